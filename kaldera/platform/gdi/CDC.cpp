@@ -1,0 +1,261 @@
+#include "CDC.h"
+
+#include <cstdlib>
+
+namespace {
+
+// value * numerator / denominator, rounded to the nearest integer (halves away from zero).
+int MulDivRound(long long value, long long numerator, long long denominator) {
+    if (denominator == 0) {
+        return 0;
+    }
+    long long product = value * numerator;
+    if (denominator < 0) {
+        product = -product;
+        denominator = -denominator;
+    }
+    const long long half = denominator / 2;
+    const long long q =
+        product >= 0 ? (product + half) / denominator : -((-product + half) / denominator);
+    return static_cast<int>(q);
+}
+
+DCCall MakeCall(DCCall::Op op, int a = 0, int b = 0, int c = 0, int d = 0) {
+    DCCall call;
+    call.op = op;
+    call.a = a;
+    call.b = b;
+    call.c = c;
+    call.d = d;
+    return call;
+}
+
+} // namespace
+
+CPen CDC::SelectObject(const CPen& pen) {
+    CPen previous = m_pen;
+    m_pen = pen;
+    if (m_log) {
+        DCCall call =
+            MakeCall(DCCall::Op::SelectPen, pen.style, pen.width, static_cast<int>(pen.color));
+        call.pen = pen;
+        m_log->push_back(std::move(call));
+    }
+    return previous;
+}
+
+CBrush CDC::SelectObject(const CBrush& brush) {
+    CBrush previous = m_brush;
+    m_brush = brush;
+    if (m_log) {
+        DCCall call = MakeCall(DCCall::Op::SelectBrush, static_cast<int>(brush.kind),
+                               static_cast<int>(brush.color));
+        call.brush = brush;
+        m_log->push_back(std::move(call));
+    }
+    return previous;
+}
+
+CFont CDC::SelectObject(const CFont& font) {
+    CFont previous = m_font;
+    m_font = font;
+    Record(DCCall::Op::SelectFont, font.height, font.width, font.weight, 0, font.face);
+    SyncDeviceFont();
+    return previous;
+}
+
+void CDC::SelectStockObject(StockObject id) {
+    if (id == WHITE_PEN || id == BLACK_PEN || id == NULL_PEN) {
+        SelectObject(CPen::Stock(id));
+    } else {
+        SelectObject(CBrush::Stock(id));
+    }
+}
+
+int CDC::SetBkMode(int mode) {
+    const int previous = m_bkMode;
+    m_bkMode = mode;
+    Record(DCCall::Op::SetBkMode, mode);
+    return previous;
+}
+
+COLORREF CDC::SetBkColor(COLORREF color) {
+    const COLORREF previous = m_bkColor;
+    m_bkColor = color;
+    Record(DCCall::Op::SetBkColor, static_cast<int>(color));
+    return previous;
+}
+
+COLORREF CDC::SetTextColor(COLORREF color) {
+    const COLORREF previous = m_textColor;
+    m_textColor = color;
+    Record(DCCall::Op::SetTextColor, static_cast<int>(color));
+    return previous;
+}
+
+int CDC::SetMapMode(int mode) {
+    const int previous = m_mapMode;
+    m_mapMode = mode;
+    Record(DCCall::Op::SetMapMode, mode);
+    SyncDeviceFont();
+    return previous;
+}
+
+CSize CDC::SetWindowExt(int cx, int cy) {
+    const CSize previous = m_windowExt;
+    m_windowExt = {cx, cy};
+    Record(DCCall::Op::SetWindowExt, cx, cy);
+    SyncDeviceFont();
+    return previous;
+}
+
+CSize CDC::SetViewportExt(int cx, int cy) {
+    const CSize previous = m_viewportExt;
+    m_viewportExt = {cx, cy};
+    Record(DCCall::Op::SetViewportExt, cx, cy);
+    SyncDeviceFont();
+    return previous;
+}
+
+CPoint CDC::SetViewportOrg(int x, int y) {
+    const CPoint previous = m_viewportOrg;
+    m_viewportOrg = {x, y};
+    Record(DCCall::Op::SetViewportOrg, x, y);
+    return previous;
+}
+
+int CDC::ToDeviceX(int x) const {
+    if (m_mapMode != MM_ANISOTROPIC) {
+        return x + m_viewportOrg.x;
+    }
+    return MulDivRound(x, m_viewportExt.cx, m_windowExt.cx) + m_viewportOrg.x;
+}
+
+int CDC::ToDeviceY(int y) const {
+    if (m_mapMode != MM_ANISOTROPIC) {
+        return y + m_viewportOrg.y;
+    }
+    return MulDivRound(y, m_viewportExt.cy, m_windowExt.cy) + m_viewportOrg.y;
+}
+
+int CDC::LengthToDeviceY(int length) const {
+    if (m_mapMode != MM_ANISOTROPIC) {
+        return length;
+    }
+    return std::abs(MulDivRound(length, m_viewportExt.cy, m_windowExt.cy));
+}
+
+int CDC::LengthToLogicalX(int length) const {
+    if (m_mapMode != MM_ANISOTROPIC) {
+        return length;
+    }
+    return std::abs(MulDivRound(length, m_windowExt.cx, m_viewportExt.cx));
+}
+
+int CDC::LengthToLogicalY(int length) const {
+    if (m_mapMode != MM_ANISOTROPIC) {
+        return length;
+    }
+    return std::abs(MulDivRound(length, m_windowExt.cy, m_viewportExt.cy));
+}
+
+CPoint CDC::LPtoDP(CPoint logical) const {
+    return {ToDeviceX(logical.x), ToDeviceY(logical.y)};
+}
+
+CRect CDC::LPtoDP(const CRect& r) const {
+    return {ToDeviceX(r.left), ToDeviceY(r.top), ToDeviceX(r.right), ToDeviceY(r.bottom)};
+}
+
+int CDC::PenDeviceWidth() const {
+    if (m_pen.width <= 1) {
+        return 1;
+    }
+    const int width = m_mapMode == MM_ANISOTROPIC
+                          ? std::abs(MulDivRound(m_pen.width, m_viewportExt.cx, m_windowExt.cx))
+                          : m_pen.width;
+    return width < 1 ? 1 : width;
+}
+
+void CDC::SyncDeviceFont() {
+    DeviceFontChanged(m_font,
+                      m_font.height < 0 ? -LengthToDeviceY(-m_font.height)
+                                        : LengthToDeviceY(m_font.height),
+                      LengthToDeviceY(m_font.width));
+}
+
+CPoint CDC::MoveTo(int x, int y) {
+    const CPoint previous = m_position;
+    m_position = {x, y};
+    Record(DCCall::Op::MoveTo, x, y);
+    return previous;
+}
+
+void CDC::LineTo(int x, int y) {
+    Record(DCCall::Op::LineTo, x, y);
+    if (m_pen.style != PS_NULL) {
+        DeviceLine(LPtoDP(m_position), LPtoDP(CPoint{x, y}), m_pen, PenDeviceWidth());
+    }
+    m_position = {x, y};
+}
+
+void CDC::Rectangle(int left, int top, int right, int bottom) {
+    Record(DCCall::Op::Rectangle, left, top, right, bottom);
+    DeviceRectangle(LPtoDP(CRect{left, top, right, bottom}), m_pen, PenDeviceWidth(), m_brush);
+}
+
+void CDC::FillRect(const CRect& rect, const CBrush& brush) {
+    if (m_log) {
+        DCCall call = MakeCall(DCCall::Op::FillRect, rect.left, rect.top, rect.right, rect.bottom);
+        call.brush = brush;
+        call.pen = m_pen;
+        m_log->push_back(std::move(call));
+    }
+    DeviceFillRect(LPtoDP(rect), brush);
+}
+
+void CDC::TextOut(int x, int y, std::string_view text) {
+    Record(DCCall::Op::TextOut, x, y, 0, 0, text);
+    DeviceText(LPtoDP(CPoint{x, y}), text, nullptr);
+}
+
+void CDC::ExtTextOut(int x, int y, unsigned options, const CRect& rect, std::string_view text) {
+    Record(DCCall::Op::ExtTextOut, x, y, static_cast<int>(options), 0, text);
+    const CRect clip = LPtoDP(rect);
+    if (options & ETO_OPAQUE) {
+        DeviceFillRect(clip, CBrush::Solid(m_bkColor));
+    }
+    DeviceText(LPtoDP(CPoint{x, y}), text, (options & ETO_CLIPPED) ? &clip : nullptr);
+}
+
+CSize CDC::GetTextExtent(std::string_view text) {
+    const CSize device = DeviceTextExtent(text);
+    return {LengthToLogicalX(device.cx), LengthToLogicalY(device.cy)};
+}
+
+int CDC::GetCharWidth(unsigned char c) {
+    return LengthToLogicalX(DeviceCharWidth(c));
+}
+
+TEXTMETRIC CDC::GetTextMetrics() {
+    TEXTMETRIC m = DeviceTextMetrics();
+    m.tmHeight = LengthToLogicalY(m.tmHeight);
+    m.tmAscent = LengthToLogicalY(m.tmAscent);
+    m.tmDescent = LengthToLogicalY(m.tmDescent);
+    m.tmInternalLeading = LengthToLogicalY(m.tmInternalLeading);
+    m.tmExternalLeading = LengthToLogicalY(m.tmExternalLeading);
+    m.tmAveCharWidth = LengthToLogicalX(m.tmAveCharWidth);
+    m.tmMaxCharWidth = LengthToLogicalX(m.tmMaxCharWidth);
+    return m;
+}
+
+void CDC::Record(DCCall::Op op, int a, int b, int c, int d, std::string_view text) {
+    if (!m_log) {
+        return;
+    }
+    DCCall call = MakeCall(op, a, b, c, d);
+    call.text = std::string(text);
+    call.pen = m_pen;
+    call.brush = m_brush;
+    m_log->push_back(std::move(call));
+}

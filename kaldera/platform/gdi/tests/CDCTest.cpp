@@ -1,0 +1,47 @@
+#include "CRecordingDC.h"
+
+#include <gtest/gtest.h>
+
+TEST(CDC, AnisotropicMappingRoundsToNearestPixel) {
+    CRecordingDC dc;
+    dc.SetMapMode(MM_ANISOTROPIC);
+    dc.SetWindowExt(3, 3);
+    dc.SetViewportExt(1, 1);
+    dc.SetViewportOrg(200, 150);
+    EXPECT_EQ(dc.LPtoDP(CPoint{4, -4}), (CPoint{201, 149})); // 1.33 -> 1
+    EXPECT_EQ(dc.LPtoDP(CPoint{5, -5}), (CPoint{202, 148})); // 1.67 -> 2
+    EXPECT_EQ(dc.LPtoDP(CPoint{-600, 450}), (CPoint{0, 300}));
+}
+
+TEST(CDC, ExtentsActOnlyInAnisotropicMode) {
+    CRecordingDC dc;
+    dc.SetWindowExt(1, 1);
+    dc.SetViewportExt(10, 10);
+    dc.SetViewportOrg(5, 7);
+    EXPECT_EQ(dc.LPtoDP(CPoint{2, 3}), (CPoint{7, 10}));
+    dc.SetMapMode(MM_ANISOTROPIC);
+    EXPECT_EQ(dc.LPtoDP(CPoint{2, 3}), (CPoint{25, 37}));
+}
+
+TEST(CDC, SelectReturnsThePreviousObjectAndTheRecorderSeesThePenOfEachLine) {
+    CRecordingDC dc;
+    const CPen grey{PS_SOLID, 1, RGB(192, 192, 192)};
+    const CPen previous = dc.SelectObject(grey);
+    EXPECT_EQ(previous, CPen::Stock(BLACK_PEN));
+    dc.MoveTo(1, 2);
+    dc.LineTo(3, 4);
+    const auto lines = dc.CallsOf(DCCall::Op::LineTo);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].a, 3);
+    EXPECT_EQ(lines[0].b, 4);
+    EXPECT_EQ(lines[0].pen, grey);
+    EXPECT_EQ(dc.GetCurrentPosition(), (CPoint{3, 4}));
+}
+
+TEST(CDC, RecorderFontMetricsFollowTheRequestedSize) {
+    CRecordingDC dc;
+    dc.SelectObject(CFont{"Helv", 15, 12, FW_NORMAL});
+    EXPECT_EQ(dc.GetTextExtent("abc"), (CSize{36, 15}));
+    EXPECT_EQ(dc.GetCharWidth('x'), 12);
+    EXPECT_EQ(dc.GetTextMetrics().tmHeight, 15);
+}
