@@ -1,0 +1,22 @@
+#pragma once
+
+#include "CDC.h"
+
+#include <string_view>
+
+// How a framed static control paints itself on a device context, apart from any window:
+// the filled rectangle with its optional outline, the 3-D frame and the text.
+struct FrameStaticLook {
+    unsigned frameStyle = 0;
+    COLORREF fill = RGB(192, 192, 192);
+    COLORREF textColor = RGB(0, 0, 0);
+    CFont font; // the control's font
+};
+
+// Paints the control over client (its client rectangle). Text beyond 79 characters is cut.
+void PaintFrameStatic(CDC& dc, CRect client, const FrameStaticLook& look,
+                      std::string_view text);
+
+// The two 3-D frames on a rectangle, drawn with MoveTo/LineTo (end points not painted).
+void DrawRaisedFrame(CDC& dc, const CRect& r);
+void DrawSunkenFrame(CDC& dc, const CRect& r);
