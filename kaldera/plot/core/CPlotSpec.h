@@ -1,0 +1,31 @@
+#pragma once
+
+#include "CurveStyle.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// Evaluates one curve of a tool at x; sets or clears OverflowFlag like every evaluator.
+using CurveEvaluator = std::function<double(double)>;
+
+// One curve of a tool's plot.
+struct CPlotCurveSpec {
+    CurveEvaluator evaluate;
+    CCurveStyle screenPen;
+    CCurveStyle paperPen;
+    // Switch of a curve the tool lets the user hide; empty means always drawn.
+    std::function<bool()> enabled;
+};
+
+// What a tool states about its plot; the plot window, its painting and its printing do the
+// rest the same way for every tool.
+struct CPlotSpec {
+    int titleId = 0;                    // string-table id of the window title
+    std::vector<CPlotCurveSpec> curves; // at most MaxPlotCurves; curve k uses style entry k
+    std::vector<std::string> legend;    // curve names; empty for a tool without legend
+    // Rebuilds the tool's equation text and returns it (caption, printed equation line).
+    std::function<std::string()> equationText;
+    // The tool's further printed lines below the equation; empty when it has none.
+    std::function<std::vector<std::string>()> printedLines;
+};

@@ -1,0 +1,3 @@
+#include "CurveStyle.h"
+
+std::array<CCurveStyle, MaxPlotCurves> CurveStyleTable{};

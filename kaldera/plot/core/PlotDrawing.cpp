@@ -1,0 +1,239 @@
+#include "PlotDrawing.h"
+
+#include "PlotText.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr COLORREF GridColour = RGB(192, 192, 192);
+constexpr COLORREF LabelColour = RGB(128, 0, 0);
+constexpr COLORREF White = RGB(255, 255, 255);
+
+// Zoom factors below 1 cannot come from Graph Setup; treat them as 1 rather than divide by 0.
+int ZoomFactor(const CGraphState& state) {
+    return std::max(1, state.zoom);
+}
+
+// Grid spacing in device pixels: zoom x step when zoomed in, step / zoom (truncating) when out.
+int GridSpacing(const CGraphState& state) {
+    return state.zoomIn ? ZoomFactor(state) * state.gridStep : state.gridStep / ZoomFactor(state);
+}
+
+void DrawGrid(CGraphState& state, CDC& dc) {
+    const CRect& r = state.plotRect;
+    const CPen previousPen = dc.SelectObject(CPen{PS_SOLID, 1, GridColour});
+    const int s = GridSpacing(state);
+    state.gridSpacing = s;
+    // A spacing of 0 pixels (zoom out by more than the grid step) would never leave the loops
+    // below; such a grid would be solid grey anyway, so it is not drawn.
+    if (s > 0) {
+        dc.SetBkMode(OPAQUE);
+        dc.SetBkColor(White);
+        const COLORREF previousText = dc.SetTextColor(LabelColour);
+        const int halfText = dc.GetTextMetrics().tmHeight / 2;
+        const bool labels = state.onScreen && s >= 10;
+        int value = state.gridStep;
+        for (int yu = state.centreY - s, yd = state.centreY + s; r.top < yu; yu -= s, yd += s) {
+            dc.MoveTo(r.left, yu);
+            dc.LineTo(r.right, yu);
+            dc.MoveTo(r.left, yd);
+            dc.LineTo(r.right, yd);
+            if (labels) {
+                dc.TextOut(r.left + 2, yu - halfText, std::to_string(value));
+                dc.TextOut(r.left + 2, yd - halfText, "-" + std::to_string(value));
+                value += state.gridStep;
+            }
+        }
+        for (int xl = state.centreX - s, xr = state.centreX + s; xl > r.left; xl -= s, xr += s) {
+            dc.MoveTo(xl, r.top);
+            dc.LineTo(xl, r.bottom);
+            dc.MoveTo(xr, r.top);
+            dc.LineTo(xr, r.bottom);
+        }
+        dc.SetTextColor(previousText);
+    }
+    dc.SelectObject(previousPen);
+}
+
+} // namespace
+
+void ResetMapping(CDC& dc) {
+    dc.SetWindowExt(1, 1);
+    dc.SetViewportExt(1, 1);
+    dc.SetViewportOrg(0, 0);
+}
+
+void DrawAxesAndGrid(CGraphState& state, CDC& dc) {
+    ResetMapping(dc);
+    const CRect r = state.plotRect;
+    const CBrush previousBrush = dc.SelectObject(CBrush::Stock(WHITE_BRUSH));
+    const CPen previousPen = dc.SelectObject(CPen::Stock(BLACK_PEN));
+    dc.Rectangle(r);
+    dc.SetMapMode(MM_ANISOTROPIC);
+
+    const int w = r.Width();
+    const int h = r.Height();
+    state.centreX = r.left + w / 2;
+    state.centreY = r.top + h / 2;
+
+    CFont font;
+    const CFont previousFont = CreateHelvFont(dc, font, 15, 12);
+    const int previousBkMode = dc.GetBkMode();
+    if (state.drawGrid) {
+        DrawGrid(state, dc);
+    }
+
+    dc.SelectObject(CPen{PS_SOLID, 2, RGB(0, 0, 0)});
+    CreateHelvFont(dc, font, 15, 12);
+    dc.SetBkMode(TRANSPARENT);
+    dc.MoveTo(r.left, state.centreY);
+    dc.LineTo(r.right, state.centreY);
+    dc.MoveTo(state.centreX, r.top);
+    dc.LineTo(state.centreX, r.bottom);
+    if (state.onScreen) {
+        dc.TextOut(r.left + 5, state.centreY, "X");
+        dc.TextOut(state.centreX + 5, r.bottom - 15, "Y");
+    }
+
+    dc.SelectObject(previousFont);
+    dc.SetBkMode(previousBkMode);
+    dc.SelectObject(previousPen);
+    dc.SelectObject(previousBrush);
+    SetupMapping(state, dc);
+}
+
+void SetupMapping(CGraphState& state, CDC& dc) {
+    const int w = state.plotRect.Width();
+    const int h = state.plotRect.Height();
+    const int zoom = ZoomFactor(state);
+    int hw = 0;
+    int hh = 0;
+    if (state.zoomIn) {
+        dc.SetWindowExt(1, 1);
+        dc.SetViewportExt(zoom, zoom);
+        hw = (w / 2) / zoom;
+        hh = (h / 2) / zoom;
+    } else {
+        dc.SetWindowExt(zoom, zoom);
+        dc.SetViewportExt(1, 1);
+        hw = (w / 2) * zoom;
+        hh = (h / 2) * zoom;
+    }
+    dc.SetViewportOrg(state.centreX, state.centreY);
+    state.xFrom = -hw;
+    state.xTo = hw;
+    state.plotRect = CRect{-hw, -hh, hw, hh};
+}
+
+void PlotCurve(const CGraphState& state, const CurveEvaluator& f, const CRect& rect, CDC& dc) {
+    // Logical y grows downwards, so function values are negated.
+    double x = state.xFrom;
+    CPoint previous{static_cast<int>(std::trunc(x)), -ClampToScreen(f(x))};
+    dc.MoveTo(previous.x, previous.y);
+    while (x < state.xTo) {
+        const CPoint current{static_cast<int>(std::trunc(x)), -ClampToScreen(f(x))};
+        if ((rect.PtInRect(previous) || rect.PtInRect(current)) && !OverflowFlag) {
+            dc.LineTo(current.x, current.y);
+        } else {
+            dc.MoveTo(current.x, current.y);
+        }
+        previous = current;
+        x += 1.0;
+    }
+}
+
+void DrawLegend(CGraphState& state, bool onScreen, const std::vector<std::string>& labels,
+                const CRect& rect, CDC& dc) {
+    const int count = std::min(static_cast<int>(labels.size()), MaxPlotCurves);
+    if (count == 0) {
+        return;
+    }
+    ResetMapping(dc);
+    // The box is as wide as the second label (the first when there is only one).
+    const CSize extent = dc.GetTextExtent(labels[count > 1 ? 1 : 0]);
+    const int bh = (extent.cy + 2) * count;
+    const int bw = extent.cx + 25;
+    const CPen previousPen = dc.SelectObject(CPen::Stock(BLACK_PEN));
+    CRect box;
+    CBrush previousBrush;
+    if (onScreen) {
+        box = CRect{rect.left + 10, rect.bottom - bh - 20, rect.left + bw + 10, rect.bottom - 10};
+        previousBrush = dc.SelectObject(CBrush::Stock(LTGRAY_BRUSH));
+        dc.Rectangle(box);
+        dc.SelectObject(CPen::Stock(WHITE_PEN));
+        dc.MoveTo(box.left + 1, box.bottom - 1);
+        dc.LineTo(box.left + 1, box.top + 1);
+        dc.LineTo(box.right - 1, box.top + 1);
+        dc.SelectObject(CPen::Stock(BLACK_PEN));
+        dc.MoveTo(box.left + 1, box.bottom - 1);
+        dc.LineTo(box.right - 1, box.bottom - 1);
+        dc.LineTo(box.right - 1, box.top + 1);
+    } else {
+        box = CRect{rect.left, rect.bottom + 25, rect.left + bw, rect.bottom + bh + 25};
+        previousBrush = dc.SelectObject(CBrush::Stock(WHITE_BRUSH));
+        dc.Rectangle(box);
+        state.printPosition = rect.bottom + bh + 35;
+    }
+
+    CFont font;
+    const CFont previousFont = CreateHelvFont(dc, font, 15, 12);
+    const int previousBkMode = dc.SetBkMode(TRANSPARENT);
+    const int x = box.left + 5;
+    int y = box.top + 5;
+    for (int k = 0; k < count; ++k) {
+        const CCurveStyle& style = CurveStyleTable[static_cast<std::size_t>(k)];
+        dc.SelectObject(CPen{style.penStyle, 1, style.color});
+        dc.MoveTo(x, y);
+        dc.LineTo(x + 10, y + 10);
+        dc.TextOut(x + 15, y, labels[static_cast<std::size_t>(k)]);
+        y += extent.cy + 2;
+    }
+    dc.SetBkMode(previousBkMode);
+    dc.SelectObject(previousFont);
+    dc.SelectObject(previousBrush);
+    dc.SelectObject(previousPen);
+}
+
+void FillCurveStyles(const CPlotSpec& spec, bool onPaper) {
+    const std::size_t count = std::min<std::size_t>(spec.curves.size(), MaxPlotCurves);
+    for (std::size_t k = 0; k < count; ++k) {
+        CurveStyleTable[k] = onPaper ? spec.curves[k].paperPen : spec.curves[k].screenPen;
+    }
+}
+
+void DrawPlot(CGraphState& state, const CPlotSpec& spec, CDC& dc) {
+    if (spec.equationText) {
+        spec.equationText();
+    }
+    DrawAxesAndGrid(state, dc);
+    const CPen previousPen = dc.GetCurrentPen();
+    const std::size_t count = std::min<std::size_t>(spec.curves.size(), MaxPlotCurves);
+    for (std::size_t k = 0; k < count; ++k) {
+        const CPlotCurveSpec& curve = spec.curves[k];
+        if (!curve.evaluate || (curve.enabled && !curve.enabled())) {
+            continue;
+        }
+        const CCurveStyle& style = CurveStyleTable[k];
+        dc.SelectObject(CPen{style.penStyle, 1, style.color});
+        PlotCurve(state, curve.evaluate, state.plotRect, dc);
+    }
+    dc.SelectObject(previousPen);
+    ResetMapping(dc);
+    if (spec.equationText) {
+        spec.equationText();
+    }
+}
+
+void PaintPlot(CGraphState& state, const CPlotSpec& spec, CDC& dc, const CRect& client) {
+    state.plotRect = client;
+    state.plotRect.top += PlotCaptionHeight;
+    FillCurveStyles(spec, false);
+    state.onScreen = 1;
+    DrawPlot(state, spec, dc);
+    if (!spec.legend.empty()) {
+        DrawLegend(state, true, spec.legend, CRect{0, 0, client.right, client.bottom}, dc);
+    }
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "CGraphState.h"
+#include "CPlotSpec.h"
+#include "CDC.h"
+
+#include <string>
+#include <vector>
+
+// The drawing routines every plot window shares, on any device context.
+
+// Height and top strip of a plot window's client area taken by the caption strip.
+constexpr int PlotCaptionHeight = 28;
+
+// Back to device units: window and viewport extents 1, 1 and viewport origin 0, 0.
+void ResetMapping(CDC& dc);
+
+// Plot-area background, grid, tick labels and axes over state.plotRect (device units); ends
+// with SetupMapping.
+void DrawAxesAndGrid(CGraphState& state, CDC& dc);
+
+// Maps function units onto the plot area and turns state.plotRect into function units.
+void SetupMapping(CGraphState& state, CDC& dc);
+
+// Draws one curve with the selected pen, one sample per function unit from state.xFrom up to
+// state.xTo - 1; a segment is drawn when one of its ends lies in rect (function units).
+void PlotCurve(const CGraphState& state, const CurveEvaluator& f, const CRect& rect, CDC& dc);
+
+// The framed legend box: on screen in the lower left corner of rect, on paper below it
+// (which also moves the print position below the box).
+void DrawLegend(CGraphState& state, bool onScreen, const std::vector<std::string>& labels,
+                const CRect& rect, CDC& dc);
+
+// The tool's draw step: equation text, axes and grid, the enabled curves with the pens of the
+// curve style table, mapping reset. state.plotRect is the area in device units.
+void DrawPlot(CGraphState& state, const CPlotSpec& spec, CDC& dc);
+
+// One paint of a plot window's client area below the caption strip, legend included.
+void PaintPlot(CGraphState& state, const CPlotSpec& spec, CDC& dc, const CRect& client);
+
+// Fills the curve style table with the tool's screen or paper pens.
+void FillCurveStyles(const CPlotSpec& spec, bool onPaper);

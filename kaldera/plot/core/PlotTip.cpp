@@ -1,0 +1,48 @@
+#include "PlotTip.h"
+
+#include "PlotText.h"
+
+#include <algorithm>
+#include <cmath>
+
+std::optional<int> SampleAtColumn(const CGraphState& state, int px) {
+    if (state.xTo <= state.xFrom) {
+        return std::nullopt;
+    }
+    const int zoom = std::max(1, state.zoom);
+    const int offset = px - state.centreX;
+    // Zoomed in, samples sit zoom pixels apart: take the nearest. Zoomed out, one column
+    // holds zoom samples: take the one the column starts with.
+    const int x = state.zoomIn
+                      ? static_cast<int>(std::lround(static_cast<double>(offset) / zoom))
+                      : offset * zoom;
+    if (x < state.xFrom || x >= state.xTo) {
+        return std::nullopt;
+    }
+    return x;
+}
+
+std::string PlotTipText(const CGraphState& state, const CPlotSpec& spec, const CRect& area,
+                        CPoint p) {
+    if (!area.PtInRect(p)) {
+        return {};
+    }
+    const std::optional<int> x = SampleAtColumn(state, p.x);
+    if (!x) {
+        return {};
+    }
+    std::string text = "x = " + std::to_string(*x);
+    const std::size_t count = std::min<std::size_t>(spec.curves.size(), MaxPlotCurves);
+    for (std::size_t k = 0; k < count; ++k) {
+        const CPlotCurveSpec& curve = spec.curves[k];
+        if (!curve.evaluate || (curve.enabled && !curve.enabled())) {
+            continue;
+        }
+        char value[32];
+        const double y = curve.evaluate(*x);
+        FormatResult(value, y);
+        const std::string name = k < spec.legend.size() ? spec.legend[k] : std::string("F(x)");
+        text += "   " + name + " = " + value;
+    }
+    return text;
+}
