@@ -1,0 +1,38 @@
+#include "ConsoleChecks.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace ktutor {
+
+bool CanOpenDataFile(const std::string& path)
+{
+    // Non-blocking, so that opening a named pipe does not wait for a writer.
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info {};
+    const bool regular = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    close(fd);
+    return regular;
+}
+
+std::optional<int> RunConsoleChecks(const std::vector<std::string>& parameters, std::ostream& out)
+{
+    if (parameters.empty() || parameters[0] != kDataFileName) {
+        out << "Please enter : KTUTOR KTUTOR.DAT\n";
+        return 1;
+    }
+    if (parameters.size() > 1) {
+        out << "Syntax: KTUTOR KTUTOR.DAT\n";
+        return 1;
+    }
+    if (!CanOpenDataFile(kDataFileName)) {
+        out << "Cannot open file KTUTOR.DAT \n";
+        return 1;
+    }
+    return std::nullopt;
+}
+
+} // namespace ktutor

@@ -1,0 +1,46 @@
+#include "ConsoleChecks.h"
+#include "TTutorApp.h"
+
+#include "textwin/curses/TCursesBackend.h"
+
+#include <clocale>
+#include <iostream>
+#include <unistd.h>
+
+int main(int argc, char** argv)
+{
+    std::setlocale(LC_ALL, "");
+    const std::vector<std::string> parameters(argv + (argc > 0 ? 1 : 0), argv + argc);
+    if (const std::optional<int> status = ktutor::RunConsoleChecks(parameters, std::cout))
+        return *status;
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+        std::cerr << "ktutor: the viewer needs a terminal for its input and output\n";
+        return 1;
+    }
+
+    textwin::TCursesBackend::CatchTerminatingSignals();
+    int signal = 0;
+    int runTimeError = 0;
+    std::string errorText;
+    {
+        textwin::TCursesBackend backend;
+        if (!backend.Ok()) {
+            std::cerr << "ktutor: " << backend.Error() << '\n';
+            return 1;
+        }
+        ktutor::TTutorApp app(backend);
+        runTimeError = app.RunTimeError();
+        errorText = app.ErrorText();
+        if (runTimeError == 0)
+            app.Run();
+        signal = app.TerminatingSignal();
+    }
+    // The terminal is back to normal here.
+    if (signal != 0)
+        textwin::TCursesBackend::ReraiseSignal(signal);
+    if (runTimeError != 0) {
+        std::cerr << "Runtime error " << runTimeError << ": " << errorText << '\n';
+        return runTimeError;
+    }
+    return 0;
+}

@@ -1,0 +1,98 @@
+#include "textwin/TTerminalBuffer.h"
+
+#include <algorithm>
+
+namespace textwin {
+
+TTerminalBuffer::TTerminalBuffer(std::size_t size) : m_buffer(std::max<std::size_t>(size, 1), '\0') {}
+
+std::size_t TTerminalBuffer::UsedBytes() const
+{
+    return m_write >= m_oldest ? m_write - m_oldest : m_buffer.size() - m_oldest + m_write;
+}
+
+bool TTerminalBuffer::CanInsert(std::size_t amount) const
+{
+    // With write position W, oldest position B and size S the text fits when B > T, where
+    // T = W + A if W < B and T = W - S + A otherwise; signed and wide, so nothing overflows.
+    const auto w = static_cast<long long>(m_write);
+    const auto b = static_cast<long long>(m_oldest);
+    const auto s = static_cast<long long>(m_buffer.size());
+    const auto a = static_cast<long long>(amount);
+    const long long t = w < b ? w + a : w - s + a;
+    return b > t;
+}
+
+void TTerminalBuffer::DropOldestLine()
+{
+    while (m_oldest != m_write) {
+        const char ch = m_buffer[m_oldest];
+        m_oldest = Next(m_oldest);
+        if (ch == '\n') {
+            --m_lineFeeds;
+            return;
+        }
+    }
+}
+
+void TTerminalBuffer::Store(std::string_view text)
+{
+    const std::size_t first = std::min(text.size(), m_buffer.size() - m_write);
+    std::copy_n(text.data(), first, m_buffer.data() + m_write);
+    std::copy_n(text.data() + first, text.size() - first, m_buffer.data());
+    m_write = (m_write + text.size()) % m_buffer.size();
+    m_lineFeeds += static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+std::size_t TTerminalBuffer::Write(std::string_view text)
+{
+    std::string kept;
+    kept.reserve(text.size());
+    std::copy_if(text.begin(), text.end(), std::back_inserter(kept), [](char ch) { return ch != '\r'; });
+    // At most size - 1 bytes can ever be held; a longer write is cut to that, so that making
+    // room always ends.
+    if (kept.size() > m_buffer.size() - 1)
+        kept.resize(m_buffer.size() - 1);
+    while (!CanInsert(kept.size()) && m_oldest != m_write)
+        DropOldestLine();
+    Store(kept);
+    m_indexValid = false;
+    return kept.size();
+}
+
+void TTerminalBuffer::RebuildIndex() const
+{
+    m_linear = Contents();
+    m_lineStarts.clear();
+    m_lineStarts.push_back(0);
+    for (std::size_t i = 0; i < m_linear.size(); ++i)
+        if (m_linear[i] == '\n')
+            m_lineStarts.push_back(i + 1);
+    m_indexValid = true;
+}
+
+std::string_view TTerminalBuffer::Line(std::size_t index) const
+{
+    if (!m_indexValid)
+        RebuildIndex();
+    if (index >= m_lineStarts.size())
+        return {};
+    const std::size_t start = m_lineStarts[index];
+    const std::size_t end = index + 1 < m_lineStarts.size() ? m_lineStarts[index + 1] - 1 : m_linear.size();
+    return std::string_view(m_linear).substr(start, end - start);
+}
+
+std::string TTerminalBuffer::Contents() const
+{
+    std::string text;
+    text.reserve(UsedBytes());
+    if (m_write >= m_oldest) {
+        text.append(m_buffer.data() + m_oldest, m_write - m_oldest);
+    } else {
+        text.append(m_buffer.data() + m_oldest, m_buffer.size() - m_oldest);
+        text.append(m_buffer.data(), m_write);
+    }
+    return text;
+}
+
+} // namespace textwin

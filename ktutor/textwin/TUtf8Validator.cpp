@@ -1,0 +1,45 @@
+#include "textwin/TUtf8Validator.h"
+
+#include "textwin/TTextDecoder.h"
+
+namespace textwin {
+
+void TUtf8Validator::Feed(std::string_view piece)
+{
+    if (!m_valid)
+        return;
+    std::size_t start = 0;
+    // First finish a sequence that the previous piece cut.
+    while (!m_pending.empty() && start < piece.size()) {
+        m_pending += piece[start++];
+        std::size_t pos = 0;
+        char32_t ch = 0;
+        const TUtf8Step step = DecodeUtf8(m_pending, pos, ch);
+        if (step == TUtf8Step::Invalid) {
+            m_valid = false;
+            return;
+        }
+        if (step == TUtf8Step::Ok)
+            m_pending.clear();
+    }
+    const std::string_view text = piece.substr(start);
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        if (static_cast<unsigned char>(text[pos]) < 0x80) {
+            ++pos;
+            continue;
+        }
+        char32_t ch = 0;
+        const TUtf8Step step = DecodeUtf8(text, pos, ch);
+        if (step == TUtf8Step::Invalid) {
+            m_valid = false;
+            return;
+        }
+        if (step == TUtf8Step::Truncated) {
+            m_pending.assign(text.substr(pos));
+            return;
+        }
+    }
+}
+
+} // namespace textwin
