@@ -1,0 +1,5 @@
+#include "AppSettings.h"
+
+int BackgroundStyle = DefaultBackgroundStyle;
+int PrintWeight = DefaultPrintWeight;
+int PrintSize = DefaultPrintSize;
