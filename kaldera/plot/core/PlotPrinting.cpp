@@ -126,7 +126,7 @@ void PrintPlotPage(CGraphState& state, const CPlotSpec& spec, CDC& dc, int print
         DrawLegend(state, false, spec.legend, graph, dc);
     }
     state.plotRect = graph;
-    const std::string title = LoadResString(spec.titleId);
+    const std::string title = LoadResString(static_cast<unsigned>(spec.titleId));
     PrintLine(state, 20, false, title, dc);
     const std::string equation = spec.equationText ? spec.equationText() : std::string();
     PrintLine(state, 15, true, equation, dc);
