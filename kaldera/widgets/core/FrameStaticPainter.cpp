@@ -1,7 +1,7 @@
 #include "FrameStaticPainter.h"
 
 #include "FrameStyle.h"
-#include "MathTextBridge.h"
+#include "MathText.h"
 
 #include <string>
 
@@ -87,11 +87,12 @@ void PaintFrameStatic(CDC& dc, CRect client, const FrameStaticLook& look,
     if (!text.empty()) {
         if (style & FS_MATHTEXT) {
             const CFont previousFont = dc.SelectObject(look.font);
-            DrawFrameMathText(dc, client, text);
+            DrawMathText(dc, text, client, true);
             dc.SelectObject(previousFont);
         } else if (style & FS_SMALLMATH) {
-            const CFont previousFont = dc.SelectObject(SmallHelvFont());
-            DrawFrameMathText(dc, client, text);
+            CFont helv;
+            const CFont previousFont = CreateHelvFont(dc, helv, 7, 4);
+            DrawMathText(dc, text, client, true);
             dc.SelectObject(previousFont);
         } else {
             PaintPlainText(dc, client, look, text);

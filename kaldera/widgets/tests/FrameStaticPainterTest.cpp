@@ -153,3 +153,31 @@ TEST(FrameStaticPainter, CustomColoursReachFillAndText) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(FrameStaticPainter, MathTextStylesRaiseTheExponent) {
+    // Style 0x03, as the equation caption of the quadratic tool: '^' is not drawn.
+    CRecordingDC dc;
+    PaintFrameStatic(dc, CRect{0, 0, 200, 20}, Look(0x03), "Equation: AX^2 + BX + C");
+    std::string drawn;
+    for (const DCCall& call : dc.Calls()) {
+        if (call.op == DCCall::Op::TextOut || call.op == DCCall::Op::ExtTextOut) {
+            drawn += call.text;
+        }
+    }
+    EXPECT_EQ(drawn.find('^'), std::string::npos);
+    EXPECT_NE(drawn.find('2'), std::string::npos);
+
+    // Style 0x150: no outline, small Helv font, text inside the inset.
+    CRecordingDC strip;
+    PaintFrameStatic(strip, CRect{0, 0, 200, 20}, Look(0x150), "Y = X^2");
+    bool helv = false;
+    for (const DCCall& call : strip.CallsOf(DCCall::Op::SelectFont)) {
+        helv = helv || call.text == "Helv";
+    }
+    EXPECT_TRUE(helv);
+    EXPECT_EQ(strip.GetCurrentFont().face, "MS Sans Serif"); // restored afterwards
+}
+
+} // namespace
