@@ -60,8 +60,8 @@ std::string WithoutUnitCoefficients(std::string_view text) {
         const bool label = i > 0 && IsLetter(text[i - 1]);
         bool drop = false;
         if (!label && (run.front() == '0' || run.front() == '1')) {
-            drop = (RunIsZero(run) && next == '.') ||
-                   (RunIsOne(run) && (next == 'X' || next == '('));
+            drop =
+                (RunIsZero(run) && next == '.') || (RunIsOne(run) && (next == 'X' || next == '('));
         }
         if (!drop) {
             out.append(run);

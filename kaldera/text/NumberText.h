@@ -19,8 +19,7 @@ std::string FormatSignedFixed(double value, int decimals);
 std::string FormatResult(double value);
 
 // The same into a character array; a text that does not fit is cut, never overrun.
-template <std::size_t N>
-void FormatResult(char (&buffer)[N], double value) {
+template <std::size_t N> void FormatResult(char (&buffer)[N], double value) {
     static_assert(N >= 20, "a result text needs at least 20 characters");
     const std::string text = FormatResult(value);
     const std::size_t length = text.size() < N - 1 ? text.size() : N - 1;

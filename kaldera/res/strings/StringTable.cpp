@@ -88,9 +88,9 @@ static_assert(std::is_sorted(std::begin(Entries), std::end(Entries),
                              }));
 
 const CStringEntry* Find(unsigned id) {
-    const auto it = std::lower_bound(
-        std::begin(Entries), std::end(Entries), id,
-        [](const CStringEntry& entry, unsigned key) { return entry.id < key; });
+    const auto it =
+        std::lower_bound(std::begin(Entries), std::end(Entries), id,
+                         [](const CStringEntry& entry, unsigned key) { return entry.id < key; });
     return (it != std::end(Entries) && it->id == id) ? it : nullptr;
 }
 

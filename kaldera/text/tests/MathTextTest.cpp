@@ -1,5 +1,5 @@
-#include "AppSettings.h"
 #include "MathText.h"
+#include "AppSettings.h"
 
 #include "CRecordingDC.h"
 

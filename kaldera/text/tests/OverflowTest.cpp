@@ -24,12 +24,11 @@ struct PowCase {
 
 TEST(SafePow, IntegerExponentRule) {
     const PowCase cases[] = {
-        {0, 0, 1, 0},          {0, -2, 0, 0},   {0, 3, 0, 0},       {-2, 3, -8, 0},
-        {2, 2.7, 4, 0},        {2, 0.5, 2, 0},  {2, -0.5, 0.5, 0},  {2, -2, 0.25, 0},
-        {5, 1, 5, 0},          {7, 0, 1, 0},    {-3, 2, 9, 0},      {1.5, 2, 2.25, 0},
-        {10, 9, 1e9, 0},       // the final product is not checked
-        {10, 10, 0, 1},        // the partial product 1e9 is checked before the last step
-        {-10, 10, 0, 1},       {200, 4, 1.6e9, 0}, {200, -1, 0.005, 0},
+        {0, 0, 1, 0},    {0, -2, 0, 0},      {0, 3, 0, 0},        {-2, 3, -8, 0}, {2, 2.7, 4, 0},
+        {2, 0.5, 2, 0},  {2, -0.5, 0.5, 0},  {2, -2, 0.25, 0},    {5, 1, 5, 0},   {7, 0, 1, 0},
+        {-3, 2, 9, 0},   {1.5, 2, 2.25, 0},  {10, 9, 1e9, 0}, // the final product is not checked
+        {10, 10, 0, 1}, // the partial product 1e9 is checked before the last step
+        {-10, 10, 0, 1}, {200, 4, 1.6e9, 0}, {200, -1, 0.005, 0},
     };
     for (const PowCase& c : cases) {
         OverflowFlag = 1 - c.flag; // the routine must set the flag itself either way
@@ -54,9 +53,8 @@ TEST(ClampToScreen, CutsTruncatesAndGivesZeroAfterOverflow) {
         double value;
         int result;
     };
-    const Case cases[] = {{19999.9, 19999}, {-25000, -20000}, {20000, 20000},
-                          {-20000, -20000}, {1e300, 20000},   {-3.7, -3},
-                          {3.7, 3},         {std::nan(""), 0}};
+    const Case cases[] = {{19999.9, 19999}, {-25000, -20000}, {20000, 20000}, {-20000, -20000},
+                          {1e300, 20000},   {-3.7, -3},       {3.7, 3},       {std::nan(""), 0}};
     OverflowFlag = 0;
     for (const Case& c : cases) {
         EXPECT_EQ(ClampToScreen(c.value), c.result) << c.value;
