@@ -1,0 +1,30 @@
+#pragma once
+
+#include "GdiTypes.h"
+
+#include <string>
+#include <vector>
+
+// What a tool states about its plot window, as plain data; the plot window family draws,
+// labels and prints every tool the same way from these facts and the tool's evaluators.
+
+// The pen of one curve and of its legend line.
+struct CCurvePen {
+    int penStyle = PS_SOLID;
+    COLORREF color = RGB(0, 0, 128);
+    friend bool operator==(const CCurvePen&, const CCurvePen&) = default;
+};
+
+struct CCurveFacts {
+    CCurvePen screenPen;
+    CCurvePen paperPen;
+    friend bool operator==(const CCurveFacts&, const CCurveFacts&) = default;
+};
+
+struct CPlotFacts {
+    unsigned titleId = 0;            // string id of the window title and the printed title
+    std::vector<CCurveFacts> curves; // curve k is drawn with entry k of the curve style table
+    std::vector<std::string> legend; // one label per curve; empty for a tool without legend
+    // The Plot button on an open plot window: true redraws it, false only gives it the focus.
+    bool plotButtonRedraws = true;
+};
