@@ -1,0 +1,134 @@
+#include "TrigModel.h"
+
+#include "Overflow.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+class TrigModelTest : public ::testing::Test {
+protected:
+    void SetUp() override { std::setlocale(LC_ALL, "C"); }
+};
+
+// The table as text rows "X | sine | cos | tan".
+std::vector<std::string> Table(const CTrigInput& in) {
+    std::vector<std::string> rows;
+    for (const CTrigRow& row : TabulateTrig(in).rows) {
+        rows.push_back(row.x + " | " + row.values[0] + " | " + row.values[1] + " | " +
+                       row.values[2]);
+    }
+    return rows;
+}
+
+TEST_F(TrigModelTest, TableOfTheDefaults) {
+    const std::vector<std::string> expected = {"1 | 0 | 0 | 0", "3 | 0 | 0 | 0", "5 | 0 | 0 | 0"};
+    EXPECT_EQ(Table(CTrigInput{}), expected);
+}
+
+TEST_F(TrigModelTest, TableOfUnitCoefficients) {
+    CTrigInput in;
+    in.a = in.b = in.c = 1;
+    in.initialX = 0;
+    in.increment = 1;
+    const std::vector<std::string> expected = {"0 | 0 | 1 | 0", "1 | 0.84 | 0.54 | 1.56",
+                                               "2 | 0.91 | -0.42 | -2.19"};
+    EXPECT_EQ(Table(in), expected);
+}
+
+TEST_F(TrigModelTest, ExponentIsTruncatedByThePowerRule) {
+    CTrigInput whole;
+    whole.a = 2;
+    whole.b = 0.5;
+    whole.initialX = 1.5;
+    CTrigInput half = whole;
+    whole.c = 1;
+    half.c = 0.5;
+    EXPECT_EQ(Table(half), Table(whole));
+    half.c = 2.5;
+    whole.c = 2;
+    EXPECT_EQ(Table(half), Table(whole));
+}
+
+TEST_F(TrigModelTest, IncrementZeroAndFractionalX) {
+    CTrigInput in;
+    in.a = 1;
+    in.b = 1;
+    in.c = 1;
+    in.initialX = -0.5;
+    in.increment = 0;
+    const auto rows = Table(in);
+    EXPECT_EQ(rows[0], rows[1]);
+    EXPECT_EQ(rows[1], rows[2]);
+    // The X column is tidied like an equation text: the leading zero goes.
+    EXPECT_EQ(rows[0], "-.50 | -0.48 | 0.88 | -0.55");
+}
+
+TEST_F(TrigModelTest, TangentNearItsPoleShowsTheHugeValue) {
+    CTrigInput in;
+    in.a = 1;
+    in.b = 1;
+    in.c = 1;
+    const double pole = std::acos(-1.0) / 2.0;
+    in.initialX = pole;
+    const CTrigRow row = TabulateTrig(in).rows[0];
+    EXPECT_EQ(row.values[TrigTangent], "16331239353195370");
+    EXPECT_EQ(OverflowFlag, 0);
+}
+
+TEST_F(TrigModelTest, EvaluatorClearsTheFlag) {
+    CTrigInput in;
+    in.a = 3;
+    in.b = 2;
+    in.c = 2;
+    OverflowFlag = 1;
+    EXPECT_DOUBLE_EQ(TrigValue(in, 2.0, TrigSine), 3 * std::sin(8.0));
+    EXPECT_EQ(OverflowFlag, 0);
+    EXPECT_DOUBLE_EQ(TrigValue(in, -2.0, TrigCosine), 3 * std::cos(8.0));
+    EXPECT_DOUBLE_EQ(TrigValue(in, 0.5, TrigTangent), 3 * std::tan(0.5));
+    in.a = 0;
+    OverflowFlag = 1;
+    EXPECT_DOUBLE_EQ(TrigValue(in, 0.5, TrigTangent), 0.0);
+    EXPECT_EQ(OverflowFlag, 0);
+}
+
+TEST_F(TrigModelTest, EquationText) {
+    struct Case {
+        double a, b, c;
+        const char* text;
+    };
+    const Case cases[] = {
+        {2, 1, 2, "F(x) = 2(Sine/Cos/Tan)(X^2)"},
+        {1, 3, 1, "F(x) = (Sine/Cos/Tan)(3X^1)"},
+        {5, 0, 3, "F(x) = 5(Sine/Cos/Tan)(0)"},
+        {0, 7, 2, "F(x) = 0"},
+        {-1, -1, 0, "F(x) = -(Sine/Cos/Tan)(-X^0)"},
+        {1.5, 2, 0.5, "F(x) = 1.50(Sine/Cos/Tan)(2X^.50)"},
+    };
+    for (const Case& c : cases) {
+        CTrigInput in;
+        in.a = c.a;
+        in.b = c.b;
+        in.c = c.c;
+        EXPECT_EQ(TrigEquationText(in), c.text);
+    }
+}
+
+TEST_F(TrigModelTest, PlotFacts) {
+    const CPlotFacts facts = TrigPlotFacts();
+    EXPECT_EQ(facts.titleId, 29u);
+    ASSERT_EQ(facts.curves.size(), 3u);
+    EXPECT_EQ(facts.curves[1].screenPen, (CCurvePen{PS_SOLID, RGB(128, 0, 0)}));
+    EXPECT_EQ(facts.curves[2].screenPen, (CCurvePen{PS_SOLID, RGB(0, 128, 128)}));
+    EXPECT_EQ(facts.curves[1].paperPen, (CCurvePen{PS_DOT, RGB(0, 0, 128)}));
+    EXPECT_EQ(facts.curves[2].paperPen, (CCurvePen{PS_DASH, RGB(0, 0, 128)}));
+    EXPECT_EQ(facts.legend, (std::vector<std::string>{"Sine", "Cos", "Tan"}));
+    EXPECT_TRUE(facts.plotButtonRedraws);
+}
+
+} // namespace
