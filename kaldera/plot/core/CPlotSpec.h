@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CurveStyle.h"
+#include "PlotFacts.h"
 
 #include <functional>
 #include <string>
@@ -28,4 +29,13 @@ struct CPlotSpec {
     std::function<std::string()> equationText;
     // The tool's further printed lines below the equation; empty when it has none.
     std::function<std::vector<std::string>()> printedLines;
+    // The Plot button on an open window: true redraws it, false only gives it the focus.
+    bool plotButtonRedraws = true;
 };
+
+// A tool's plot from the facts its model states and the evaluators of its curves (curve k
+// is evaluators[k]; enabled[k], where given, switches it).
+CPlotSpec PlotSpecFromFacts(const CPlotFacts& facts, std::vector<CurveEvaluator> evaluators,
+                            std::function<std::string()> equationText,
+                            std::function<std::vector<std::string>()> printedLines = {},
+                            std::vector<std::function<bool()>> enabled = {});

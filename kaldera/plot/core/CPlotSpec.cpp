@@ -1,0 +1,27 @@
+#include "CPlotSpec.h"
+
+#include <utility>
+
+CPlotSpec PlotSpecFromFacts(const CPlotFacts& facts, std::vector<CurveEvaluator> evaluators,
+                            std::function<std::string()> equationText,
+                            std::function<std::vector<std::string>()> printedLines,
+                            std::vector<std::function<bool()>> enabled) {
+    CPlotSpec spec;
+    spec.titleId = static_cast<int>(facts.titleId);
+    for (std::size_t k = 0; k < facts.curves.size() && k < evaluators.size(); ++k) {
+        const CCurveFacts& curve = facts.curves[k];
+        CPlotCurveSpec entry;
+        entry.evaluate = std::move(evaluators[k]);
+        entry.screenPen = {curve.screenPen.penStyle, curve.screenPen.color};
+        entry.paperPen = {curve.paperPen.penStyle, curve.paperPen.color};
+        if (k < enabled.size()) {
+            entry.enabled = std::move(enabled[k]);
+        }
+        spec.curves.push_back(std::move(entry));
+    }
+    spec.legend = facts.legend;
+    spec.equationText = std::move(equationText);
+    spec.printedLines = std::move(printedLines);
+    spec.plotButtonRedraws = facts.plotButtonRedraws;
+    return spec;
+}
