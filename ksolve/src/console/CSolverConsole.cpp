@@ -70,7 +70,7 @@ void CSolverConsole::WriteInteger(long value) {
 }
 
 void CSolverConsole::ShowBanner() {
-    WriteLine("KALDERA IVc  (c) 2026 The Kaldera developers. Free software under the MIT licence.");
+    WriteLine("KALDERA IVc  Copyright (c) 2026 The Kaldera developers. MIT licence.");
     WriteLine("Command Line Version. 80x87 coprocessor not found. Will emulate 80x87.");
 }
 
