@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // Equation texts: one line such as «F(X) = X^2-3X+2», where '^' raises and '!' lowers the
