@@ -15,6 +15,8 @@ bool TTerminalBuffer::CanInsert(std::size_t amount) const
 {
     // With write position W, oldest position B and size S the text fits when B > T, where
     // T = W + A if W < B and T = W - S + A otherwise; signed and wide, so nothing overflows.
+    if (amount >= m_buffer.size())
+        return false;  // more than the buffer can ever hold; also keeps the sums below small
     const auto w = static_cast<long long>(m_write);
     const auto b = static_cast<long long>(m_oldest);
     const auto s = static_cast<long long>(m_buffer.size());

@@ -1,0 +1,149 @@
+// The viewer in a real terminal: tmux runs it on an 80 by 25 pane and the tests read the
+// pane as text.
+#include "ScreenText.h"
+#include "TTempDir.h"
+#include "TTmuxSession.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace {
+
+const std::string kProgram = KTUTOR_PROGRAM;
+
+class ScreenTest : public ::testing::Test {
+protected:
+    void Start(const std::string& content)
+    {
+        dir.Write("KTUTOR.DAT", content);
+        // The shell lives through a Ctrl-C, so it can report how the program ended.
+        session = std::make_unique<TTmuxSession>(dir.Path(), "trap : INT; " + kProgram + " KTUTOR.DAT 2>stderr.txt");
+    }
+    // The first complete screen: the status line is drawn last.
+    std::string FirstScreen()
+    {
+        const auto screen = session->WaitForScreen([](const std::string& s) {
+            return s.find("EXIT KTUTOR") != std::string::npos && FindFrame(s).width == 60;
+        });
+        EXPECT_TRUE(screen.has_value()) << session->Capture();
+        return screen.value_or("");
+    }
+    bool WaitForFrame(int width, int height)
+    {
+        return session
+            ->WaitForScreen([&](const std::string& s) {
+                const TFrameOnScreen frame = FindFrame(s);
+                return frame.width == width && frame.height == height;
+            })
+            .has_value();
+    }
+
+    TTempDir dir;
+    std::unique_ptr<TTmuxSession> session;
+};
+
+// Lines enough that the loading, which stops when the room left is less than the line just
+// written, shows the first lines in full.
+std::string Filler()
+{
+    std::string text;
+    for (int i = 1; i <= 40; ++i)
+        text += "filler line " + std::to_string(i) + "\n";
+    return text;
+}
+
+const std::string kTutorial = "KTUTOR - how to read this text\nUse the arrow keys to scroll.\n" + Filler();
+
+} // namespace
+
+TEST_F(ScreenTest, FirstScreenShowsTheEmptyLineAndTheFilesBeginning)
+{
+    Start(kTutorial);
+    const std::string screen = FirstScreen();
+    const TFrameOnScreen frame = FindFrame(screen);
+    EXPECT_EQ(frame.x, 10);
+    EXPECT_EQ(frame.y, 2);
+    EXPECT_NE(Row(screen, 2).find(" KTUTOR.DAT "), std::string::npos) << screen;
+    EXPECT_NE(Row(screen, 3).find("\u2551" + std::string(58, ' ') + "\u25B2"), std::string::npos) << screen;
+    EXPECT_NE(Row(screen, 4).find("\u2551KTUTOR - how to read this text"), std::string::npos) << screen;
+    EXPECT_NE(Row(screen, 5).find("\u2551Use the arrow keys to scroll."), std::string::npos) << screen;
+    EXPECT_EQ(Row(screen, 24).rfind(" F5 - Window Size  Alt-X - EXIT KTUTOR", 0), 0u) << screen;
+    EXPECT_EQ(session->PaneFormat("#{alternate_on}"), "1");
+    EXPECT_EQ(session->PaneFormat("#{mouse_button_flag}"), "1") << "drags are reported";
+    session->SendKeys({"M-x"});
+    EXPECT_EQ(session->ExitStatus(), 0);
+}
+
+TEST_F(ScreenTest, F5TogglesBetweenTheWholeDesktopAnd60By17)
+{
+    Start(kTutorial);
+    FirstScreen();
+    session->SendKeys({"F5"});
+    ASSERT_TRUE(WaitForFrame(80, 23)) << session->Capture();
+    const std::string zoomed = session->Capture();
+    EXPECT_EQ(FindFrame(zoomed).x, 0);
+    EXPECT_EQ(FindFrame(zoomed).y, 1);
+    session->SendKeys({"F5"});
+    ASSERT_TRUE(WaitForFrame(60, 17)) << session->Capture();
+    EXPECT_EQ(FindFrame(session->Capture()).x, 10);
+    session->SendKeys({"M-x"});
+    EXPECT_EQ(session->ExitStatus(), 0);
+}
+
+TEST_F(ScreenTest, AltXEndsWithStatusZeroAndRestoresTheTerminal)
+{
+    // Alt-X as terminals send it: Escape then x, and x with the eighth bit set (as UTF-8).
+    const std::vector<std::function<void(TTmuxSession&)>> ways = {
+        [](TTmuxSession& s) { s.SendKeys({"M-x"}); },
+        [](TTmuxSession& s) { s.SendKeys({"Escape"}); s.SendKeys({"x"}); },
+        [](TTmuxSession& s) { s.SendBytes({"c3", "b8"}); },
+    };
+    for (const auto& press : ways) {
+        Start(kTutorial);
+        FirstScreen();
+        press(*session);
+        EXPECT_EQ(session->ExitStatus(), 0);
+        EXPECT_EQ(session->PaneFormat("#{alternate_on}#{cursor_flag}#{mouse_button_flag}#{mouse_standard_flag}"), "0100");
+    }
+}
+
+TEST_F(ScreenTest, EscapeSequencesInTheFileShowAsSymbols)
+{
+    Start("clear \x1b[2J colour \x1b[31mred\x1b[0m bell \x07 end\nnext\n" + Filler());
+    const std::string screen = FirstScreen();
+    EXPECT_NE(Row(screen, 4).find("\u2551clear \u2190[2J colour \u2190[31mred\u2190[0m bell \u2022 end"), std::string::npos)
+        << screen;
+    EXPECT_NE(Row(screen, 5).find("\u2551next"), std::string::npos) << screen;
+    EXPECT_EQ(FindFrame(screen).width, 60) << "nothing cleared or recoloured the screen";
+    session->SendKeys({"M-x"});
+    EXPECT_EQ(session->ExitStatus(), 0);
+}
+
+TEST_F(ScreenTest, SignalsEndTheProgramWithTheTerminalRestored)
+{
+    for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        Start(kTutorial);
+        FirstScreen();
+        const int pid = session->ProgramPid();
+        ASSERT_GT(pid, 0);
+        if (signal == SIGINT)
+            session->SendKeys({"C-c"});  // through the terminal, as a user would
+        else
+            kill(pid, signal);
+        EXPECT_EQ(session->ExitStatus(), 128 + signal);
+        EXPECT_EQ(session->PaneFormat("#{alternate_on}#{cursor_flag}#{mouse_button_flag}#{mouse_standard_flag}"), "0100")
+            << "signal " << signal;
+    }
+}
+
+TEST_F(ScreenTest, ConsoleChecksWriteTheirLinesBeforeTheScreenIsTaken)
+{
+    dir.Write("OTHER.DAT", "x\n");
+    session = std::make_unique<TTmuxSession>(dir.Path(), kProgram + " ktutor.dat");
+    EXPECT_EQ(session->ExitStatus(), 1);
+    EXPECT_TRUE(session->WaitForText("Please enter : KTUTOR KTUTOR.DAT").has_value()) << session->Capture();
+    session = std::make_unique<TTmuxSession>(dir.Path(), kProgram + " KTUTOR.DAT");
+    EXPECT_EQ(session->ExitStatus(), 1);
+    EXPECT_TRUE(session->WaitForText("Cannot open file KTUTOR.DAT").has_value()) << session->Capture();
+}

@@ -1,0 +1,107 @@
+#include "TutorialLoader.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+
+using ktutor::LoadTutorial;
+using textwin::TTerminal;
+
+namespace {
+
+struct TFileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+// The text as a file to read from.
+std::unique_ptr<std::FILE, TFileCloser> FileWith(const std::string& content)
+{
+    std::FILE* file = std::tmpfile();
+    std::fwrite(content.data(), 1, content.size(), file);
+    std::rewind(file);
+    return std::unique_ptr<std::FILE, TFileCloser>(file);
+}
+
+std::string NumberedLine(int n, std::size_t length)
+{
+    std::string line = "line " + std::to_string(n) + " ";
+    line.resize(length, '-');
+    return line;
+}
+
+} // namespace
+
+TEST(TutorialLoader, StartsWithAnEmptyLineAndCutsLongLinesAt255)
+{
+    TTerminal terminal(nullptr, nullptr, 2000);
+    auto file = FileWith(std::string(300, 'A') + "\nnext line\n");
+    const ktutor::TLoadResult result = LoadTutorial(file.get(), terminal);
+    EXPECT_EQ(result.linesRead, 2u);
+    const textwin::TTerminalBuffer& buffer = terminal.Buffer();
+    ASSERT_EQ(buffer.LineCount(), 4u);
+    EXPECT_EQ(buffer.Line(0), "");
+    EXPECT_EQ(buffer.Line(1), std::string(255, 'A'));
+    EXPECT_EQ(buffer.Line(2), "next line");
+    EXPECT_EQ(buffer.Line(3), "");
+}
+
+TEST(TutorialLoader, StopsWhereTheNextLineWouldNotFit)
+{
+    // 200 lines of 100 bytes: a 20000-byte file in a 20000-byte buffer. After the empty line
+    // and 199 lines only 98 bytes are free, fewer than the 99 of the line just written.
+    std::string content;
+    for (int i = 1; i <= 200; ++i)
+        content += NumberedLine(i, 99) + "\n";
+    ASSERT_EQ(content.size(), 20000u);
+    TTerminal terminal(nullptr, nullptr, 20000);
+    auto file = FileWith(content);
+    const ktutor::TLoadResult result = LoadTutorial(file.get(), terminal);
+    EXPECT_EQ(result.linesRead, 199u);
+    const textwin::TTerminalBuffer& buffer = terminal.Buffer();
+    EXPECT_EQ(buffer.UsedBytes(), 1u + 199u * 100u);
+    EXPECT_EQ(buffer.Line(0), "") << "nothing was dropped from the start";
+    EXPECT_EQ(buffer.Line(1), NumberedLine(1, 99));
+    EXPECT_EQ(buffer.Line(199), NumberedLine(199, 99));
+    EXPECT_EQ(buffer.LineCount(), 201u);
+}
+
+TEST(TutorialLoader, DosLineEndsAndAnUnendedLastLine)
+{
+    TTerminal terminal(nullptr, nullptr, 100);
+    auto file = FileWith("first\r\nsecond\r\nlast");
+    LoadTutorial(file.get(), terminal);
+    EXPECT_EQ(terminal.Buffer().Contents(), "\nfirst\nsecond\nlast\n");
+}
+
+TEST(TutorialLoader, EmptyFileGivesJustTheEmptyLine)
+{
+    TTerminal terminal(nullptr, nullptr, 0);
+    auto file = FileWith("");
+    const ktutor::TLoadResult result = LoadTutorial(file.get(), terminal);
+    EXPECT_EQ(result.linesRead, 0u);
+    EXPECT_EQ(result.readError, 0);
+    EXPECT_EQ(terminal.Buffer().LineCount(), 1u);
+    EXPECT_EQ(terminal.Buffer().Line(0), "");
+}
+
+TEST(TutorialLoader, EncodingIsUtf8OnlyWhenAllOfTheTextIsValid)
+{
+    struct Case {
+        std::string content;
+        textwin::TTextEncoding expected;
+    };
+    const Case cases[] = {
+        {"plain ascii\n", textwin::TTextEncoding::Utf8},
+        {"caf\xc3\xa9 \xe2\x88\x9a" "2\n", textwin::TTextEncoding::Utf8},
+        {"box \xc9\xcd\xbb\n", textwin::TTextEncoding::Cp437},
+        // Bad bytes in the skipped tail of a long line count too.
+        {std::string(260, 'x') + "\xff\n", textwin::TTextEncoding::Cp437},
+    };
+    for (const Case& c : cases) {
+        TTerminal terminal(nullptr, nullptr, 1000);
+        auto file = FileWith(c.content);
+        LoadTutorial(file.get(), terminal);
+        EXPECT_EQ(terminal.Encoding(), c.expected) << c.content;
+    }
+}
