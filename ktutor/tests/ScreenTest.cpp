@@ -14,11 +14,11 @@ const std::string kProgram = KTUTOR_PROGRAM;
 
 class ScreenTest : public ::testing::Test {
 protected:
-    void Start(const std::string& content)
+    void Start(const std::string& content, const std::string& environment = "")
     {
         dir.Write("KTUTOR.DAT", content);
         // The shell lives through a Ctrl-C, so it can report how the program ended.
-        session = std::make_unique<TTmuxSession>(dir.Path(), "trap : INT; " + kProgram + " KTUTOR.DAT 2>stderr.txt");
+        session = std::make_unique<TTmuxSession>(dir.Path(), "trap : INT; " + environment + kProgram + " KTUTOR.DAT 2>stderr.txt");
     }
     // The first complete screen: the status line is drawn last.
     std::string FirstScreen()
@@ -71,6 +71,18 @@ TEST_F(ScreenTest, FirstScreenShowsTheEmptyLineAndTheFilesBeginning)
     EXPECT_EQ(Row(screen, 24).rfind(" F5 - Window Size  Alt-X - EXIT KTUTOR", 0), 0u) << screen;
     EXPECT_EQ(session->PaneFormat("#{alternate_on}"), "1");
     EXPECT_EQ(session->PaneFormat("#{mouse_button_flag}"), "1") << "drags are reported";
+    session->SendKeys({"M-x"});
+    EXPECT_EQ(session->ExitStatus(), 0);
+}
+
+TEST_F(ScreenTest, LinuxConsoleTerminalTypeShowsTheSameScreen)
+{
+    Start(kTutorial, "TERM=linux ");
+    const std::string screen = FirstScreen();
+    EXPECT_EQ(FindFrame(screen).x, 10);
+    EXPECT_NE(Row(screen, 4).find("\u2551KTUTOR - how to read this text"), std::string::npos) << screen;
+    session->SendKeys({"F5"});
+    EXPECT_TRUE(WaitForFrame(80, 23)) << session->Capture();
     session->SendKeys({"M-x"});
     EXPECT_EQ(session->ExitStatus(), 0);
 }
