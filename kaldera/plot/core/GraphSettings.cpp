@@ -8,9 +8,8 @@ constexpr std::array<int, PrintSizeCommandCount> PrintSizes{10, 8, 6, 5, 3};
 
 bool ApplyGridCheck(CGraphState& state) {
     if (state.zoomIn == 0 && 2 * state.zoom > state.gridStep) {
-        const bool wasOn = state.drawGrid != 0;
         state.drawGrid = 0;
-        return wasOn;
+        return true;
     }
     return false;
 }

@@ -6,7 +6,7 @@
 
 // Zoomed out, grid lines are gridStep / zoom pixels apart; with the settings in force
 // (not the values being typed) closer than 2 pixels the grid is switched off. Returns true
-// when it switched the grid off.
+// when the rule applies (the grid is off now).
 bool ApplyGridCheck(CGraphState& state);
 
 // The PrintSize menu: commands 30000 - 30004 for 100, 80, 60, 50 and 30 %.
