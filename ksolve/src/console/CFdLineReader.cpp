@@ -5,10 +5,6 @@
 
 namespace ksolve {
 
-namespace {
-constexpr std::size_t BlockSize = 1 << 16;
-}
-
 bool CFdLineReader::Fill() {
     if (m_ended) {
         return false;
@@ -17,13 +13,13 @@ bool CFdLineReader::Fill() {
         m_buffer.erase(0, m_start);
         m_start = 0;
     }
-    const std::size_t oldSize = m_buffer.size();
-    m_buffer.resize(oldSize + BlockSize);
     ssize_t result = 0;
     do {
-        result = ::read(m_fd, m_buffer.data() + oldSize, BlockSize);
+        result = ::read(m_fd, m_block, sizeof m_block);
     } while (result < 0 && errno == EINTR);
-    m_buffer.resize(oldSize + (result > 0 ? static_cast<std::size_t>(result) : 0));
+    if (result > 0) {
+        m_buffer.append(m_block, static_cast<std::size_t>(result));
+    }
     if (result <= 0) {
         m_ended = true;
         return false;

@@ -18,6 +18,7 @@ private:
     bool Fill();
 
     int m_fd;
+    char m_block[1 << 16];
     std::string m_buffer;
     std::size_t m_start = 0;
     bool m_ended = false;

@@ -1,11 +1,10 @@
 #include "COutputBuffer.h"
 
 #include <cerrno>
+#include <cstring>
 #include <unistd.h>
 
 namespace ksolve {
-
-COutputBuffer::COutputBuffer(int fd) : m_fd(fd) { m_pending.reserve(FlushThreshold * 2); }
 
 COutputBuffer::~COutputBuffer() { Flush(); }
 
@@ -13,19 +12,27 @@ void COutputBuffer::Append(std::string_view text) {
     if (text.empty()) {
         return;
     }
-    m_pending.append(text);
     m_atLineStart = text.back() == '\n';
-    if (m_pending.size() >= FlushThreshold) {
+    if (m_size + text.size() > Capacity) {
         Flush();
+        if (text.size() > Capacity) {
+            WriteAll(text.data(), text.size()); // a huge echo goes out directly
+            return;
+        }
     }
+    std::memcpy(m_data + m_size, text.data(), text.size());
+    m_size += text.size();
 }
 
-void COutputBuffer::Append(char c) { Append(std::string_view(&c, 1)); }
-
 void COutputBuffer::Flush() {
+    WriteAll(m_data, m_size);
+    m_size = 0;
+}
+
+void COutputBuffer::WriteAll(const char* data, std::size_t size) {
     std::size_t written = 0;
-    while (written < m_pending.size()) {
-        const ssize_t result = ::write(m_fd, m_pending.data() + written, m_pending.size() - written);
+    while (written < size) {
+        const ssize_t result = ::write(m_fd, data + written, size - written);
         if (result < 0 && errno == EINTR) {
             continue;
         }
@@ -34,7 +41,6 @@ void COutputBuffer::Flush() {
         }
         written += static_cast<std::size_t>(result);
     }
-    m_pending.clear();
 }
 
 } // namespace ksolve

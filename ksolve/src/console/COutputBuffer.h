@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <cstddef>
 #include <string_view>
 
 namespace ksolve {
@@ -9,23 +9,26 @@ namespace ksolve {
 // it before every read, every pause and at the end of the program.
 class COutputBuffer {
 public:
-    explicit COutputBuffer(int fd);
+    explicit COutputBuffer(int fd) : m_fd(fd) {}
     ~COutputBuffer();
     COutputBuffer(const COutputBuffer&) = delete;
     COutputBuffer& operator=(const COutputBuffer&) = delete;
 
     void Append(std::string_view text);
-    void Append(char c);
+    void Append(char c) { Append(std::string_view(&c, 1)); }
     void Flush();
 
     // True when nothing was written yet or the last byte written was a line break.
     bool AtLineStart() const { return m_atLineStart; }
 
 private:
-    static constexpr std::size_t FlushThreshold = 1 << 16;
+    static constexpr std::size_t Capacity = 1 << 16;
+
+    void WriteAll(const char* data, std::size_t size);
 
     int m_fd;
-    std::string m_pending;
+    char m_data[Capacity];
+    std::size_t m_size = 0;
     bool m_atLineStart = true;
 };
 

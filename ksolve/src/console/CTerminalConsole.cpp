@@ -47,6 +47,18 @@ void CTerminalConsole::UpdateWidth() {
     }
 }
 
+void CTerminalConsole::SettlePendingWrap() {
+    if (m_cursor.PendingWrap()) {
+        Write("\r\n");
+    }
+}
+
+void CTerminalConsole::NoteEntryPosition() {
+    UpdateWidth();
+    SettlePendingWrap();
+    m_entry = m_cursor.Current();
+}
+
 void CTerminalConsole::Write(std::string_view text) {
     m_output.Append(text);
     m_cursor.Advance(text);
@@ -193,6 +205,7 @@ bool CTerminalConsole::ReadLine(std::string& line) {
         return false;
     }
     UpdateWidth();
+    SettlePendingWrap();
     const CCursorTracker::Position start = m_cursor.Current();
     CRawMode raw(m_inputFd);
     for (;;) {

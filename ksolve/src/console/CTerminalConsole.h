@@ -21,13 +21,16 @@ public:
     void ClearScreen() override;
     void Pause() override;
     void ErrorBeep() override;
-    void NoteEntryPosition() override { m_entry = m_cursor.Current(); }
+    void NoteEntryPosition() override;
     void RetryEntry(std::string_view message) override;
     bool AtLineStart() const override;
     void Flush() override { m_output.Flush(); }
 
 private:
     void UpdateWidth();
+    // A prompt that ends in the last column leaves the cursor waiting to wrap, a state no
+    // cursor move can restore; so the wrap is made now.
+    void SettlePendingWrap();
     void ReturnTo(CCursorTracker::Position position);
     void EraseLastCharacter(std::string& line, CCursorTracker::Position start);
     // The next input byte, or -1 at end of input; waits only when nothing is pending.

@@ -10,8 +10,9 @@ namespace ksolve {
 // code page 437 bytes instead.
 std::string ToCodePage437(std::string_view utf8);
 
-// Whether the locale chosen by the environment (LC_ALL, LC_CTYPE, LANG) uses UTF-8.
-// Sets LC_CTYPE from the environment as a side effect.
+// Whether the locale chosen by the environment (LC_ALL, LC_CTYPE, LANG) uses UTF-8, as
+// nl_langinfo(CODESET) tells after setlocale(LC_CTYPE, ""); the C, POSIX and C.UTF-8 locales,
+// which are built into the C library, are recognised by name without loading anything.
 bool ConsoleUsesUtf8();
 
 } // namespace ksolve

@@ -1,6 +1,7 @@
 #include "FixedFormat.h"
 
 #include "CRuntimeError.h"
+#include "ExtendedBits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -83,10 +84,9 @@ std::string ScaledDigits(long double magnitude, int decimals) {
         return "0";
     }
     // magnitude = significand * 2^exponent exactly, the significand being a 64-bit integer.
-    int binaryExponent = 0;
-    const long double mantissa = std::frexp(magnitude, &binaryExponent);
-    const auto significand = static_cast<std::uint64_t>(std::ldexp(mantissa, 64));
-    const int exponent = binaryExponent - 64;
+    const ExtendedBits bits = ExtendedBits::Of(magnitude);
+    const std::uint64_t significand = bits.mantissa;
+    const int exponent = std::max(bits.exponent, 1) - ExtendedBits::Bias - 63;
     const Uint128 scaled = Uint128{significand} * PowerOfTen(decimals);
     if (exponent >= 0) {
         if (BitLength(scaled) + exponent <= 128) {

@@ -1,6 +1,7 @@
 #include "Real48.h"
 
 #include "CRuntimeError.h"
+#include "ExtendedBits.h"
 
 #include <cmath>
 
@@ -12,33 +13,37 @@ constexpr int ExponentMax = 255;
 } // namespace
 
 long double RoundToReal48(long double value) {
-    if (std::isnan(value)) {
-        throw CRuntimeError(CRuntimeError::InvalidOperation, StoreLocation);
+    ExtendedBits bits = ExtendedBits::Of(value);
+    if (bits.exponent == ExtendedBits::MaxExponent) {
+        const bool infinite = (bits.mantissa << 1) == 0;
+        throw CRuntimeError(infinite ? CRuntimeError::Overflow : CRuntimeError::InvalidOperation,
+                            StoreLocation);
     }
-    if (std::isinf(value)) {
-        throw CRuntimeError(CRuntimeError::Overflow, StoreLocation);
+    if (bits.exponent == 0 || bits.mantissa == 0) {
+        return 0.0L; // zero (also -0, which the format lacks) or far below the range
     }
-    if (value == 0.0L) {
-        return 0.0L; // also turns -0 into the format's only zero
+    // Keep the top 40 of the 64 mantissa bits, rounding to nearest with ties to even.
+    constexpr int Dropped = 64 - (Real48::FractionBits + 1);
+    constexpr std::uint64_t Half = std::uint64_t{1} << (Dropped - 1);
+    const std::uint64_t rest = bits.mantissa & ((std::uint64_t{1} << Dropped) - 1);
+    std::uint64_t kept = bits.mantissa >> Dropped;
+    if (rest > Half || (rest == Half && (kept & 1) != 0)) {
+        ++kept;
     }
-    int exponent = 0;
-    const long double mantissa = std::frexp(std::fabs(value), &exponent); // [0.5, 1)
-    // 40 significant bits including the implicit one; nearbyint rounds ties to even.
-    long double significand = std::nearbyint(std::ldexp(mantissa, Real48::FractionBits + 1));
-    if (significand == std::ldexp(1.0L, Real48::FractionBits + 1)) {
-        significand = std::ldexp(1.0L, Real48::FractionBits);
-        ++exponent;
+    if (kept == std::uint64_t{1} << (Real48::FractionBits + 1)) {
+        kept >>= 1;
+        ++bits.exponent;
     }
-    // value = 1.f * 2^(exponent - 1), so the exponent byte is exponent - 1 + bias.
-    const int exponentByte = exponent - 1 + Real48::ExponentBias;
+    // value = 1.f * 2^(exponent - 16383), so the exponent byte is that power plus the bias.
+    const int exponentByte = bits.exponent - ExtendedBits::Bias + Real48::ExponentBias;
     if (exponentByte > ExponentMax) {
         throw CRuntimeError(CRuntimeError::Overflow, StoreLocation);
     }
     if (exponentByte < 1) {
         return 0.0L;
     }
-    const long double magnitude = std::ldexp(significand, exponent - (Real48::FractionBits + 1));
-    return value < 0 ? -magnitude : magnitude;
+    bits.mantissa = kept << Dropped;
+    return bits.Value();
 }
 
 Real48::Real48(long double value) : m_value(RoundToReal48(value)) {}
