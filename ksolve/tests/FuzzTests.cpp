@@ -83,7 +83,7 @@ TEST(Fuzz, EveryKeywordEndsCleanlyOnRandomInput) {
         for (int run = 0; run < RunsPerKeyword; ++run) {
             const std::string input = RandomInput(random);
             const char* locale = run % 2 == 0 ? "LC_ALL=C.UTF-8" : "LC_ALL=C";
-            const auto result = RunProcess(KSOLVE_BINARY, {keyword}, input, {locale}, 10000);
+            const auto result = RunProcess(KSOLVE_BINARY, {keyword}, input, {locale}, 5000);
             ASSERT_FALSE(result.timedOut) << keyword << " run " << run;
             ASSERT_EQ(result.signal, 0) << keyword << " run " << run;
             ASSERT_TRUE(IsExpectedStatus(result.status))

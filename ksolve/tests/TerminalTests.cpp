@@ -105,7 +105,12 @@ TEST(Terminal, SettingsAreRestoredAfterCtrlCAndAfterARuntimeError) {
         ASSERT_TRUE(session.WaitForText("Please enter the value to solve for :"));
         session.Send("-1\r");
         EXPECT_EQ(session.WaitForExit(), 207);
-        EXPECT_TRUE(session.Screen().Shows("Runtime error 207 at "));
+        bool onItsOwnRow = false;
+        for (int row = 0; row < session.Screen().Rows(); ++row) {
+            onItsOwnRow = onItsOwnRow || session.Screen().Row(row).starts_with("Runtime error 207 at ");
+        }
+        EXPECT_TRUE(onItsOwnRow) << session.Screen().Dump();
+        EXPECT_TRUE(session.Screen().Shows("The natural log of this is"));
         EXPECT_EQ(session.TerminalSettings().c_lflag & (ICANON | ECHO), tcflag_t{ICANON | ECHO});
     }
 }

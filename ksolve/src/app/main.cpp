@@ -2,12 +2,14 @@
 #include "console/CFdLineReader.h"
 #include "console/COutputBuffer.h"
 #include "console/CPlainConsole.h"
+#include "console/CRawMode.h"
 #include "console/CSolverConsole.h"
 #include "console/CTerminalConsole.h"
 #include "console/TextEncoding.h"
 #include "number/CRuntimeError.h"
 #include "solvers/CommandDispatch.h"
 
+#include <optional>
 #include <unistd.h>
 #include <vector>
 
@@ -21,6 +23,10 @@ int main(int argc, char** argv) {
     // Terminal behaviour only when both ends are a terminal; anything else is a transcript.
     const bool onTerminal = isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
     CConsole& console = onTerminal ? static_cast<CConsole&>(terminal) : plain;
+    std::optional<CRawMode> singleKeyMode;
+    if (onTerminal) {
+        singleKeyMode.emplace(STDIN_FILENO); // restored when main returns, whatever the path
+    }
     CSolverConsole io(console, utf8);
 
     const std::vector<std::string_view> parameters(argv + (argc > 0 ? 1 : 0), argv + argc);

@@ -1,7 +1,5 @@
 #include "CTerminalConsole.h"
 
-#include "CRawMode.h"
-
 #include <cerrno>
 #include <ctime>
 #include <poll.h>
@@ -115,16 +113,13 @@ void CTerminalConsole::Pause() {
     const CCursorTracker::Position start = m_cursor.Current();
     Write("Press any key to continue...");
     m_output.Flush();
-    {
-        CRawMode raw(m_inputFd);
-        const int key = NextByte();
-        if (key == 0x1b) {
-            SkipEscapeSequence();
-        } else if (m_utf8 && key >= 0xC0) {
-            while (m_inputPosition < m_input.size() &&
-                   (static_cast<unsigned char>(m_input[m_inputPosition]) & 0xC0) == 0x80) {
-                ++m_inputPosition;
-            }
+    const int key = NextByte();
+    if (key == 0x1b) {
+        SkipEscapeSequence();
+    } else if (m_utf8 && key >= 0xC0) {
+        while (m_inputPosition < m_input.size() &&
+               (static_cast<unsigned char>(m_input[m_inputPosition]) & 0xC0) == 0x80) {
+            ++m_inputPosition;
         }
     }
     ReturnTo({start.row, 0});
@@ -207,7 +202,6 @@ bool CTerminalConsole::ReadLine(std::string& line) {
     UpdateWidth();
     SettlePendingWrap();
     const CCursorTracker::Position start = m_cursor.Current();
-    CRawMode raw(m_inputFd);
     for (;;) {
         const int c = NextByte();
         if (c < 0) {

@@ -9,9 +9,10 @@
 namespace ksolve {
 
 // The console on a real terminal: VT escape sequences for clearing and cursor moves, the
-// bell for the beep, and a line editor of its own (echo, Backspace) in single-key mode, so
-// that the console always knows what the screen shows. All cursor moves are relative to the
-// cursor, which keeps them right after the screen has scrolled.
+// bell for the beep, and a line editor of its own (echo, Backspace), so that the console
+// always knows what the screen shows. All cursor moves are relative to the cursor, which
+// keeps them right after the screen has scrolled. The terminal must be in single-key mode
+// without echo (CRawMode) while the console is used.
 class CTerminalConsole : public CConsole {
 public:
     CTerminalConsole(int inputFd, COutputBuffer& output, bool utf8);
