@@ -44,6 +44,29 @@ TEST(Terminal, RejectedEntryIsErasedAlsoOnTheBottomRowAfterScrolling) {
     EXPECT_TRUE(session.Screen().Shows("is ( 1.50, -0.25)"));
 }
 
+TEST(Terminal, EntriesThatWrapOnANarrowTerminalAreErasedWhole) {
+    // The angle prompt is exactly 30 characters: on 30 columns the entry starts a new row.
+    CPtySession session(KSOLVE_BINARY, {"SIN"}, 8, 30);
+    ASSERT_TRUE(session.WaitForText("Enter the angle(in degrees) :"));
+    session.Send("abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJ\r"); // 46 characters, two rows
+    ASSERT_TRUE(session.WaitForText("Please enter a real number.")) << session.Screen().Dump();
+    session.Drain(400);
+    const CScreenModel& screen = session.Screen();
+    const int messageRow = screen.CursorRow() + 1;
+    ASSERT_LT(messageRow, screen.Rows());
+    EXPECT_EQ(screen.Row(messageRow), "Please enter a real number.") << screen.Dump();
+    EXPECT_EQ(screen.CursorColumn(), 0);
+    EXPECT_EQ(screen.Row(screen.CursorRow()), "");
+    EXPECT_EQ(screen.Row(screen.CursorRow() - 1), "Enter the angle(in degrees) :");
+    EXPECT_FALSE(screen.Shows("abc"));
+    EXPECT_FALSE(screen.Shows("ABC"));
+
+    session.Send("30\r");
+    EXPECT_EQ(session.WaitForExit(), 1);
+    EXPECT_TRUE(session.Screen().Shows("The sine is :      0.49991"));
+    EXPECT_FALSE(session.Screen().Shows("lease enter")) << "the old message row is cleared";
+}
+
 TEST(Terminal, ErrorBeepRingsTwiceWithAPause) {
     CPtySession session(KSOLVE_BINARY, {"SIN"}, 24, 80);
     ASSERT_TRUE(session.WaitForText("Enter the angle(in degrees) :"));
