@@ -1,0 +1,129 @@
+#include "BitmapRegistry.h"
+
+#include <QIcon>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <map>
+#include <string>
+
+namespace {
+
+struct Entry {
+    int width = 0;
+    int height = 0;
+    BitmapPainter paint;
+};
+
+std::string Key(std::string_view name) {
+    std::string key(name);
+    std::transform(key.begin(), key.end(), key.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return key;
+}
+
+std::map<std::string, Entry>& Bitmaps() {
+    static std::map<std::string, Entry> bitmaps;
+    return bitmaps;
+}
+
+std::map<std::pair<std::string, int>, QPixmap>& Cache() {
+    static std::map<std::pair<std::string, int>, QPixmap> cache;
+    return cache;
+}
+
+std::map<int, Entry>& Icons() {
+    static std::map<int, Entry> icons;
+    return icons;
+}
+
+QPixmap Render(const Entry& entry, double dpr, bool opaque) {
+    QImage image(static_cast<int>(std::lround(entry.width * dpr)),
+                 static_cast<int>(std::lround(entry.height * dpr)),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(opaque ? QColor(192, 192, 192) : QColor(Qt::transparent));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    entry.paint(painter);
+    painter.end();
+    return QPixmap::fromImage(image);
+}
+
+} // namespace
+
+void RegisterBitmap(std::string_view name, int width, int height, BitmapPainter paint) {
+    const std::string key = Key(name);
+    Bitmaps()[key] = Entry{width, height, std::move(paint)};
+    for (auto it = Cache().begin(); it != Cache().end();) {
+        it = it->first.first == key ? Cache().erase(it) : std::next(it);
+    }
+}
+
+void RegisterBitmapPixels(std::string_view name, int width, int height,
+                          const std::vector<COLORREF>& pixels) {
+    if (width <= 0 || height <= 0 ||
+        pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
+        return;
+    }
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const COLORREF c = pixels[static_cast<std::size_t>(y * width + x)];
+            image.setPixel(x, y, qRgb(GetRValue(c), GetGValue(c), GetBValue(c)));
+        }
+    }
+    RegisterBitmap(name, width, height, [image](QPainter& painter) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false); // pixel art stays crisp
+        painter.drawImage(QRect(0, 0, image.width(), image.height()), image);
+    });
+}
+
+bool HasBitmap(std::string_view name) {
+    return Bitmaps().count(Key(name)) != 0;
+}
+
+CSize GetBitmapSize(std::string_view name) {
+    const auto it = Bitmaps().find(Key(name));
+    return it == Bitmaps().end() ? CSize{} : CSize{it->second.width, it->second.height};
+}
+
+QPixmap LoadBitmapPixmap(std::string_view name, double devicePixelRatio) {
+    const std::string key = Key(name);
+    const auto it = Bitmaps().find(key);
+    if (it == Bitmaps().end()) {
+        return {};
+    }
+    const double dpr = std::clamp(devicePixelRatio, 1.0, 4.0);
+    const auto cacheKey = std::make_pair(key, static_cast<int>(std::lround(dpr * 100)));
+    auto& cached = Cache()[cacheKey];
+    if (cached.isNull()) {
+        cached = Render(it->second, dpr, true);
+    }
+    return cached;
+}
+
+void RegisterIcon(int id, int size, BitmapPainter paint) {
+    Icons()[id] = Entry{size, size, std::move(paint)};
+}
+
+bool HasIcon(int id) {
+    return Icons().count(id) != 0;
+}
+
+QIcon LoadIconResource(int id) {
+    const auto it = Icons().find(id);
+    if (it == Icons().end()) {
+        return {};
+    }
+    QIcon icon;
+    for (double dpr : {1.0, 2.0, 4.0}) {
+        icon.addPixmap(Render(it->second, dpr, false));
+    }
+    return icon;
+}

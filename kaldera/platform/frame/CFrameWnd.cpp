@@ -1,0 +1,312 @@
+#include "CFrameWnd.h"
+
+#include "BitmapRegistry.h"
+#include "CDialogWidget.h"
+#include "CStatusBar.h"
+#include "CWinApp.h"
+#include "CFrameWidget.h"
+#include "FrameIds.h"
+#include "Help.h"
+#include "MenuBuilder.h"
+#include "MessageBox.h"
+#include "StringLoader.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusTipEvent>
+#include <QToolButton>
+
+namespace {
+
+std::string BeforeNewline(const std::string& s) {
+    return s.substr(0, s.find('\n'));
+}
+
+QKeySequence KeyOf(const Accelerator& a) {
+    int key = 0;
+    if (a.flags & FVIRTKEY) {
+        if (a.key >= VK_F1 && a.key <= VK_F1 + 23) {
+            key = Qt::Key_F1 + (a.key - VK_F1);
+        } else if (a.key == VK_RETURN) {
+            key = Qt::Key_Return;
+        } else if (a.key == VK_ESCAPE) {
+            key = Qt::Key_Escape;
+        } else if (a.key == VK_DELETE) {
+            key = Qt::Key_Delete;
+        } else {
+            key = a.key; // letters and digits share their codes
+        }
+    } else {
+        key = a.key;
+    }
+    int modifiers = 0;
+    if (a.flags & FSHIFT) {
+        modifiers |= Qt::SHIFT;
+    }
+    if (a.flags & FCONTROL) {
+        modifiers |= Qt::CTRL;
+    }
+    if (a.flags & FALT) {
+        modifiers |= Qt::ALT;
+    }
+    return QKeySequence(key | modifiers);
+}
+
+void SetStatusTips(QWidget* menu) {
+    for (QAction* action : menu->actions()) {
+        if (action->menu()) {
+            SetStatusTips(action->menu());
+        } else if (const int id = ActionCommandId(action); id != 0) {
+            action->setStatusTip(QString::fromStdString(BeforeNewline(LoadLayerString(id))));
+        }
+    }
+}
+
+// Leaves context-help mode on Escape or a click outside the menus and the toolbar.
+class CContextHelpFilter : public QObject {
+public:
+    explicit CContextHelpFilter(CFrameWnd* frame) : m_frame(frame) {}
+    std::function<void(bool openIndex)> leave;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            leave(false);
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonPress) {
+            auto* w = qobject_cast<QWidget*>(watched);
+            if (qobject_cast<QToolButton*>(w) || qobject_cast<QMenu*>(w) ||
+                qobject_cast<QMenuBar*>(w)) {
+                return false; // the command chosen there gets its help
+            }
+            leave(true);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    CFrameWnd* m_frame;
+};
+
+CContextHelpFilter* g_helpFilter = nullptr;
+
+} // namespace
+
+CFrameWidget::CFrameWidget() {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+bool CFrameWidget::event(QEvent* event) {
+    if (event->type() == QEvent::StatusTip) {
+        if (auto* frame = dynamic_cast<CFrameWnd*>(CWnd::FromHandle(this))) {
+            const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+            if (tip.isEmpty()) {
+                frame->ShowIdlePrompt();
+            } else {
+                frame->SetMessageText(tip.toStdString());
+            }
+        }
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_CapsLock) {
+            NoteLockKey(ID_INDICATOR_CAPS);
+        } else if (key == Qt::Key_NumLock) {
+            NoteLockKey(ID_INDICATOR_NUM);
+        } else if (key == Qt::Key_ScrollLock) {
+            NoteLockKey(ID_INDICATOR_SCRL);
+        }
+        if (auto* frame = dynamic_cast<CFrameWnd*>(CWnd::FromHandle(this))) {
+            if (frame->m_statusBar) {
+                frame->m_statusBar->UpdateIndicators();
+            }
+        }
+    }
+    return QMainWindow::event(event);
+}
+
+void CFrameWidget::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (CWnd* frame = CWnd::FromHandle(this)) {
+        frame->DestroyWindow();
+    }
+}
+
+CFrameWnd::CFrameWnd() = default;
+
+CFrameWnd::~CFrameWnd() {
+    LeaveContextHelpMode();
+}
+
+bool CFrameWnd::LoadFrame(int resourceId, std::uint32_t style, CWnd*) {
+    auto* window = new CFrameWidget;
+    SetOwnedWindow(window);
+    std::string title = BeforeNewline(LoadLayerString(resourceId));
+    window->setWindowTitle(QString::fromStdString(title.empty() ? GetAppTitle() : title));
+    if (HasIcon(resourceId)) {
+        window->setWindowIcon(LoadIconResource(resourceId));
+    }
+    if (!(style & WS_THICKFRAME)) {
+        window->setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+    }
+    auto* client = new CClientWidget(window);
+    QPalette palette = client->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    client->setPalette(palette);
+    window->setCentralWidget(client);
+
+    if (const MenuTemplate* menu = FindMenuTemplate(resourceId)) {
+        QMenuBar* bar = BuildMenuBar(*menu, window, [this](int id) {
+            OnCommand(BN_CLICKED, id);
+        });
+        SetStatusTips(bar);
+        window->setMenuBar(bar);
+    }
+    if (const AcceleratorTable* table = FindAcceleratorTable(resourceId)) {
+        for (const Accelerator& a : table->entries) {
+            auto* action = new QAction(window);
+            action->setShortcut(KeyOf(a));
+            action->setShortcutContext(Qt::WindowShortcut);
+            const int id = a.command;
+            QObject::connect(action, &QAction::triggered, window,
+                             [this, id] { OnCommand(BN_CLICKED, id); });
+            window->addAction(action);
+        }
+    }
+    window->resize(640, 440);
+    if (OnCreate() == -1) {
+        QWidget* w = Detach();
+        delete w;
+        return false;
+    }
+    ShowIdlePrompt();
+    return true;
+}
+
+int CFrameWnd::OnCreate() {
+    return 0;
+}
+
+bool CFrameWnd::OnCommand(unsigned code, int id) {
+    if (m_contextHelp && code == BN_CLICKED) {
+        LeaveContextHelpMode();
+        ::WinHelp(HELP_CONTEXT, GetCommandHelpContext(id));
+        return true;
+    }
+    if (DispatchNotify(code, id)) {
+        return true;
+    }
+    CWinApp* app = AfxGetApp();
+    if (app && app->DispatchNotify(code, id)) {
+        return true;
+    }
+    if (code != BN_CLICKED) {
+        return false;
+    }
+    // The standard commands, when the program's maps leave them to the platform.
+    switch (id) {
+    case ID_APP_EXIT:
+        if (GetSafeHwnd()) {
+            GetSafeHwnd()->close();
+        }
+        return true;
+    case ID_FILE_PRINT_SETUP:
+        if (app) {
+            app->OnFilePrintSetup();
+        }
+        return true;
+    case ID_HELP_INDEX:
+    case ID_DEFAULT_HELP:
+    case ID_HELP:
+        ::WinHelp(HELP_INDEX, 0);
+        return true;
+    case ID_HELP_USING:
+        ::WinHelp(HELP_HELPONHELP, 0);
+        return true;
+    case ID_CONTEXT_HELP:
+        EnterContextHelpMode();
+        return true;
+    default:
+        return false;
+    }
+}
+
+unsigned long CFrameWnd::GetCommandHelpContext(int id) const {
+    return HID_BASE_COMMAND + static_cast<unsigned long>(id);
+}
+
+void CFrameWnd::PostNcDestroy() {
+    if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == this) {
+        app->m_pMainWnd = nullptr;
+        PostQuitMessage(0);
+    }
+    delete this;
+}
+
+void CFrameWnd::SetMessageText(std::string_view text) {
+    if (m_statusBar) {
+        m_statusBar->SetPaneText(0, text);
+    }
+}
+
+void CFrameWnd::ShowPrompt(int commandId) {
+    const std::string prompt = BeforeNewline(LoadLayerString(commandId));
+    if (prompt.empty()) {
+        ShowIdlePrompt();
+    } else {
+        SetMessageText(prompt);
+    }
+}
+
+void CFrameWnd::ShowIdlePrompt() {
+    if (m_contextHelp) {
+        const std::string text = LoadLayerString(AFX_IDS_HELPMODEMESSAGE);
+        SetMessageText(text.empty() ? "Select an object on which to get Help" : text);
+        return;
+    }
+    const std::string idle = LoadLayerString(AFX_IDS_IDLEMESSAGE);
+    SetMessageText(idle.empty() ? "For Help, press F1" : idle);
+}
+
+void CFrameWnd::EnterContextHelpMode() {
+    if (m_contextHelp || !GetSafeHwnd()) {
+        return;
+    }
+    m_contextHelp = true;
+    QApplication::setOverrideCursor(Qt::WhatsThisCursor);
+    g_helpFilter = new CContextHelpFilter(this);
+    g_helpFilter->leave = [this](bool openIndex) {
+        LeaveContextHelpMode();
+        if (openIndex) {
+            ::WinHelp(HELP_INDEX, 0);
+        }
+    };
+    qApp->installEventFilter(g_helpFilter);
+    ShowIdlePrompt();
+}
+
+void CFrameWnd::LeaveContextHelpMode() {
+    if (!m_contextHelp) {
+        return;
+    }
+    m_contextHelp = false;
+    QApplication::restoreOverrideCursor();
+    if (g_helpFilter) {
+        qApp->removeEventFilter(g_helpFilter);
+        g_helpFilter->deleteLater();
+        g_helpFilter = nullptr;
+    }
+    ShowIdlePrompt();
+}
+
+void PostQuitMessage(int exitCode) {
+    QCoreApplication::exit(exitCode);
+}

@@ -1,0 +1,80 @@
+#include "CToolBar.h"
+
+#include "BitmapRegistry.h"
+#include "CFrameWnd.h"
+#include "StringLoader.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QMainWindow>
+#include <QPixmap>
+#include <QToolBar>
+
+bool CToolBar::Create(CFrameWnd* parent, int id) {
+    auto* main = parent ? qobject_cast<QMainWindow*>(parent->GetSafeHwnd()) : nullptr;
+    if (!main) {
+        return false;
+    }
+    auto* bar = new QToolBar(QStringLiteral("Toolbar"), main);
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->setIconSize(QSize(m_imageWidth, m_imageHeight));
+    bar->setProperty("kalderaId", id);
+    main->addToolBar(Qt::TopToolBarArea, bar);
+    Attach(bar);
+    m_frame = parent;
+    return true;
+}
+
+bool CToolBar::LoadBitmap(std::string_view bitmapName, int imageWidth, int imageHeight) {
+    if (!HasBitmap(bitmapName) || imageWidth <= 0 || imageHeight <= 0) {
+        return false;
+    }
+    m_bitmap = std::string(bitmapName);
+    m_imageWidth = imageWidth;
+    m_imageHeight = imageHeight;
+    if (auto* bar = qobject_cast<QToolBar*>(GetSafeHwnd())) {
+        bar->setIconSize(QSize(imageWidth, imageHeight));
+    }
+    return true;
+}
+
+bool CToolBar::SetButtons(const int* ids, int count) {
+    auto* bar = qobject_cast<QToolBar*>(GetSafeHwnd());
+    if (!bar || !ids || count < 0 || !m_frame) {
+        return false;
+    }
+    bar->clear();
+    const QPixmap strip1 = LoadBitmapPixmap(m_bitmap, 1.0);
+    const QPixmap strip2 = LoadBitmapPixmap(m_bitmap, 2.0);
+    int image = 0;
+    for (int i = 0; i < count; ++i) {
+        const int id = ids[i];
+        if (id == ID_SEPARATOR) {
+            bar->addSeparator();
+            continue;
+        }
+        QIcon icon;
+        if (!strip1.isNull()) {
+            icon.addPixmap(strip1.copy(image * m_imageWidth, 0, m_imageWidth, m_imageHeight));
+        }
+        if (!strip2.isNull()) {
+            QPixmap sharp = strip2.copy(image * m_imageWidth * 2, 0, m_imageWidth * 2,
+                                        m_imageHeight * 2);
+            sharp.setDevicePixelRatio(2.0);
+            icon.addPixmap(sharp);
+        }
+        ++image;
+        const std::string prompt = LoadLayerString(id);
+        const std::size_t nl = prompt.find('\n');
+        const std::string status = prompt.substr(0, nl);
+        const std::string tip = nl == std::string::npos ? status : prompt.substr(nl + 1);
+        auto* action = bar->addAction(icon, QString::fromStdString(tip.empty() ? std::to_string(id) : tip));
+        action->setStatusTip(QString::fromStdString(status));
+        action->setProperty("kalderaCommand", id);
+        CFrameWnd* frame = m_frame;
+        QObject::connect(action, &QAction::triggered, bar,
+                         [frame, id] { frame->OnCommand(BN_CLICKED, id); });
+    }
+    return true;
+}

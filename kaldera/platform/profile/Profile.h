@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The profile (INI) file of the program, with the semantics of the old profile calls:
+// section and key names match without regard to case; reading an integer takes the leading
+// decimal number of the value (0 when there is none) and gives the default when the file,
+// the section or the key is missing; writing creates the file, the section and the key as
+// needed, replaces an existing value and keeps every other line of the file as it was.
+// Sections are written as "[NAME]", entries as "KEY=value".
+//
+// A file name without '/' lives in the user's configuration folder ($XDG_CONFIG_HOME, by
+// default ~/.config). The file is replaced atomically (a temporary file renamed over it), so a
+// crash or a full disk never leaves it half written. A missing, unreadable or garbled file
+// gives the defaults; a read-only one is left alone and the write reports failure.
+
+int GetPrivateProfileInt(std::string_view section, std::string_view key, int defaultValue,
+                         std::string_view fileName);
+// The value text of the key, or defaultValue when missing.
+std::string GetPrivateProfileString(std::string_view section, std::string_view key,
+                                    std::string_view defaultValue, std::string_view fileName);
+// Returns false when the file could not be written (nothing then changed on disk), or when
+// section or key is empty or holds a line break, '[' ']' (section) or '=' (key).
+bool WritePrivateProfileString(std::string_view section, std::string_view key,
+                               std::string_view value, std::string_view fileName);
+
+// The full path of a profile file name as above.
+std::string ProfilePath(std::string_view fileName);

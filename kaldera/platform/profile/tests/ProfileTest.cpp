@@ -1,0 +1,4 @@
+#include "Profile.h"
+#include "ProfileText.h"
+
+#include <gtest/gtest.h>

@@ -1,0 +1,66 @@
+#include "Accessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QVariant>
+#include <QWidget>
+
+namespace {
+
+constexpr const char* kStaticTextProperty = "kalderaStaticText";
+
+// A painted static text: read like a label.
+class CStaticTextAccessible : public QAccessibleWidget {
+public:
+    explicit CStaticTextAccessible(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override {
+        const QString value = widget()->property("text").toString();
+        switch (t) {
+        case QAccessible::Name:
+            return widget()->accessibleName().isEmpty() ? value : widget()->accessibleName();
+        case QAccessible::Value:
+            return value;
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+};
+
+QAccessibleInterface* Factory(const QString&, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget && widget->property(kStaticTextProperty).toBool()) {
+        return new CStaticTextAccessible(widget);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void MarkAsStaticText(QWidget* widget) {
+    if (widget) {
+        widget->setProperty(kStaticTextProperty, true);
+    }
+}
+
+void AnnounceTextChange(QWidget* widget) {
+    // Qt's own controls announce their changes; painted statics need it done for them.
+    if (!widget || !QAccessible::isActive() || !widget->property(kStaticTextProperty).toBool()) {
+        return;
+    }
+    if (widget->accessibleName().isEmpty()) {
+        QAccessibleEvent nameChanged(widget, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&nameChanged);
+    }
+    QAccessibleValueChangeEvent valueChanged(widget, widget->property("text"));
+    QAccessible::updateAccessibility(&valueChanged);
+}
+
+void InstallAccessibility() {
+    static bool installed = false;
+    if (!installed) {
+        QAccessible::installFactory(Factory);
+        installed = true;
+    }
+}

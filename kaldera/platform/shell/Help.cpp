@@ -1,0 +1,144 @@
+#include "Help.h"
+
+#include "MessageBox.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QPushButton>
+#include <QResource>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QWidget>
+
+namespace {
+
+constexpr const char* kHelpFileName = "KALDERA.HLP";
+
+std::string g_explicitPath;
+QString g_registered; // the help file whose pages are registered now
+
+// The modeless help window: Contents, Back and Forward above the page.
+class CHelpWindow : public QWidget {
+public:
+    CHelpWindow() : QWidget(nullptr, Qt::Window), m_browser(new QTextBrowser(this)) {
+        setWindowTitle(QStringLiteral("KALDERA Help"));
+        setAttribute(Qt::WA_DeleteOnClose);
+        auto* contents = new QPushButton(QStringLiteral("&Contents"), this);
+        auto* back = new QPushButton(QStringLiteral("&Back"), this);
+        auto* forward = new QPushButton(QStringLiteral("&Forward"), this);
+        back->setEnabled(false);
+        forward->setEnabled(false);
+        auto* buttons = new QHBoxLayout;
+        buttons->addWidget(contents);
+        buttons->addWidget(back);
+        buttons->addWidget(forward);
+        buttons->addStretch(1);
+        auto* layout = new QVBoxLayout(this);
+        layout->addLayout(buttons);
+        layout->addWidget(m_browser, 1);
+        m_browser->setOpenExternalLinks(false);
+        m_browser->setAccessibleName(QStringLiteral("Help topic"));
+        connect(contents, &QPushButton::clicked, this,
+                [this] { Show(QStringLiteral("qrc:/help/index.html")); });
+        connect(back, &QPushButton::clicked, m_browser, &QTextBrowser::backward);
+        connect(forward, &QPushButton::clicked, m_browser, &QTextBrowser::forward);
+        connect(m_browser, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
+        connect(m_browser, &QTextBrowser::forwardAvailable, forward, &QPushButton::setEnabled);
+        resize(560, 480);
+    }
+
+    void Show(const QString& url) {
+        m_browser->setSource(QUrl(url));
+        show();
+        if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+            raise();
+        }
+        activateWindow();
+    }
+    QString Page() const { return m_browser->source().toString(); }
+
+private:
+    QTextBrowser* m_browser;
+};
+
+QPointer<CHelpWindow>& Window() {
+    static QPointer<CHelpWindow> window;
+    return window;
+}
+
+bool RegisterHelpFile(const QString& path) {
+    if (path == g_registered && QFile::exists(QStringLiteral(":/help/index.html"))) {
+        return true;
+    }
+    if (!g_registered.isEmpty()) {
+        QResource::unregisterResource(g_registered);
+        g_registered.clear();
+    }
+    if (path.isEmpty() || !QResource::registerResource(path)) {
+        return false;
+    }
+    g_registered = path;
+    return QFile::exists(QStringLiteral(":/help/index.html"));
+}
+
+} // namespace
+
+void SetHelpFilePath(const std::string& path) {
+    g_explicitPath = path;
+}
+
+std::string FindHelpFile() {
+    if (!g_explicitPath.empty()) {
+        return g_explicitPath;
+    }
+    const QString besideProgram =
+        QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(kHelpFileName);
+    if (QFileInfo::exists(besideProgram)) {
+        return besideProgram.toStdString();
+    }
+    const QString installed =
+        QStringLiteral(KALDERA_DATA_DIR "/") + QLatin1String(kHelpFileName);
+    if (QFileInfo::exists(installed)) {
+        return installed.toStdString();
+    }
+    return {};
+}
+
+bool WinHelp(unsigned command, unsigned long data) {
+    if (command == HELP_QUIT) {
+        if (Window()) {
+            Window()->close();
+        }
+        return true;
+    }
+    const std::string file = FindHelpFile();
+    if (!RegisterHelpFile(QString::fromStdString(file))) {
+        AfxMessageBox("Cannot open the help file KALDERA.HLP. It belongs beside the program "
+                      "or in the program's data folder (" KALDERA_DATA_DIR ").",
+                      MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    QString page = QStringLiteral(":/help/index.html");
+    if (command == HELP_HELPONHELP) {
+        page = QStringLiteral(":/help/using.html");
+    } else if (command == HELP_CONTEXT) {
+        page = QStringLiteral(":/help/%1.html").arg(data);
+    }
+    if (!QFile::exists(page)) {
+        page = QStringLiteral(":/help/index.html"); // no such topic: the contents
+    }
+    if (!Window()) {
+        Window() = new CHelpWindow;
+    }
+    Window()->Show(QStringLiteral("qrc") + page);
+    return true;
+}
+
+std::string CurrentHelpPage() {
+    return Window() && Window()->isVisible() ? Window()->Page().toStdString() : std::string();
+}
