@@ -155,13 +155,16 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key,
         text.clear();
         break;
     case ReadResult::Ok: {
-        if (access(path.c_str(), W_OK) != 0) {
-            return false; // read-only: the user's choice, kept
-        }
         struct stat info {};
-        if (stat(path.c_str(), &info) == 0) {
-            mode = info.st_mode & 07777;
+        if (stat(path.c_str(), &info) != 0) {
+            return false;
         }
+        // Read-only (by permission or by its mode bits, which even an administrator's run
+        // respects): the user's choice, kept.
+        if (access(path.c_str(), W_OK) != 0 || (info.st_mode & 0222) == 0) {
+            return false;
+        }
+        mode = info.st_mode & 07777;
         break;
     }
     }

@@ -2,3 +2,156 @@
 #include "ProfileText.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A private configuration folder for each test.
+class ProfileFile : public testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/kaldera-profile-XXXXXX";
+        m_dir = mkdtemp(pattern);
+        setenv("XDG_CONFIG_HOME", m_dir.c_str(), 1);
+    }
+    void TearDown() override {
+        fs::permissions(m_dir, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(m_dir);
+    }
+    std::string Path() const { return m_dir + "/KALDERA.INI"; }
+    void Write(const std::string& text) const {
+        std::ofstream(Path(), std::ios::binary) << text;
+    }
+    std::string Read() const {
+        std::ifstream in(Path(), std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    std::string m_dir;
+};
+
+} // namespace
+
+TEST(ProfileText, LeadingDecimalNumber) {
+    const struct {
+        const char* value;
+        int expected;
+    } cases[] = {{"3", 3},          {"  42abc", 42},       {"-7", -7},
+                 {"+5", 5},         {"abc", 0},            {"", 0},
+                 {"4.9", 4},        {"99999999999999", 2147483647},
+                 {"-99999999999999", -2147483647 - 1}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(profile_text::LeadingInt(c.value), c.expected) << c.value;
+    }
+}
+
+TEST(ProfileText, NamesMatchWithoutRegardToCaseAndBlanks) {
+    const std::string text = "; settings\n[Color Section]\n color item = 3\n[PRINT SECTION]\nPRINT ITEM=700\n";
+    EXPECT_EQ(profile_text::FindValue(text, "COLOR SECTION", "COLOR ITEM"), "3");
+    EXPECT_EQ(profile_text::FindValue(text, "print section", "print item"), "700");
+    EXPECT_EQ(profile_text::FindValue(text, "COLOR SECTION", "PRINT ITEM"), std::nullopt);
+    EXPECT_EQ(profile_text::FindValue(text, "NO SECTION", "COLOR ITEM"), std::nullopt);
+}
+
+TEST(ProfileText, SettingAValueKeepsEveryOtherLine) {
+    const std::string text = "; my notes\r\n[COLOR SECTION]\r\nCOLOR ITEM=1\r\nOTHER=x\r\n\r\n"
+                             "[Mine]\r\nkeep=me\r\n";
+    EXPECT_EQ(profile_text::SetValue(text, "color section", "Color Item", "3"),
+              "; my notes\r\n[COLOR SECTION]\r\nColor Item=3\r\nOTHER=x\r\n\r\n"
+              "[Mine]\r\nkeep=me\r\n");
+    // A new key goes to the end of its section, before the blank line.
+    EXPECT_EQ(profile_text::SetValue(text, "COLOR SECTION", "NEW", "5"),
+              "; my notes\r\n[COLOR SECTION]\r\nCOLOR ITEM=1\r\nOTHER=x\r\nNEW=5\r\n\r\n"
+              "[Mine]\r\nkeep=me\r\n");
+    // A new section goes to the end after a blank line, in the file's line ends.
+    EXPECT_EQ(profile_text::SetValue("[A]\nx=1", "PRINT SIZE", "PRINTSIZE_ITEM", "8"),
+              "[A]\nx=1\n\n[PRINT SIZE]\nPRINTSIZE_ITEM=8\n");
+    EXPECT_EQ(profile_text::SetValue("", "S", "K", "v"), "[S]\nK=v\n");
+}
+
+TEST_F(ProfileFile, MissingFileGivesDefaultsAndWritingCreatesIt) {
+    EXPECT_EQ(GetPrivateProfileInt("COLOR SECTION", "COLOR ITEM", 0, "KALDERA.INI"), 0);
+    EXPECT_EQ(GetPrivateProfileInt("PRINT SIZE", "PRINTSIZE_ITEM", 8, "KALDERA.INI"), 8);
+    ASSERT_TRUE(WritePrivateProfileString("COLOR SECTION", "COLOR ITEM", "3", "KALDERA.INI"));
+    ASSERT_TRUE(WritePrivateProfileString("PRINT SECTION", "PRINT ITEM", "700", "KALDERA.INI"));
+    ASSERT_TRUE(WritePrivateProfileString("COLOR SECTION", "COLOR ITEM", "4", "KALDERA.INI"));
+    EXPECT_EQ(Read(), "[COLOR SECTION]\nCOLOR ITEM=4\n\n[PRINT SECTION]\nPRINT ITEM=700\n");
+    EXPECT_EQ(GetPrivateProfileInt("color section", "color item", 0, "KALDERA.INI"), 4);
+    EXPECT_EQ(ProfilePath("KALDERA.INI"), Path());
+}
+
+TEST_F(ProfileFile, MissingConfigFolderIsCreated) {
+    setenv("XDG_CONFIG_HOME", (m_dir + "/deeper/config").c_str(), 1);
+    ASSERT_TRUE(WritePrivateProfileString("S", "K", "1", "KALDERA.INI"));
+    EXPECT_EQ(GetPrivateProfileInt("S", "K", 0, "KALDERA.INI"), 1);
+}
+
+TEST_F(ProfileFile, GarbledFileGivesDefaultsAndKeepsItsLines) {
+    const std::string garbage = std::string("\x01\x02[[[\n=\n[COLOR SECTION\n\0\xff junk", 30) +
+                                "\nCOLOR ITEM=2\n";
+    Write(garbage);
+    // The broken header is no section, so the key under it is not found.
+    EXPECT_EQ(GetPrivateProfileInt("COLOR SECTION", "COLOR ITEM", 0, "KALDERA.INI"), 0);
+    ASSERT_TRUE(WritePrivateProfileString("COLOR SECTION", "COLOR ITEM", "1", "KALDERA.INI"));
+    const std::string after = Read();
+    EXPECT_EQ(after.substr(0, garbage.size()), garbage);
+    EXPECT_EQ(GetPrivateProfileInt("COLOR SECTION", "COLOR ITEM", 0, "KALDERA.INI"), 1);
+}
+
+TEST_F(ProfileFile, ReadOnlyFileIsLeftAloneAndStillRead) {
+    Write("[COLOR SECTION]\nCOLOR ITEM=2\n");
+    chmod(Path().c_str(), 0444);
+    EXPECT_EQ(GetPrivateProfileInt("COLOR SECTION", "COLOR ITEM", 0, "KALDERA.INI"), 2);
+    EXPECT_FALSE(WritePrivateProfileString("COLOR SECTION", "COLOR ITEM", "3", "KALDERA.INI"));
+    EXPECT_EQ(Read(), "[COLOR SECTION]\nCOLOR ITEM=2\n");
+}
+
+TEST_F(ProfileFile, UnreadableFileGivesDefaultsAndIsNotReplaced) {
+    Write("[COLOR SECTION]\nCOLOR ITEM=2\n");
+    chmod(Path().c_str(), 0);
+    if (access(Path().c_str(), R_OK) == 0) {
+        GTEST_SKIP() << "running as a user who may read any file";
+    }
+    EXPECT_EQ(GetPrivateProfileInt("COLOR SECTION", "COLOR ITEM", 7, "KALDERA.INI"), 7);
+    EXPECT_FALSE(WritePrivateProfileString("COLOR SECTION", "COLOR ITEM", "3", "KALDERA.INI"));
+    chmod(Path().c_str(), 0600);
+    EXPECT_EQ(Read(), "[COLOR SECTION]\nCOLOR ITEM=2\n");
+}
+
+TEST_F(ProfileFile, ReplacingLeavesNoTemporaryFileAndKeepsTheMode) {
+    Write("[A]\nB=1\n");
+    chmod(Path().c_str(), 0640);
+    ASSERT_TRUE(WritePrivateProfileString("A", "B", "2", "KALDERA.INI"));
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(m_dir)) {
+        ++files;
+    }
+    EXPECT_EQ(files, 1);
+    struct stat info {};
+    ASSERT_EQ(stat(Path().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+}
+
+TEST_F(ProfileFile, DirectoryInPlaceOfTheFileIsNoFile) {
+    fs::create_directory(Path());
+    EXPECT_EQ(GetPrivateProfileInt("A", "B", 5, "KALDERA.INI"), 5);
+    EXPECT_FALSE(WritePrivateProfileString("A", "B", "2", "KALDERA.INI"));
+}
+
+TEST_F(ProfileFile, NamesThatWouldBreakTheFileAreRefused) {
+    EXPECT_FALSE(WritePrivateProfileString("A]\n[B", "K", "1", "KALDERA.INI"));
+    EXPECT_FALSE(WritePrivateProfileString("A", "K=V", "1", "KALDERA.INI"));
+    EXPECT_FALSE(WritePrivateProfileString("A", "K", "1\n[X]", "KALDERA.INI"));
+    EXPECT_FALSE(WritePrivateProfileString("", "K", "1", "KALDERA.INI"));
+    EXPECT_FALSE(fs::exists(Path()));
+}
