@@ -3,39 +3,60 @@
 #include "textwin/TTerminalStreamBuf.h"
 #include "textwin/TUtf8Validator.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <ostream>
+#include <vector>
 
 namespace ktutor {
 
 namespace {
 
-// One line as the text file reader gives it; every byte read goes to the validator, also
-// those of a skipped tail.
-bool ReadLine(std::FILE* file, std::string& line, textwin::TUtf8Validator& validator)
-{
-    line.clear();
-    std::string skipped;
-    int ch = std::getc(file);
-    if (ch == EOF)
-        return false;
-    while (ch != EOF && ch != '\n') {
-        if (line.size() < kMaxLineLength)
-            line += static_cast<char>(ch);
-        else
-            skipped += static_cast<char>(ch);
-        if (skipped.size() >= 4096) {
-            validator.Feed(skipped);
-            skipped.clear();
+// Reads a file in large blocks and hands it out line by line, as a text file reader does;
+// every byte read goes to the validator, those of a skipped tail too.
+class TLineReader {
+public:
+    explicit TLineReader(std::FILE* file) : m_file(file), m_block(1 << 16) {}
+
+    bool ReadLine(std::string& line, textwin::TUtf8Validator& validator)
+    {
+        line.clear();
+        bool any = false;
+        bool cut = false;
+        for (;;) {
+            if (m_pos == m_end) {
+                m_end = std::fread(m_block.data(), 1, m_block.size(), m_file);
+                m_pos = 0;
+                if (m_end == 0)
+                    break;
+            }
+            any = true;
+            const char* start = m_block.data() + m_pos;
+            const std::size_t available = m_end - m_pos;
+            const auto* feed = static_cast<const char*>(std::memchr(start, '\n', available));
+            const std::size_t length = feed ? static_cast<std::size_t>(feed - start) : available;
+            validator.Feed({start, length});
+            const std::size_t room = kMaxLineLength - line.size();
+            line.append(start, std::min(length, room));
+            cut = cut || length > room;
+            m_pos += length;
+            if (feed) {
+                ++m_pos;
+                break;
+            }
         }
-        ch = std::getc(file);
+        if (!cut && !line.empty() && line.back() == '\r')
+            line.pop_back();
+        return any;
     }
-    validator.Feed(line);
-    validator.Feed(skipped);
-    if (!line.empty() && line.back() == '\r' && skipped.empty())
-        line.pop_back();
-    return true;
-}
+
+private:
+    std::FILE* m_file;
+    std::vector<char> m_block;
+    std::size_t m_pos = 0;
+    std::size_t m_end = 0;
+};
 
 } // namespace
 
@@ -43,13 +64,18 @@ TLoadResult LoadTutorial(std::FILE* file, textwin::TTerminal& terminal)
 {
     TLoadResult result;
     textwin::TUtf8Validator validator;
+    TLineReader reader(file);
     {
         textwin::TTerminalStreamBuf device(terminal);
         std::ostream out(&device);
         out << '\n';
         std::string line;
-        while (ReadLine(file, line, validator)) {
+        while (reader.ReadLine(line, validator)) {
             ++result.linesRead;
+            // A line that does not fit any more is not written: writing it would drop the
+            // oldest lines, and the window is to show the file from its start.
+            if (!terminal.CanInsert(line.size() + 1))
+                break;
             out << line << '\n';
             if (!terminal.CanInsert(line.size()))
                 break;

@@ -18,9 +18,10 @@ struct TLoadResult {
 };
 
 // Writes an empty line to the terminal, then the file's lines (each cut to 255 bytes, the
-// rest of a longer line skipped, a carriage return before the line feed dropped), until the file ends or the
-// terminal cannot take as many further bytes as the line just written is long. Sets the
-// terminal's encoding from what was read.
+// rest of a longer line skipped, a carriage return before the line feed dropped), until the
+// file ends, the next line does not fit, or the terminal cannot take as many further bytes
+// as the line just written is long. Nothing is dropped from the start, so the terminal
+// shows the file from its beginning. Sets the terminal's encoding from what was read.
 TLoadResult LoadTutorial(std::FILE* file, textwin::TTerminal& terminal);
 
 } // namespace ktutor

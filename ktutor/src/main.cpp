@@ -9,7 +9,8 @@
 
 int main(int argc, char** argv)
 {
-    std::setlocale(LC_ALL, "");
+    // Only the character set matters here; the other categories would cost start-up time.
+    std::setlocale(LC_CTYPE, "");
     const std::vector<std::string> parameters(argv + (argc > 0 ? 1 : 0), argv + argc);
     if (const std::optional<int> status = ktutor::RunConsoleChecks(parameters, std::cout))
         return *status;

@@ -66,6 +66,17 @@ TEST(TutorialLoader, StopsWhereTheNextLineWouldNotFit)
     EXPECT_EQ(buffer.LineCount(), 201u);
 }
 
+TEST(TutorialLoader, LineThatDoesNotFitIsLeftOutRatherThanDroppingTheStart)
+{
+    // A 23-byte file in a 23-byte buffer: after the empty line, "hello" and "world" only 9
+    // bytes are free, too few for "third line". Writing it anyway would drop the oldest lines.
+    TTerminal terminal(nullptr, nullptr, 23);
+    auto file = FileWith("hello\nworld\nthird line\n");
+    const ktutor::TLoadResult result = LoadTutorial(file.get(), terminal);
+    EXPECT_EQ(result.linesRead, 3u);
+    EXPECT_EQ(terminal.Buffer().Contents(), "\nhello\nworld\n");
+}
+
 TEST(TutorialLoader, DosLineEndsAndAnUnendedLastLine)
 {
     TTerminal terminal(nullptr, nullptr, 100);

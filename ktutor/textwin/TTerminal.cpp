@@ -35,12 +35,26 @@ void TTerminal::SetEncoding(TTextEncoding encoding)
     UpdateScrollBars();
 }
 
+namespace {
+
+// Cells a line takes; plain printable ASCII, the common case, needs no decoding.
+int LineWidth(std::string_view line, TTextEncoding encoding)
+{
+    const bool plain = std::all_of(line.begin(), line.end(), [](char ch) {
+        const auto byte = static_cast<unsigned char>(ch);
+        return byte >= 0x20 && byte < 0x7F;
+    });
+    return plain ? static_cast<int>(line.size()) : DisplayWidth(DecodeDisplayLine(line, encoding));
+}
+
+} // namespace
+
 int TTerminal::WidestLine()
 {
     if (!m_widthKnown) {
         m_widestLine = 0;
         for (std::size_t i = 0; i < m_buffer.LineCount(); ++i)
-            m_widestLine = std::max(m_widestLine, DisplayWidth(DecodeDisplayLine(m_buffer.Line(i), m_encoding)));
+            m_widestLine = std::max(m_widestLine, LineWidth(m_buffer.Line(i), m_encoding));
         m_widthKnown = true;
     }
     return m_widestLine;

@@ -48,13 +48,17 @@ void TTerminalBuffer::Store(std::string_view text)
 
 std::size_t TTerminalBuffer::Write(std::string_view text)
 {
-    std::string kept;
-    kept.reserve(text.size());
-    std::copy_if(text.begin(), text.end(), std::back_inserter(kept), [](char ch) { return ch != '\r'; });
+    std::string withoutReturns;
+    std::string_view kept = text;
+    if (kept.find('\r') != std::string_view::npos) {
+        withoutReturns.reserve(text.size());
+        std::copy_if(text.begin(), text.end(), std::back_inserter(withoutReturns), [](char ch) { return ch != '\r'; });
+        kept = withoutReturns;
+    }
     // At most size - 1 bytes can ever be held; a longer write is cut to that, so that making
     // room always ends.
     if (kept.size() > m_buffer.size() - 1)
-        kept.resize(m_buffer.size() - 1);
+        kept = kept.substr(0, m_buffer.size() - 1);
     while (!CanInsert(kept.size()) && m_oldest != m_write)
         DropOldestLine();
     Store(kept);

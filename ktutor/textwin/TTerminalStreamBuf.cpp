@@ -22,11 +22,13 @@ TTerminalStreamBuf::int_type TTerminalStreamBuf::overflow(int_type ch)
 
 std::streamsize TTerminalStreamBuf::xsputn(const char* text, std::streamsize count)
 {
-    for (std::streamsize i = 0; i < count; ++i) {
-        m_pending += text[i];
-        if (text[i] == '\n')
-            FlushPending();
+    std::string_view rest(text, static_cast<std::size_t>(count));
+    for (std::size_t end = rest.find('\n'); end != std::string_view::npos; end = rest.find('\n')) {
+        m_pending.append(rest.substr(0, end + 1));
+        FlushPending();
+        rest.remove_prefix(end + 1);
     }
+    m_pending.append(rest);
     return count;
 }
 

@@ -126,6 +126,9 @@ TCursesBackend::TCursesBackend()
 {
     const char* codeset = nl_langinfo(CODESET);
     m_utf8 = codeset && std::strcmp(codeset, "UTF-8") == 0;
+    // A large, fully buffered output: ncurses writes the screen through it in one piece
+    // instead of one small write per stretch of text.
+    std::setvbuf(stdout, nullptr, _IOFBF, 1 << 16);
     if (!newterm(nullptr, stdout, stdin)) {
         const char* term = std::getenv("TERM");
         m_error = std::string("cannot use the terminal type \"") + (term ? term : "") + "\"";
@@ -137,6 +140,9 @@ TCursesBackend::TCursesBackend()
     nonl();
     keypad(stdscr, TRUE);
     meta(stdscr, TRUE);
+    // Draw each screen in one go: without this ncurses looks for typed keys between rows and
+    // writes every row on its own.
+    typeahead(-1);
     set_escdelay(100);
     curs_set(0);
     DefineKeys();
