@@ -1,0 +1,256 @@
+#include "CPlotWnd.h"
+
+#include "CGraphSetupDlg.h"
+#include "CPlotCaption.h"
+#include "GraphSettings.h"
+#include "PlotDrawing.h"
+#include "PlotPrinting.h"
+#include "PlotText.h"
+#include "PlotTip.h"
+
+#include "CMenu.h"
+#include "CPrinterDC.h"
+#include "CWinApp.h"
+#include "Cursor.h"
+#include "PrintDialogs.h"
+
+#include <utility>
+
+namespace {
+
+constexpr int kPlotTemplate = 122;
+constexpr int kPrintCommand = 32790;
+constexpr int kPrintSetupCommand = 57606;
+constexpr int kExitCommand = 1;
+constexpr int kGraphSetupCommand = 32789;
+constexpr int kPrintSizeMenuPosition = 2;
+constexpr char kDocumentName[] = "DEDIRAZI";
+
+// The mouse tip shows once the mouse has rested this long over the plot area.
+constexpr unsigned kTipTimer = 1;
+constexpr unsigned kTipDelayMs = 400;
+constexpr int kTipControlId = 1002;
+
+// Shows the hourglass while something long is drawn, then the cursor shown before.
+class CWaitCursor {
+public:
+    CWaitCursor() : m_previous(SetCursor(LoadStandardCursor(IDC_WAIT))) {}
+    ~CWaitCursor() { SetCursor(m_previous); }
+    CWaitCursor(const CWaitCursor&) = delete;
+    CWaitCursor& operator=(const CWaitCursor&) = delete;
+
+private:
+    HCURSOR m_previous;
+};
+
+} // namespace
+
+const MessageMap CPlotWnd::s_messageMap{
+    &CDialog::s_messageMap,
+    {
+        ::OnCommand(kPrintCommand, &CPlotWnd::OnFilePrint),
+        ::OnCommand(kPrintSetupCommand, &CPlotWnd::OnPrintSetup),
+        ::OnCommand(kGraphSetupCommand, &CPlotWnd::OnGraphSetup),
+        OnCommandRange(FirstPrintSizeCommand, FirstPrintSizeCommand + PrintSizeCommandCount - 1,
+                       &CPlotWnd::OnPrintSize),
+    }};
+
+CPlotWnd::CPlotWnd(CWnd* owner, CPlotSpec spec)
+    : CDialog(kPlotTemplate), m_owner(owner), m_spec(std::move(spec)) {
+    m_alive = true;
+    // No parent: the main window becomes the owner, so the plot stays usable while its
+    // modal tool disables everything else.
+    Create(kPlotTemplate, nullptr);
+}
+
+CPlotWnd::~CPlotWnd() {
+    HideTip();
+    PlotCaption().Release(this);
+}
+
+bool CPlotWnd::OnInitDialog() {
+    SetWindowText(LoadResString(static_cast<unsigned>(m_spec.titleId)));
+    SetPrintSizeCheck(PrintSize);
+    return true;
+}
+
+void CPlotWnd::SetPrintSizeCheck(int value) {
+    if (CMenu* menu = GetMenu()) {
+        if (CMenu* sizes = menu->GetSubMenu(kPrintSizeMenuPosition)) {
+            sizes->CheckMenuItem(static_cast<unsigned>(PrintSizeMenuPosition(PrintSize)),
+                                 MF_BYPOSITION | MF_UNCHECKED);
+            sizes->CheckMenuItem(static_cast<unsigned>(PrintSizeMenuPosition(value)),
+                                 MF_BYPOSITION | MF_CHECKED);
+        }
+    }
+    PrintSize = value;
+}
+
+void CPlotWnd::OnPrintSize(int id) {
+    SetPrintSizeCheck(PrintSizeOfCommand(id));
+}
+
+void CPlotWnd::Close() {
+    m_alive = false;
+    if (IsWindow()) {
+        DestroyWindow();
+    }
+}
+
+void CPlotWnd::Activate() {
+    SetActiveWindow();
+    if (m_spec.plotButtonRedraws) {
+        Invalidate(true);
+    } else {
+        SetFocus();
+    }
+}
+
+void CPlotWnd::Redraw() {
+    Invalidate(true);
+}
+
+void CPlotWnd::Destroy() {
+    Close();
+}
+
+void CPlotWnd::OnOK() {
+    Close();
+}
+
+void CPlotWnd::OnCancel() {
+    Close();
+}
+
+void CPlotWnd::OnDestroy() {
+    KillTimer(kTipTimer);
+    m_tip.reset();
+    PlotCaption().Release(this);
+    m_alive = false;
+    CDialog::OnDestroy();
+}
+
+CRect CPlotWnd::PlotArea() const {
+    CRect area = GetClientRect();
+    area.top += PlotCaptionHeight;
+    return area;
+}
+
+void CPlotWnd::OnPaint(CDC& dc) {
+    const CRect client = GetClientRect();
+    PlotCaption().Show(this, CRect{client.left, client.top, client.right,
+                                   client.top + PlotCaptionHeight});
+    CGraphState& state = GraphState();
+    {
+        CWaitCursor wait;
+        PaintPlot(state, m_spec, dc, client);
+    }
+    m_paintedState = state;
+    m_painted = true;
+    ++m_paintCount;
+    PlotCaption().SetText(m_spec.equationText ? m_spec.equationText() : std::string());
+}
+
+void CPlotWnd::OnSize(int, int, int) {
+    Invalidate(true);
+}
+
+void CPlotWnd::OnMove(int, int) {
+    Invalidate(true);
+}
+
+void CPlotWnd::OnGraphSetup() {
+    GraphSetupDlg().DoModal();
+    Invalidate(true);
+}
+
+void CPlotWnd::OnPrintSetup() {
+    // Routed on to the application, which owns the program-wide printer set-up.
+    if (CWinApp* app = AfxGetApp()) {
+        app->OnFilePrintSetup();
+    } else {
+        ShowPrintSetupDialog(this);
+    }
+}
+
+void CPlotWnd::OnFilePrint() {
+    CPrintDialog dialog(nullptr);
+    if (dialog.DoModal() != IDOK) {
+        return;
+    }
+    std::unique_ptr<CPrinterDC> dc = dialog.CreatePrinterDC();
+    if (dc) {
+        PrintOn(*dc);
+    }
+}
+
+bool CPlotWnd::PrintOn(CPrinterDC& dc) {
+    CWaitCursor wait;
+    if (dc.StartDoc(kDocumentName) <= 0) {
+        return false;
+    }
+    dc.StartPage();
+    PrintPlotPage(GraphState(), m_spec, dc, PrintSize);
+    if (dc.EndPage() > 0) {
+        return dc.EndDoc() > 0;
+    }
+    // The page failed: the document is not ended, only dropped.
+    dc.AbortDoc();
+    return false;
+}
+
+void CPlotWnd::OnMouseMove(unsigned, CPoint point) {
+    if (point == m_mouse && m_tip) {
+        return;
+    }
+    m_mouse = point;
+    HideTip();
+    if (PlotArea().PtInRect(point)) {
+        SetTimer(kTipTimer, kTipDelayMs);
+    } else {
+        KillTimer(kTipTimer);
+    }
+}
+
+void CPlotWnd::OnTimer(unsigned id) {
+    if (id != kTipTimer) {
+        CDialog::OnTimer(id);
+        return;
+    }
+    KillTimer(kTipTimer);
+    ShowTip();
+}
+
+void CPlotWnd::ShowTip() {
+    if (!m_painted || !IsWindow()) {
+        return;
+    }
+    m_tipText = PlotTipText(m_paintedState, m_spec, PlotArea(), m_mouse);
+    if (m_tipText.empty()) {
+        return;
+    }
+    // Sized for the dialog font, placed beside the mouse and kept inside the window.
+    const CSize unit = DialogBaseUnits();
+    const int width = static_cast<int>(m_tipText.size()) * unit.cx + 8;
+    const int height = unit.cy + 6;
+    const CRect client = GetClientRect();
+    int x = m_mouse.x + 12;
+    int y = m_mouse.y + 16;
+    if (x + width > client.right) {
+        x = std::max(0, client.right - width);
+    }
+    if (y + height > client.bottom) {
+        y = std::max(0, m_mouse.y - height - 4);
+    }
+    m_tip = std::make_unique<CWnd>();
+    m_tip->Create("static", m_tipText, WS_CHILD | WS_VISIBLE | WS_BORDER | SS_LEFTNOWORDWRAP,
+                  CRect{x, y, x + width, y + height}, this, kTipControlId);
+}
+
+void CPlotWnd::HideTip() {
+    m_tipText.clear();
+    if (m_tip) {
+        m_tip->DestroyWindow();
+        m_tip.reset();
+    }
+}

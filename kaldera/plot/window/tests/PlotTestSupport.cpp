@@ -1,0 +1,97 @@
+#include "PlotTestSupport.h"
+
+#include "CDialogWidget.h"
+#include "CDialog.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+
+#include <gtest/gtest.h>
+
+QWidget* PlotClient(CPlotWnd& plot) {
+    return ClientArea(plot.GetSafeHwnd());
+}
+
+void ProcessEvents(int milliseconds) {
+    QElapsedTimer timer;
+    timer.start();
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    } while (timer.elapsed() < milliseconds);
+}
+
+void ResizeClient(CPlotWnd& plot, int width, int height) {
+    QWidget* top = plot.GetSafeHwnd();
+    QWidget* client = PlotClient(plot);
+    for (int attempt = 0; attempt < 5 && client->size() != QSize(width, height); ++attempt) {
+        top->resize(top->width() + width - client->width(),
+                    top->height() + height - client->height());
+        ProcessEvents(10);
+    }
+}
+
+QImage GrabClient(CPlotWnd& plot) {
+    return PlotClient(plot)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+CPlotSpec HalfLineSpec() {
+    CPlotSpec spec;
+    spec.titleId = 25;
+    spec.curves.push_back(
+        {[](double x) { return x / 2; }, {PS_SOLID, RGB(0, 0, 128)}, {PS_SOLID, RGB(0, 0, 128)}, {}});
+    spec.equationText = [] { return std::string("F(X) = .50X"); };
+    spec.printedLines = [] {
+        return std::vector<std::string>{"Solution: X1 = 0.0000", "Solution: X2 = -0.0000"};
+    };
+    return spec;
+}
+
+std::string RunCommand(const std::string& command) {
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) {
+        return output;
+    }
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe)) {
+        output += buffer;
+    }
+    return pclose(pipe) == 0 ? output : std::string();
+}
+
+void TypeInto(CDialog& dialog, int id, const char* text) {
+    auto* edit = qobject_cast<QLineEdit*>(dialog.GetDlgItem(id)->GetSafeHwnd());
+    if (!edit) {
+        ADD_FAILURE() << "no edit control " << id;
+        return;
+    }
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+}
+
+int RunModal(CDialog& dialog, const std::function<void()>& body) {
+    QTimer::singleShot(0, [&] {
+        body();
+        if (dialog.IsWindow() && dialog.IsWindowVisible()) {
+            dialog.OnCommand(BN_CLICKED, IDOK); // as the OK button does
+        }
+    });
+    return dialog.DoModal();
+}
+
+int CountPixels(const QImage& image, QRgb colour) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            count += image.pixel(x, y) == colour ? 1 : 0;
+        }
+    }
+    return count;
+}

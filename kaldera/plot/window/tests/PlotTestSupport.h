@@ -1,0 +1,39 @@
+#pragma once
+
+#include "CPlotSpec.h"
+#include "CPlotWnd.h"
+#include "CDialog.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+// Helpers of the plot window tests: a plot window of a known client size, its client area
+// as an image, the PDF tools' output.
+
+// The widget the plot window paints on.
+QWidget* PlotClient(CPlotWnd& plot);
+// Makes the client area width x height pixels and waits until it is painted at that size.
+void ResizeClient(CPlotWnd& plot, int width, int height);
+// The client area as painted now.
+QImage GrabClient(CPlotWnd& plot);
+// Lets queued events (repaints, timers) run for a while.
+void ProcessEvents(int milliseconds = 0);
+
+// A one-curve plot of F(x) = x / 2 with a given title id, equation and printed lines.
+CPlotSpec HalfLineSpec();
+
+// Replaces the text of edit control id of dialog by typing text, as a user does.
+void TypeInto(CDialog& dialog, int id, const char* text);
+
+// Runs dialog modally; body runs inside its event loop, then OK ends the dialog.
+int RunModal(CDialog& dialog, const std::function<void()>& body);
+
+// How many pixels of image have exactly colour.
+int CountPixels(const QImage& image, QRgb colour);
+
+// Output of a command (stdout), or empty when it fails.
+std::string RunCommand(const std::string& command);

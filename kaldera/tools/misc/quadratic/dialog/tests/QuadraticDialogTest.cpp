@@ -1,0 +1,82 @@
+#include "CQuadraticDlg.h"
+
+#include "CGraphSetupDlg.h"
+#include "CPlotCaption.h"
+#include "CPlotWnd.h"
+#include "PlotTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TypedCase {
+    const char* a;
+    const char* b;
+    const char* c;
+    const char* message1;
+    const char* message2;
+    const char* x1;
+    const char* x2;
+};
+
+TEST(QuadraticDialogTest, TypingRecomputesTheResultTexts) {
+    const TypedCase cases[] = {
+        {"1", "2", "1", "Discriminant(0) is positive.", "Therefore, solutions are real.",
+         "-1.0000", "-1.0000"},
+        {"1", "2", "5", "Discriminant(-16) is negative.", "Therefore, solutions are imaginary.",
+         "-1.0000 + 2.0000i", "-1.0000 + 2.0000i"},
+        {"2", "5", "-3", "Discriminant(49) is positive.", "Therefore, solutions are real.",
+         "0.5000", "-3.0000"},
+        {"0", "5", "1", "No Solutions!", "", "No Solutions!", "No Solutions!"},
+    };
+    CQuadraticDlg dialog;
+    RunModal(dialog, [&] {
+        EXPECT_EQ(dialog.GetDlgItemText(CQuadraticDlg::kX1Id), "No Solutions!"); // all 0
+        for (const TypedCase& c : cases) {
+            TypeInto(dialog, 107, c.a);
+            TypeInto(dialog, 108, c.b);
+            TypeInto(dialog, 109, c.c);
+            EXPECT_EQ(dialog.GetDlgItemText(132), c.message1) << c.a << c.b << c.c;
+            EXPECT_EQ(dialog.GetDlgItemText(133), c.message2);
+            EXPECT_EQ(dialog.GetDlgItemText(135), c.x1);
+            EXPECT_EQ(dialog.GetDlgItemText(136), c.x2);
+        }
+    });
+}
+
+TEST(QuadraticDialogTest, PlotOpensAndRedrawsOnEveryEdit) {
+    GraphState() = CGraphState{};
+    CQuadraticDlg dialog;
+    RunModal(dialog, [&] {
+        TypeInto(dialog, 107, "1");
+        TypeInto(dialog, 108, "-3");
+        TypeInto(dialog, 109, "2");
+        dialog.OnCommand(BN_CLICKED, IDC_TOOL_PLOT);
+        CPlotWnd* plot = dynamic_cast<CPlotWnd*>(dialog.PlotWindow());
+        ASSERT_NE(plot, nullptr);
+        ResizeClient(*plot, 400, 328);
+        ProcessEvents(20);
+        EXPECT_EQ(plot->GetWindowText(), "Quadratic Equation");
+        EXPECT_EQ(PlotCaption().GetWindowText(), "F(X) = X^2-3X+2");
+        // F(1) = 0 and F(2) = 0: the curve crosses the x axis there.
+        const QImage before = GrabClient(*plot);
+        EXPECT_EQ(before.pixel(200 - 1, 178 - 6), qRgb(0, 0, 128)); // F(-1) = 6
+        const int paints = plot->PaintCount();
+
+        TypeInto(dialog, 109, "0"); // F(x) = x^2 - 3x
+        ProcessEvents(20);
+        EXPECT_GT(plot->PaintCount(), paints);
+        EXPECT_EQ(PlotCaption().GetWindowText(), "F(X) = X^2-3X");
+        EXPECT_EQ(GrabClient(*plot).pixel(200 - 1, 178 - 4), qRgb(0, 0, 128)); // F(-1) = 4
+
+        // Plot again on the open window only gives it the focus: same window object.
+        dialog.OnCommand(BN_CLICKED, IDC_TOOL_PLOT);
+        EXPECT_EQ(dynamic_cast<CPlotWnd*>(dialog.PlotWindow()), plot);
+        // Closing the tool closes its plot window.
+        dialog.OnCommand(BN_CLICKED, IDOK);
+        EXPECT_EQ(dynamic_cast<CPlotWnd*>(dialog.PlotWindow()), nullptr);
+        EXPECT_FALSE(PlotCaption().IsCreated());
+    });
+}
+
+} // namespace

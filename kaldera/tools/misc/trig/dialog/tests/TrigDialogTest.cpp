@@ -1,0 +1,96 @@
+#include "CTrigDlg.h"
+
+#include "CGraphSetupDlg.h"
+#include "CPlotWnd.h"
+#include "PlotTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+namespace {
+
+using Row = std::array<std::string, 4>;
+
+std::array<Row, 3> Table(CTrigDlg& dialog) {
+    std::array<Row, 3> rows;
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 4; ++c) {
+            rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] =
+                dialog.GetDlgItemText(CTrigDlg::kFirstResultId + 4 * r + c);
+        }
+    }
+    return rows;
+}
+
+TEST(TrigDialogTest, TypingRecomputesTheTable) {
+    CTrigDlg dialog;
+    RunModal(dialog, [&] {
+        // Defaults: X 1, 3, 5 and every function 0.
+        EXPECT_EQ(Table(dialog), (std::array<Row, 3>{Row{"1", "0", "0", "0"},
+                                                     Row{"3", "0", "0", "0"},
+                                                     Row{"5", "0", "0", "0"}}));
+        TypeInto(dialog, CTrigDlg::kAId, "1");
+        TypeInto(dialog, CTrigDlg::kBId, "1");
+        TypeInto(dialog, CTrigDlg::kCId, "1");
+        TypeInto(dialog, CTrigDlg::kInitialXId, "0");
+        TypeInto(dialog, CTrigDlg::kIncrementId, "1");
+        EXPECT_EQ(Table(dialog), (std::array<Row, 3>{Row{"0", "0", "1", "0"},
+                                                     Row{"1", "0.84", "0.54", "1.56"},
+                                                     Row{"2", "0.91", "-0.42", "-2.19"}}));
+        TypeInto(dialog, CTrigDlg::kIncrementId, "0");
+        const auto rows = Table(dialog);
+        EXPECT_EQ(rows[0], rows[1]);
+        EXPECT_EQ(rows[1], rows[2]);
+    });
+}
+
+TEST(TrigDialogTest, PlotCheckBoxesRedrawWithoutTheCurveButKeepTheLegend) {
+    GraphState() = CGraphState{};
+    GraphState().zoomIn = 1;
+    GraphState().zoom = 10;
+    GraphState().gridStep = 1;
+    CTrigDlg dialog;
+    RunModal(dialog, [&] {
+        TypeInto(dialog, CTrigDlg::kAId, "5");
+        TypeInto(dialog, CTrigDlg::kBId, "1");
+        TypeInto(dialog, CTrigDlg::kCId, "1");
+        dialog.OnCommand(BN_CLICKED, IDC_TOOL_PLOT);
+        CPlotWnd* plot = dynamic_cast<CPlotWnd*>(dialog.PlotWindow());
+        ASSERT_NE(plot, nullptr);
+        ResizeClient(*plot, 400, 328);
+        ProcessEvents(20);
+        EXPECT_EQ(plot->GetWindowText(), "Trigonometry Functions");
+        const QRgb teal = qRgb(0, 128, 128);
+        const QRgb maroon = qRgb(128, 0, 0);
+        const QImage all = GrabClient(*plot);
+        const int tealWithTan = CountPixels(all, teal);
+        EXPECT_GT(CountPixels(all, qRgb(0, 0, 128)), 100);
+        EXPECT_GT(CountPixels(all, maroon), 100);
+        EXPECT_GT(tealWithTan, 100);
+
+        const int paints = plot->PaintCount();
+        dialog.CheckDlgButton(CTrigDlg::kPlotSineId + 2, BST_UNCHECKED);
+        dialog.OnCommand(BN_CLICKED, CTrigDlg::kPlotSineId + 2);
+        ProcessEvents(20);
+        EXPECT_GT(plot->PaintCount(), paints);
+        const QImage noTan = GrabClient(*plot);
+        // Only the legend's short sample line is still teal.
+        const int tealWithoutTan = CountPixels(noTan, teal);
+        EXPECT_GT(tealWithoutTan, 0);
+        EXPECT_LE(tealWithoutTan, 12);
+        EXPECT_GT(CountPixels(noTan, maroon), 100);
+
+        // Plot on the open window redraws it.
+        const int before = plot->PaintCount();
+        dialog.OnCommand(BN_CLICKED, IDC_TOOL_PLOT);
+        ProcessEvents(20);
+        EXPECT_GT(plot->PaintCount(), before);
+        EXPECT_EQ(dynamic_cast<CPlotWnd*>(dialog.PlotWindow()), plot);
+    });
+    EXPECT_EQ(dynamic_cast<CPlotWnd*>(dialog.PlotWindow()), nullptr);
+    GraphState() = CGraphState{};
+}
+
+} // namespace
