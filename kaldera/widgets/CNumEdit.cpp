@@ -1,59 +1,40 @@
 #include "CNumEdit.h"
 
-#include "Feedback.h"
+#include "MessageBox.h"
 
-#include <QEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
+#include <QObject>
 
-namespace {
-
-std::string ToLatin1(const QString& text) {
-    return text.toLatin1().toStdString();
-}
-
-} // namespace
-
-CNumEdit::CNumEdit() = default;
+#include <cctype>
 
 CNumEdit::~CNumEdit() {
-    if (m_edit) {
-        m_edit->removeEventFilter(this);
-    }
+    delete m_watcher;
 }
 
-void CNumEdit::Hook(QLineEdit* edit) {
-    m_edit = edit;
-    m_edit->installEventFilter(this);
-    // textEdited comes just before textChanged and only for the user's changes; the check runs
-    // on textChanged, after the dialog's own change handler connected before us.
-    connect(m_edit, &QLineEdit::textEdited, this, [this] { m_userEdit = true; });
-    connect(m_edit, &QLineEdit::textChanged, this, &CNumEdit::OnTextChanged);
-    m_previousText = ToLatin1(m_edit->text());
-}
-
-void CNumEdit::AttachField(QLineEdit* edit, int controlId, QWidget* parent, unsigned typeFlags,
-                           double minimum, double maximum, double initial, bool twoDecimals) {
+void CNumEdit::AttachField(int controlId, CWnd* parent, unsigned typeFlags, double minimum,
+                           double maximum, double initial, bool twoDecimals) {
     m_controlId = controlId;
     m_parent = parent;
     m_typeFlags = typeFlags;
-    Hook(edit);
-    SetValue(initial, twoDecimals);
+    parent->SetDlgItemText(controlId, FormatNumEditValue(initial, twoDecimals));
     SetRange(minimum, maximum);
+    SubclassDlgItem(controlId, parent);
+    WatchOtherEdits();
 }
 
-QLineEdit* CNumEdit::Create(unsigned typeFlags, int x, int y, int width, int height,
-                            QWidget* parent, int controlId) {
+bool CNumEdit::Create(unsigned typeFlags, const CRect& rect, CWnd* parent, int controlId) {
     m_typeFlags = typeFlags;
     m_controlId = controlId;
     m_parent = parent;
-    auto* edit = new QLineEdit(QStringLiteral("12"), parent);
-    edit->setGeometry(x, y, width, height);
-    edit->show();
-    Hook(edit);
-    SetRange(-32767, 32767);
     m_notify = 1;
-    return edit;
+    if (!CWnd::Create("edit", "12",
+                      WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, rect,
+                      parent, controlId)) {
+        return false;
+    }
+    SetRange(-32767, 32767);
+    WatchOtherEdits();
+    return true;
 }
 
 void CNumEdit::SetRange(double minimum, double maximum) {
@@ -62,20 +43,25 @@ void CNumEdit::SetRange(double minimum, double maximum) {
     m_rangeMessage = FormatRangeMessage(minimum, maximum);
 }
 
+std::string CNumEdit::ReadText() const {
+    std::string text = GetWindowText();
+    if (text.size() > kNumEditTextLimit) {
+        text.resize(kNumEditTextLimit);
+    }
+    return text;
+}
+
 double CNumEdit::GetValue() const {
-    return NumEditValue(GetText());
+    return NumEditValue(ReadText());
 }
 
 std::string CNumEdit::GetText() const {
-    return m_edit ? ToLatin1(m_edit->text()) : std::string();
+    return GetWindowText();
 }
 
 void CNumEdit::SetText(const std::string& text) {
-    if (!m_edit) {
-        return;
-    }
     m_notify = 0;
-    m_edit->setText(QString::fromLatin1(text.c_str()));
+    SetWindowText(text);
     m_notify = 1;
 }
 
@@ -84,89 +70,99 @@ void CNumEdit::SetValue(double value, bool twoDecimals) {
 }
 
 void CNumEdit::SelectAllAndFocus() {
-    if (m_edit) {
-        m_edit->selectAll();
-        m_edit->setFocus(Qt::OtherFocusReason);
+    SetSel(0, -1);
+    SetFocus();
+}
+
+void CNumEdit::RejectKeystroke() {
+    MessageBeep(0xFFFFFFFFu);
+    if (m_parent) {
+        m_parent->EnableWindow(true);
+    }
+    SelectAllAndFocus();
+}
+
+NumTextCheck CNumEdit::CheckText(const std::string& text) {
+    const NumTextCheck check = CheckNumEditText(m_typeFlags, m_minimum, m_maximum, text);
+    if (check == NumTextCheck::OutOfRange) {
+        MessageBox(m_parent, m_rangeMessage, GetAppTitle(), MB_ICONEXCLAMATION);
+    }
+    return check;
+}
+
+// Puts the previous text back and tells the dialog once more, now with the field marked as
+// modified: the restored text is what the user's change left, so a dialog that converts
+// only the user's changes (Base Conversion) shows the value of the restored text in all its
+// fields instead of that of the refused one.
+void CNumEdit::RefuseChange(const std::string& previous) {
+    m_restoring = true;
+    SetWindowText(previous);
+    m_restoring = false;
+    m_previousText = previous;
+    RejectKeystroke();
+    SetModify(true);
+    if (m_parent) {
+        m_parent->OnCommand(EN_CHANGE, m_controlId);
     }
 }
 
-void CNumEdit::SetAcceptedHandler(std::function<void(int)> handler) {
-    m_accepted = std::move(handler);
-}
-
-bool CNumEdit::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_edit && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const QString typed = key->text();
-        // Only printable characters are typed text; control keys (Backspace, Delete,
-        // shortcuts) change the text through the edit and are checked afterwards.
-        const bool printable = !typed.isEmpty() && typed.at(0).unicode() >= 0x20 &&
-                               !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-        if (printable) {
-            const QChar c = typed.at(0);
-            if (typed.size() != 1 || c.unicode() > 0x7F ||
-                !NumEditAcceptsChar(m_typeFlags, static_cast<char>(c.unicode()))) {
-                Refuse();
-                return true;
-            }
-        }
-    }
-    return QObject::eventFilter(watched, event);
-}
-
-void CNumEdit::OnTextChanged() {
-    const bool userEdit = m_userEdit;
-    m_userEdit = false;
-    if (m_restoring) {
+void CNumEdit::OnChar(unsigned ch) {
+    const char c = static_cast<char>(ch);
+    if (ch > 0x7F || !NumEditAcceptsChar(m_typeFlags, c)) {
+        RejectKeystroke();
         return;
     }
-    const std::string text = GetText();
+    const std::string saved = m_parent ? m_parent->GetDlgItemText(m_controlId) : ReadText();
+    m_inChar = true;
+    DefaultChar(); // the edit inserts the character; the dialog hears EN_CHANGE now
+    m_inChar = false;
+    const std::string text = ReadText();
+    if (CheckText(text) != NumTextCheck::Pass) {
+        RefuseChange(saved.substr(0, kNumEditTextLimit));
+        return;
+    }
+    m_previousText = text;
+    if (m_notify == 1 && m_parent) {
+        m_parent->SendMessage(WM_USER + 1, static_cast<WPARAM>(m_controlId), 0);
+    }
+}
+
+void CNumEdit::WatchOtherEdits() {
+    auto* edit = qobject_cast<QLineEdit*>(GetSafeHwnd());
+    if (!edit) {
+        return;
+    }
+    m_previousText = ReadText();
+    delete m_watcher;
+    m_watcher = new QObject(edit);
+    // textEdited comes just before textChanged, and only for the user's changes; the check
+    // runs on textChanged, after the dialog's change notice, as for typed characters.
+    QObject::connect(edit, &QLineEdit::textEdited, m_watcher, [this] { m_userEdit = true; });
+    QObject::connect(edit, &QLineEdit::textChanged, m_watcher, [this] {
+        const bool userEdit = m_userEdit;
+        m_userEdit = false;
+        OnTextChanged(userEdit);
+    });
+    QObject::connect(edit, &QObject::destroyed, m_watcher, [this] { m_watcher = nullptr; });
+}
+
+void CNumEdit::OnTextChanged(bool userEdit) {
+    if (m_inChar || m_restoring) {
+        return; // OnChar checks typed characters itself
+    }
+    const std::string text = ReadText();
     if (!userEdit) {
         m_previousText = text; // set by the program: taken as it is
         return;
     }
-    // Pasted, dropped or undone text must hold only characters that could have been typed.
-    NumTextCheck check = NumEditAcceptsInsertion(m_typeFlags, text) ? NumTextCheck::Pass
-                                                                     : NumTextCheck::Fail;
-    if (check == NumTextCheck::Pass) {
-        check = CheckNumEditText(m_typeFlags, m_minimum, m_maximum, text);
-    }
-    if (check == NumTextCheck::Pass) {
-        m_previousText = text;
-        if (m_notify == 1 && m_accepted) {
-            m_accepted(m_controlId);
-        }
+    // Pasted, dropped or undone text may hold only characters that could have been typed.
+    const bool typeable = NumEditAcceptsInsertion(m_typeFlags, GetWindowText());
+    if (!typeable || CheckText(text) != NumTextCheck::Pass) {
+        RefuseChange(m_previousText);
         return;
     }
-    if (check == NumTextCheck::OutOfRange) {
-        WidgetMessageBox(m_parent, m_rangeMessage);
+    m_previousText = text;
+    if (m_notify == 1 && m_parent) {
+        m_parent->SendMessage(WM_USER + 1, static_cast<WPARAM>(m_controlId), 0);
     }
-    RestorePreviousText();
-    Refuse();
-}
-
-// Puts the last accepted text back as the user's own change, so that the change notice of
-// the restored text arrives with the modified flag set: a dialog that converts only the
-// user's changes then shows the restored value, not the refused one.
-void CNumEdit::RestorePreviousText() {
-    if (!m_edit) {
-        return;
-    }
-    m_restoring = true;
-    m_edit->selectAll();
-    if (m_previousText.empty()) {
-        m_edit->del();
-    } else {
-        m_edit->insert(QString::fromLatin1(m_previousText.c_str()));
-    }
-    m_edit->setModified(true);
-    m_restoring = false;
-}
-
-void CNumEdit::Refuse() {
-    WidgetBeep();
-    if (m_parent) {
-        m_parent->setEnabled(true);
-    }
-    SelectAllAndFocus();
 }

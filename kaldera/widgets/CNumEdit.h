@@ -1,36 +1,34 @@
 #pragma once
 
+#include "CWnd.h"
 #include "NumEditRules.h"
 
-#include <QLineEdit>
-#include <QObject>
-#include <QPointer>
-
-#include <functional>
 #include <string>
 
-// The validated numeric entry field. It sits on an edit control (attached to one of a
-// dialog's controls, or created at run time), filters typed characters by number base and
-// checks the whole text after every change the user makes - typing, Backspace, Delete, cut,
-// paste, drag and drop, undo. A refused change puts the previous text back with a beep (and,
-// for a decimal value out of range, the range message first).
+class QObject;
+
+// The validated numeric entry field, attached to an edit control of a dialog (AttachField) or
+// created at run time (Create). Typed characters are filtered by number base; after every
+// change the user makes the whole text is checked (decimal places, sign, range, base limits).
+// A change that fails puts the previous text back, beeps and, for a decimal value out of
+// range, first shows the range message.
 //
-// The edit's own change notice (EN_CHANGE, the edit's textChanged) reaches the dialog before
-// the check, as the dialog's recompute expects; an accepted user change is then announced with
-// the field's own notice (WM_USER + 1, the accepted callback).
-class CNumEdit : public QObject {
-    Q_OBJECT
+// Typing works as the dialogs expect: the edit's change notice (EN_CHANGE) reaches the
+// dialog right after the character went in, before the check; an accepted keystroke is
+// then announced with WM_USER + 1 (wParam = control id). Changes that do not come as typed
+// characters - the Delete key, cut, paste, drag and drop, undo - run the same checks, so no
+// text of any size or value gets into the field.
+class CNumEdit : public CWnd {
 public:
-    CNumEdit();
+    CNumEdit() = default;
     ~CNumEdit() override;
 
-    // Takes over an edit control of a dialog: stores the id, parent and flags, shows the
-    // initial value ("%.2f" with twoDecimals, else "%.0f") and sets the range.
-    void AttachField(QLineEdit* edit, int controlId, QWidget* parent, unsigned typeFlags,
-                     double minimum, double maximum, double initial, bool twoDecimals);
-    // Creates a new edit child at rect (pixels) showing "12", range -32767 to 32767.
-    QLineEdit* Create(unsigned typeFlags, int x, int y, int width, int height, QWidget* parent,
-                      int controlId);
+    // Takes over edit control id of parent: stores id, parent and flags, shows the initial
+    // value ("%.2f" with twoDecimals, else "%.0f") and sets the range.
+    void AttachField(int controlId, CWnd* parent, unsigned typeFlags, double minimum,
+                     double maximum, double initial, bool twoDecimals);
+    // A new edit child of parent at rect showing "12", range -32767 to 32767.
+    bool Create(unsigned typeFlags, const CRect& rect, CWnd* parent, int controlId);
 
     void SetRange(double minimum, double maximum);
     double GetValue() const;
@@ -39,35 +37,33 @@ public:
     void SetValue(double value, bool twoDecimals);
     void SelectAllAndFocus();
 
-    // WM_USER + 1: called with the control id after each accepted user change.
-    void SetAcceptedHandler(std::function<void(int controlId)> handler);
-
-    QLineEdit* Edit() const { return m_edit; }
-    int ControlId() const { return m_controlId; }
     unsigned TypeFlags() const { return m_typeFlags; }
+    double Minimum() const { return m_minimum; }
+    double Maximum() const { return m_maximum; }
     const std::string& RangeMessage() const { return m_rangeMessage; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void OnChar(unsigned ch) override;
 
 private:
-    void Hook(QLineEdit* edit);
-    void OnUserEdited();
-    void OnTextChanged();
-    void Refuse();
-    void RestorePreviousText();
+    // Changes of the text that did not come through OnChar.
+    void WatchOtherEdits();
+    void OnTextChanged(bool userEdit);
+    NumTextCheck CheckText(const std::string& text);
+    void RefuseChange(const std::string& previous);
+    void RejectKeystroke();
+    std::string ReadText() const;
 
     unsigned m_typeFlags = 0;
     double m_minimum = 0.0;
     double m_maximum = 0.0;
     int m_controlId = 0;
     std::string m_rangeMessage;
-    QPointer<QWidget> m_parent;
+    CWnd* m_parent = nullptr;
     int m_notify = 1;
 
-    QPointer<QLineEdit> m_edit;
-    std::string m_previousText; // the last text that passed the check or that the program set
-    bool m_userEdit = false;
+    std::string m_previousText; // the last text accepted or set by the program
+    bool m_inChar = false;      // OnChar is handling a keystroke
+    bool m_userEdit = false;    // the change under way is the user's
     bool m_restoring = false;
-    std::function<void(int)> m_accepted;
+    QObject* m_watcher = nullptr;
 };

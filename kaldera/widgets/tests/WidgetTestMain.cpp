@@ -1,5 +1,10 @@
-// GoogleTest main for widget tests: one QApplication on the offscreen platform, with a
-// private configuration folder so no test touches the user's settings.
+// GoogleTest main for the widget tests: one QApplication on the offscreen platform with the
+// layer set up, a private configuration folder, and message boxes captured, never shown.
+#include "CFrameStatic.h"
+#include "MessageBox.h"
+#include "WindowTypes.h"
+#include "Platform.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -12,6 +17,9 @@ int main(int argc, char** argv) {
     QTemporaryDir config;
     setenv("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData(), 1);
     QApplication app(argc, argv);
+    InitPlatform();
+    RegisterCustomStatic();
+    SetMessageBoxHook([](const MessageBoxInfo&) { return IDOK; });
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

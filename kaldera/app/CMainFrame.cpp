@@ -1,0 +1,67 @@
+#include "CMainFrame.h"
+
+#include "CMenu.h"
+#include "CToolDialog.h"
+#include "CommandIds.h"
+#include "F1Filter.h"
+#include "MainToolbar.h"
+
+#include <cstdlib>
+
+namespace {
+
+CMainFrame* g_mainFrame = nullptr;
+
+} // namespace
+
+CMainFrame* MainFrame() {
+    return g_mainFrame;
+}
+
+CMainFrame::CMainFrame() {
+    HelpMessageId = RegisterWindowMessage("commdlg_help");
+    if (HelpMessageId != 0) {
+        InstallF1Filter(HelpMessageId);
+    }
+}
+
+CMainFrame::~CMainFrame() {
+    if (HelpMessageId != 0) {
+        RemoveF1Filter();
+    }
+    if (g_mainFrame == this) {
+        g_mainFrame = nullptr;
+    }
+    PostQuitMessage(0);
+}
+
+int CMainFrame::OnCreate() {
+    if (CFrameWnd::OnCreate() == -1) {
+        return -1;
+    }
+    const auto& buttons = MainToolbarButtons();
+    if (!m_wndToolBar.Create(this, AFX_IDW_TOOLBAR) || !m_wndToolBar.LoadBitmap("2") ||
+        !m_wndToolBar.SetButtons(buttons.data(), static_cast<int>(buttons.size()))) {
+        return -1;
+    }
+    if (!m_wndStatusBar.Create(this, AFX_IDW_STATUS_BAR) ||
+        !m_wndStatusBar.SetIndicators(kMainIndicators.data(),
+                                      static_cast<int>(kMainIndicators.size()))) {
+        return -1;
+    }
+    g_mainFrame = this;
+    return 0;
+}
+
+void CMainFrame::OnPaint(CDC& dc) {
+    CFrameWnd::OnPaint(dc);
+    // For the start-up benchmark: the program ends as soon as its main window is painted.
+    if (std::getenv("KALDERA_EXIT_WHEN_SHOWN")) {
+        std::_Exit(0);
+    }
+}
+
+CMenu* CMainFrame::OptionsMenu() {
+    CMenu* menu = GetMenu();
+    return menu ? menu->GetSubMenu(kOptionsMenuPosition) : nullptr;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "CFrameWnd.h"
+#include "CStatusBar.h"
+#include "CToolBar.h"
+
+class CMenu;
+
+// The main window: menu bar, toolbar and status bar over an empty client area. Its
+// constructor sets up the F1 route (the registered help message and the key filter); its
+// destructor removes it and ends the program's event loop. It deletes itself when its window
+// is gone, so it is created with new.
+class CMainFrame : public CFrameWnd {
+public:
+    CMainFrame();
+    ~CMainFrame() override;
+
+    int OnCreate() override;
+    void OnPaint(CDC& dc) override;
+
+    // The Options pop-up (position 4 of the menu bar); check marks are set by position.
+    CMenu* OptionsMenu();
+    CToolBar& ToolBar() { return m_wndToolBar; }
+    CStatusBar& StatusBar() { return m_wndStatusBar; }
+
+private:
+    CStatusBar m_wndStatusBar;
+    CToolBar m_wndToolBar;
+};
+
+// The main window once created, for the settings' check marks; nullptr before and after.
+CMainFrame* MainFrame();

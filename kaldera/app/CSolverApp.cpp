@@ -1,0 +1,131 @@
+#include "CSolverApp.h"
+
+#include "AppSettings.h"
+#include "CAboutDlg.h"
+#include "CDialog.h"
+#include "CFrameStatic.h"
+#include "CMainFrame.h"
+#include "CMenu.h"
+#include "CSplashWnd.h"
+#include "CommandIds.h"
+#include "Cursor.h"
+#include "MessageBox.h"
+#include "Settings.h"
+#include "StringLoader.h"
+#include "StringTable.h"
+#include "ToolTable.h"
+
+namespace {
+
+HCURSOR g_arrowCursor = 0;
+HCURSOR g_waitCursor = 0;
+
+} // namespace
+
+const MessageMap CSolverApp::s_messageMap{
+    &CWinApp::s_messageMap,
+    {
+        OnCommandRange(ID_CALCULUS_CHAIN_RULE, ID_MISC_GRAPH_SETUP, &CSolverApp::OnToolCommand),
+        OnCommand(ID_APP_ABOUT, &CSolverApp::OnAppAbout),
+        OnCommandRange(ID_OPTIONS_PLAIN_GRAY, ID_OPTIONS_PATTERN4,
+                       &CSolverApp::OnBackgroundStyle),
+        OnCommandRange(ID_OPTIONS_NORMAL_PRINT, ID_OPTIONS_EXTRA_BOLD_PRINT,
+                       &CSolverApp::OnPrintWeight),
+        OnCommand(ID_FILE_PRINT_SETUP, &CWinApp::OnFilePrintSetup),
+        OnCommand(ID_HELP_INDEX, &CWinApp::OnHelpIndex),
+        OnCommand(ID_DEFAULT_HELP, &CWinApp::OnHelpIndex),
+        OnCommand(ID_HELP_USING, &CWinApp::OnHelpUsing),
+        OnCommand(ID_CONTEXT_HELP, &CWinApp::OnContextHelp),
+        OnCommand(ID_HELP, &CWinApp::OnHelp),
+    }};
+
+CSolverApp::CSolverApp() = default;
+
+CSolverApp::~CSolverApp() {
+    SaveSettings();
+}
+
+CMainFrame* CSolverApp::Frame() const {
+    return MainFrame();
+}
+
+bool CSolverApp::InitInstance() {
+    // The layer shows menu prompts and titles from the program's string table.
+    SetStringLoader([](int id) { return std::string(LoadResString(static_cast<unsigned>(id))); });
+    SetAppTitle(LoadResString(IDS_APP_TITLE));
+    SetDialogBkColor(RGB(192, 192, 192), RGB(0, 0, 0));
+
+    auto* frame = new CMainFrame; // deletes itself when its window is gone
+    if (!frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW)) {
+        return false;
+    }
+    m_pMainWnd = frame;
+    frame->ShowWindow(SW_SHOWNORMAL);
+    frame->UpdateWindow();
+
+    g_arrowCursor = LoadStandardCursor(IDC_ARROW);
+    g_waitCursor = LoadStandardCursor(IDC_WAIT);
+
+    if (!RegisterCustomStatic()) {
+        AfxMessageBox("Fail to register Windows Class", MB_ICONEXCLAMATION);
+        return false;
+    }
+
+    LoadSettings([this](int style) { SelectBackgroundStyle(style); },
+                 [this](int weight) { SelectPrintWeight(weight); });
+
+    if (m_showBanner) {
+        CSplashWnd banner;
+        banner.DoModal();
+    }
+    return true;
+}
+
+void CSolverApp::OnToolCommand(int id) {
+    RunToolCommand(id);
+}
+
+void CSolverApp::OnAppAbout() {
+    CAboutDlg about;
+    about.DoModal();
+}
+
+void CSolverApp::SelectBackgroundStyle(int style) {
+    if (style == BackgroundStyle) {
+        return;
+    }
+    CMenu* options = Frame() ? Frame()->OptionsMenu() : nullptr;
+    if (options) {
+        options->CheckMenuItem(static_cast<unsigned>(BackgroundStyle),
+                               MF_BYPOSITION | MF_UNCHECKED);
+    }
+    BackgroundStyle = style;
+    if (options) {
+        options->CheckMenuItem(static_cast<unsigned>(style), MF_BYPOSITION | MF_CHECKED);
+    }
+}
+
+void CSolverApp::SelectPrintWeight(int weight) {
+    if (weight == PrintWeight) {
+        return;
+    }
+    CMenu* options = Frame() ? Frame()->OptionsMenu() : nullptr;
+    const int previous = PrintWeightPosition(PrintWeight);
+    if (options && previous >= 0) {
+        options->CheckMenuItem(static_cast<unsigned>(previous), MF_BYPOSITION | MF_UNCHECKED);
+    }
+    PrintWeight = weight;
+    if (options) {
+        options->CheckMenuItem(static_cast<unsigned>(PrintWeightPosition(weight)),
+                               MF_BYPOSITION | MF_CHECKED);
+    }
+}
+
+void CSolverApp::OnBackgroundStyle(int id) {
+    SelectBackgroundStyle(id - ID_OPTIONS_PLAIN_GRAY);
+}
+
+void CSolverApp::OnPrintWeight(int id) {
+    static constexpr int kWeights[] = {400, 700, 900};
+    SelectPrintWeight(kWeights[id - ID_OPTIONS_NORMAL_PRINT]);
+}

@@ -1,0 +1,36 @@
+#include "ToolTable.h"
+
+#include "CBaseConvDlg.h"
+#include "CommandIds.h"
+
+
+namespace {
+
+// One line per tool: the command and how it opens.
+constexpr CToolCommand kToolCommands[] = {
+    {ID_MISC_BASE_CONVERSION, &RunToolDialog<CBaseConvDlg>},
+};
+
+const CToolCommand* FindTool(int commandId) {
+    for (const CToolCommand& tool : kToolCommands) {
+        if (tool.commandId == commandId) {
+            return &tool;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool RunToolCommand(int commandId) {
+    const CToolCommand* tool = FindTool(commandId);
+    if (!tool) {
+        return false;
+    }
+    tool->open();
+    return true;
+}
+
+bool HasToolCommand(int commandId) {
+    return FindTool(commandId) != nullptr;
+}

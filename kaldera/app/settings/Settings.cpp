@@ -1,0 +1,73 @@
+#include "Settings.h"
+
+#include "AppSettings.h"
+#include "Profile.h"
+#include "StringTable.h"
+
+#include <string>
+
+bool IsBackgroundStyle(int value) {
+    return value >= 0 && value <= 4;
+}
+
+bool IsPrintWeight(int value) {
+    return value == 400 || value == 700 || value == 900;
+}
+
+int PrintSizeFromProfile(int value) {
+    switch (value) {
+    case 10:
+    case 8:
+    case 6:
+    case 5:
+    case 3:
+        return value;
+    default:
+        return DefaultPrintSize;
+    }
+}
+
+int PrintWeightPosition(int weight) {
+    switch (weight) {
+    case 400:
+        return 6;
+    case 700:
+        return 7;
+    case 900:
+        return 8;
+    default:
+        return -1;
+    }
+}
+
+void LoadSettings(const std::function<void(int)>& selectBackgroundStyle,
+                  const std::function<void(int)>& selectPrintWeight) {
+    const int style = GetPrivateProfileInt(LoadResString(IDS_COLOR_SECTION),
+                                           LoadResString(IDS_COLOR_ITEM), 0, kProfileFileName);
+    if (IsBackgroundStyle(style)) {
+        selectBackgroundStyle(style);
+    }
+    const int weight = GetPrivateProfileInt(LoadResString(IDS_PRINT_SECTION),
+                                            LoadResString(IDS_PRINT_ITEM), 0, kProfileFileName);
+    if (IsPrintWeight(weight)) {
+        selectPrintWeight(weight);
+    }
+    PrintSize = PrintSizeFromProfile(GetPrivateProfileInt(LoadResString(IDS_PRINT_SIZE_SECTION),
+                                                          LoadResString(IDS_PRINT_SIZE_ITEM), 0,
+                                                          kProfileFileName));
+}
+
+bool SaveSettings() {
+    bool ok = WritePrivateProfileString(LoadResString(IDS_COLOR_SECTION),
+                                        LoadResString(IDS_COLOR_ITEM),
+                                        std::to_string(BackgroundStyle), kProfileFileName);
+    ok = WritePrivateProfileString(LoadResString(IDS_PRINT_SECTION),
+                                   LoadResString(IDS_PRINT_ITEM), std::to_string(PrintWeight),
+                                   kProfileFileName) &&
+         ok;
+    ok = WritePrivateProfileString(LoadResString(IDS_PRINT_SIZE_SECTION),
+                                   LoadResString(IDS_PRINT_SIZE_ITEM), std::to_string(PrintSize),
+                                   kProfileFileName) &&
+         ok;
+    return ok;
+}

@@ -1,0 +1,26 @@
+// GoogleTest main for the shell's tests: one QApplication on the offscreen platform with the
+// layer set up, a private configuration folder (the settings file of these tests lives
+// there), and message boxes captured, never shown.
+#include "MessageBox.h"
+#include "WindowTypes.h"
+#include "Platform.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QTemporaryDir config;
+    setenv("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData(), 1);
+    QApplication app(argc, argv);
+    InitPlatform();
+    // Tests close main windows one after another; none of that ends the run.
+    QApplication::setQuitOnLastWindowClosed(false);
+    SetMessageBoxHook([](const MessageBoxInfo&) { return IDOK; });
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

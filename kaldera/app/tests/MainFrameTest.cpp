@@ -1,0 +1,196 @@
+#include "AppSettings.h"
+#include "CMainFrame.h"
+#include "CMenu.h"
+#include "CSolverApp.h"
+#include "CommandIds.h"
+#include "Help.h"
+#include "Settings.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMainWindow>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Closes the main window as the user would end the program. The frame ends the event loop
+// on its way out; running the application loop once more clears that, so the next test's
+// dialogs and windows work again.
+void CloseMainWindow() {
+    if (MainFrame()) {
+        MainFrame()->DestroyWindow();
+    }
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
+}
+
+std::string ProfileFile() {
+    return std::string(std::getenv("XDG_CONFIG_HOME")) + "/" + kProfileFileName;
+}
+
+// Starts the program as main() does, without the modal banner, and closes the main window
+// at the end (the frame deletes itself).
+class MainFrameFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        BackgroundStyle = DefaultBackgroundStyle;
+        PrintWeight = DefaultPrintWeight;
+        PrintSize = DefaultPrintSize;
+        app.SetShowBanner(false);
+        ASSERT_TRUE(app.InitInstance());
+        frame = MainFrame();
+        ASSERT_NE(frame, nullptr);
+    }
+    void TearDown() override {
+        CloseMainWindow();
+        WinHelp(HELP_QUIT);
+    }
+    void Command(int id) { frame->OnCommand(BN_CLICKED, id); }
+    bool Checked(int position) {
+        return (frame->OptionsMenu()->GetMenuState(static_cast<unsigned>(position),
+                                                   MF_BYPOSITION) &
+                MF_CHECKED) != 0;
+    }
+    std::vector<int> CheckedOptions() {
+        std::vector<int> result;
+        for (int position = 0; position < 9; ++position) {
+            if (Checked(position)) {
+                result.push_back(position);
+            }
+        }
+        return result;
+    }
+
+    CSolverApp app;
+    CMainFrame* frame = nullptr;
+};
+
+struct MenuLine {
+    int position;
+    std::string text;
+    int id; // -1 pop-up, 0 separator
+};
+
+TEST_F(MainFrameFixture, MenuBarHoldsEveryItem) {
+    CMenu* bar = frame->GetMenu();
+    ASSERT_NE(bar, nullptr);
+    const std::vector<std::pair<std::string, std::vector<std::pair<std::string, int>>>> menus = {
+        {"&File", {{"&About KALDERA...", 57664}, {"P&rint Setup...", 57606}, {"E&xit", 57665}}},
+        {"&Calculus",
+         {{"&Chain Rule", 32768}, {"&Derivatives", 32769}, {"&Polynomial Intersection", 32770},
+          {"&Trapezoidal Rule", 32771}, {"&Simpson Rule", 32772}}},
+        {"&Matrix",
+         {{"&Crammer's Rule", 32775}, {"&Gaussian Elimination", 32776},
+          {"&Inverse of Matrix", 32777}, {"&Matrix Operations", 32778}}},
+        {"M&isc",
+         {{"&Base Conversion", 32782}, {"&Quadratic Equation", 32783},
+          {"&Trigonometry Functions", 32781}, {"&Equation of a Line", 32784},
+          {"&Linear Equation Solving", 32785}, {"&User-Defined Function", 32786}, {"", 0},
+          {"&Graph Setup", 32787}}},
+        {"&Options",
+         {{"&Plain Gray", 32791}, {"Pattern &1", 32792}, {"Pattern &2", 32793},
+          {"Pattern &3", 32794}, {"Pattern &4", 32795}, {"", 0}, {"&Normal Print", 32796},
+          {"&Bold Print", 32797}, {"&Extra Bold Print", 32798}}},
+        {"&Help", {{"&Index", 57666}, {"&Using Help", 57667}}},
+    };
+    ASSERT_EQ(bar->GetMenuItemCount(), static_cast<int>(menus.size()));
+    for (int m = 0; m < static_cast<int>(menus.size()); ++m) {
+        EXPECT_EQ(bar->GetMenuString(static_cast<unsigned>(m), MF_BYPOSITION), menus[m].first);
+        CMenu* popup = bar->GetSubMenu(m);
+        ASSERT_NE(popup, nullptr) << menus[m].first;
+        const auto& items = menus[m].second;
+        ASSERT_EQ(popup->GetMenuItemCount(), static_cast<int>(items.size())) << menus[m].first;
+        for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+            EXPECT_EQ(popup->GetMenuItemID(i), items[i].second) << menus[m].first << " " << i;
+            if (items[i].second != 0) {
+                EXPECT_EQ(popup->GetMenuString(static_cast<unsigned>(i), MF_BYPOSITION),
+                          items[i].first);
+            }
+        }
+    }
+}
+
+TEST_F(MainFrameFixture, FirstRunChecksPlainGrayAndNormalPrint) {
+    EXPECT_EQ(CheckedOptions(), (std::vector<int>{0, 6}));
+    EXPECT_EQ(PrintSize, 8);
+}
+
+TEST_F(MainFrameFixture, OptionsMoveTheCheckMarks) {
+    Command(ID_OPTIONS_PATTERN1 + 2); // Pattern 3
+    EXPECT_EQ(BackgroundStyle, 3);
+    Command(ID_OPTIONS_EXTRA_BOLD_PRINT);
+    EXPECT_EQ(PrintWeight, 900);
+    EXPECT_EQ(CheckedOptions(), (std::vector<int>{3, 8}));
+    Command(ID_OPTIONS_PATTERN1 + 2); // the checked item again changes nothing
+    EXPECT_EQ(CheckedOptions(), (std::vector<int>{3, 8}));
+    Command(ID_OPTIONS_PLAIN_GRAY);
+    Command(ID_OPTIONS_NORMAL_PRINT);
+    EXPECT_EQ(CheckedOptions(), (std::vector<int>{0, 6}));
+}
+
+TEST_F(MainFrameFixture, ToolbarAndStatusBar) {
+    EXPECT_EQ(frame->StatusBar().GetPaneCount(), 4);
+    EXPECT_EQ(frame->StatusBar().GetPaneText(0), "For Help, press F1");
+    EXPECT_EQ(frame->GetWindowText(), "KALDERA Windows Application");
+}
+
+TEST_F(MainFrameFixture, HelpIndexFromMenuAndF1) {
+    Command(ID_HELP_INDEX);
+    EXPECT_NE(CurrentHelpPage().find("index"), std::string::npos) << CurrentHelpPage();
+    WinHelp(HELP_QUIT);
+    QApplication::setActiveWindow(frame->GetSafeHwnd()); // shortcuts act in the active window
+    QTest::keyClick(frame->GetSafeHwnd(), Qt::Key_F1);
+    EXPECT_NE(CurrentHelpPage().find("index"), std::string::npos) << CurrentHelpPage();
+    WinHelp(HELP_QUIT);
+    Command(ID_HELP_USING);
+    EXPECT_NE(CurrentHelpPage().find("using"), std::string::npos) << CurrentHelpPage();
+}
+
+TEST_F(MainFrameFixture, ToolsWithoutADialogOpenNothing) {
+    Command(ID_MATRIX_GAUSSIAN);
+    EXPECT_TRUE(frame->IsWindowEnabled());
+}
+
+// The settings file through the whole program: choose, end (the application object writes
+// the file), start again and see the choice.
+TEST(SettingsRoundTrip, ChoicesSurviveARestart) {
+    QFile::remove(QString::fromStdString(ProfileFile()));
+    BackgroundStyle = DefaultBackgroundStyle;
+    PrintWeight = DefaultPrintWeight;
+    {
+        CSolverApp first;
+        first.SetShowBanner(false);
+        ASSERT_TRUE(first.InitInstance());
+        MainFrame()->OnCommand(BN_CLICKED, ID_OPTIONS_PATTERN1 + 2);
+        MainFrame()->OnCommand(BN_CLICKED, ID_OPTIONS_BOLD_PRINT);
+        CloseMainWindow();
+    } // the application object's destructor writes the settings
+    QFile file(QString::fromStdString(ProfileFile()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    EXPECT_TRUE(text.contains("[COLOR SECTION]\nCOLOR ITEM=3\n")) << text.constData();
+    EXPECT_TRUE(text.contains("[PRINT SECTION]\nPRINT ITEM=700\n")) << text.constData();
+    EXPECT_TRUE(text.contains("[PRINT SIZE]\nPRINTSIZE_ITEM=8\n")) << text.constData();
+
+    BackgroundStyle = DefaultBackgroundStyle;
+    PrintWeight = DefaultPrintWeight;
+    CSolverApp second;
+    second.SetShowBanner(false);
+    ASSERT_TRUE(second.InitInstance());
+    EXPECT_EQ(BackgroundStyle, 3);
+    EXPECT_EQ(PrintWeight, 700);
+    CMenu* options = MainFrame()->OptionsMenu();
+    EXPECT_TRUE(options->GetMenuState(3, MF_BYPOSITION) & MF_CHECKED);
+    EXPECT_FALSE(options->GetMenuState(0, MF_BYPOSITION) & MF_CHECKED);
+    EXPECT_TRUE(options->GetMenuState(7, MF_BYPOSITION) & MF_CHECKED);
+    CloseMainWindow();
+}
+
+} // namespace

@@ -1,0 +1,114 @@
+#include "Settings.h"
+
+#include "AppSettings.h"
+#include "Profile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+// Each test runs with its own configuration folder and fresh settings values.
+class SettingsFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_dir = std::filesystem::temp_directory_path() /
+                ("kaldera-settings-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(m_dir);
+        std::filesystem::create_directories(m_dir);
+        setenv("XDG_CONFIG_HOME", m_dir.c_str(), 1);
+        BackgroundStyle = DefaultBackgroundStyle;
+        PrintWeight = DefaultPrintWeight;
+        PrintSize = DefaultPrintSize;
+    }
+    void TearDown() override { std::filesystem::remove_all(m_dir); }
+
+    void WriteFile(const std::string& text) {
+        std::ofstream(m_dir / kProfileFileName) << text;
+    }
+    std::string ReadFile() const {
+        std::ifstream in(m_dir / kProfileFileName);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    // Loads with select operations that just store the value, as the main window's do.
+    void Load() {
+        LoadSettings([](int s) { BackgroundStyle = s; }, [](int w) { PrintWeight = w; });
+    }
+
+    std::filesystem::path m_dir;
+};
+
+TEST_F(SettingsFixture, FirstRunWithoutFileGivesDefaults) {
+    Load();
+    EXPECT_EQ(BackgroundStyle, 0);
+    EXPECT_EQ(PrintWeight, 400);
+    EXPECT_EQ(PrintSize, 8);
+}
+
+TEST_F(SettingsFixture, SaveThenLoadRoundTrips) {
+    BackgroundStyle = 3;
+    PrintWeight = 900;
+    PrintSize = 5;
+    ASSERT_TRUE(SaveSettings());
+    const std::string text = ReadFile();
+    EXPECT_NE(text.find("[COLOR SECTION]\nCOLOR ITEM=3\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("[PRINT SECTION]\nPRINT ITEM=900\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("[PRINT SIZE]\nPRINTSIZE_ITEM=5\n"), std::string::npos) << text;
+    EXPECT_LT(text.find("COLOR ITEM"), text.find("PRINT ITEM"));
+    EXPECT_LT(text.find("PRINT ITEM"), text.find("PRINTSIZE_ITEM"));
+    BackgroundStyle = 0;
+    PrintWeight = 400;
+    PrintSize = 8;
+    Load();
+    EXPECT_EQ(BackgroundStyle, 3);
+    EXPECT_EQ(PrintWeight, 900);
+    EXPECT_EQ(PrintSize, 5);
+}
+
+TEST_F(SettingsFixture, InvalidStoredValuesAreIgnored) {
+    WriteFile("[COLOR SECTION]\nCOLOR ITEM=7\n[PRINT SECTION]\nPRINT ITEM=500\n"
+              "[PRINT SIZE]\nPRINTSIZE_ITEM=4\n");
+    Load();
+    EXPECT_EQ(BackgroundStyle, 0);
+    EXPECT_EQ(PrintWeight, 400);
+    EXPECT_EQ(PrintSize, 8);
+}
+
+TEST_F(SettingsFixture, GarbledFileGivesDefaultsAndSavingKeepsOtherLines) {
+    WriteFile("; the user's note\n[OTHER]\nKEY=value\n\x01\x02 garbage [[[\n"
+              "[color section]\ncolor item=abc\n");
+    Load();
+    EXPECT_EQ(BackgroundStyle, 0);
+    BackgroundStyle = 2;
+    ASSERT_TRUE(SaveSettings());
+    const std::string text = ReadFile();
+    EXPECT_NE(text.find("; the user's note"), std::string::npos);
+    EXPECT_NE(text.find("KEY=value"), std::string::npos);
+    Load();
+    EXPECT_EQ(BackgroundStyle, 2);
+}
+
+TEST(SettingsValues, ValidValues) {
+    EXPECT_TRUE(IsBackgroundStyle(4));
+    EXPECT_FALSE(IsBackgroundStyle(5));
+    EXPECT_FALSE(IsBackgroundStyle(-1));
+    EXPECT_TRUE(IsPrintWeight(700));
+    EXPECT_FALSE(IsPrintWeight(500));
+    for (int size : {10, 8, 6, 5, 3}) {
+        EXPECT_EQ(PrintSizeFromProfile(size), size);
+    }
+    EXPECT_EQ(PrintSizeFromProfile(0), 8);
+    EXPECT_EQ(PrintSizeFromProfile(4), 8);
+    EXPECT_EQ(PrintWeightPosition(900), 8);
+    EXPECT_EQ(PrintWeightPosition(401), -1);
+}
+
+} // namespace

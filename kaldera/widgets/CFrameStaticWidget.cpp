@@ -1,0 +1,41 @@
+#include "CFrameStaticWidget.h"
+
+#include "Accessibility.h"
+#include "CQtDC.h"
+
+#include <QPainter>
+
+CFrameStaticWidget::CFrameStaticWidget(unsigned frameStyle, QWidget* parent)
+    : QWidget(parent), m_frameStyle(frameStyle & FS_USED_BITS) {
+    MarkAsStaticText(this);
+}
+
+void CFrameStaticWidget::setText(const QString& text) {
+    if (text == m_text) {
+        return;
+    }
+    m_text = text;
+    update();
+    AnnounceTextChange(this);
+}
+
+void CFrameStaticWidget::SetColors(COLORREF fill, COLORREF textColor) {
+    m_fill = fill;
+    m_textColor = textColor;
+    m_customColors = true;
+    update();
+}
+
+void CFrameStaticWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    CQtDC dc(painter, *this);
+    FrameStaticLook look;
+    look.frameStyle = m_frameStyle;
+    if (m_customColors) {
+        look.fill = m_fill;
+        look.textColor = m_textColor;
+    }
+    look.font = m_font;
+    const CRect client{0, 0, width(), height()};
+    PaintFrameStatic(dc, client, look, m_text.toLatin1().toStdString());
+}
