@@ -36,12 +36,12 @@ QFont ArtFont(double pixels, int weight = QFont::Bold) {
 void PaintButton(QPainter& p, const QString& caption, bool pressed, const QColor& ink) {
     const QRectF face(0, 0, 63, 39);
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.fillRect(face, kFace);
+    p.fillRect(face, pressed ? QColor(176, 176, 176) : kFace);
     // Outer black outline, then the bevel.
     p.setPen(QPen(Qt::black, 1));
     p.drawRect(QRectF(0.5, 0.5, 62, 38));
-    const QColor topLeft = pressed ? kShadow : kHighlight;
-    const QColor bottomRight = pressed ? kFace : kShadow;
+    const QColor topLeft = pressed ? kDarkShadow : kHighlight;
+    const QColor bottomRight = pressed ? QColor(176, 176, 176) : kShadow;
     p.setPen(QPen(topLeft, 2));
     p.drawLine(QPointF(2, 2), QPointF(60, 2));
     p.drawLine(QPointF(2, 2), QPointF(2, 36));
@@ -58,7 +58,7 @@ void PaintButton(QPainter& p, const QString& caption, bool pressed, const QColor
     p.setFont(font);
     QRectF textRect = face.adjusted(4, 4, -4, -4);
     if (pressed) {
-        textRect.translate(1, 1);
+        textRect.translate(2, 2);
     }
     p.setPen(ink);
     p.drawText(textRect, Qt::AlignCenter, caption);
@@ -172,13 +172,17 @@ void MatrixInverse(QPainter& p) {
     p.drawText(QRectF(8, -1, 8, 9), Qt::AlignCenter, QStringLiteral("-1"));
 }
 
+// Cramer's rule: a determinant |A| and x = .
 void Cramer(QPainter& p) {
-    p.setPen(Ink(Qt::black, 1.2));
-    p.drawLine(QPointF(2.5, 2), QPointF(2.5, 13));
-    p.drawLine(QPointF(13.5, 2), QPointF(13.5, 13));
+    p.setPen(Ink(Qt::black, 1.1));
+    p.drawLine(QPointF(1.5, 2), QPointF(1.5, 13));
+    p.drawLine(QPointF(8.5, 2), QPointF(8.5, 13));
     p.setPen(kNavy);
-    p.setFont(ArtFont(9));
-    p.drawText(QRectF(2, 1, 12, 13), Qt::AlignCenter, QStringLiteral("D"));
+    p.setFont(ArtFont(8.5));
+    p.drawText(QRectF(1, 1, 8, 13), Qt::AlignCenter, QStringLiteral("A"));
+    p.setPen(kMaroon);
+    p.setFont(ArtFont(7));
+    p.drawText(QRectF(9, 4, 7, 10), Qt::AlignCenter, QStringLiteral("x"));
 }
 
 void Quadratic(QPainter& p) {
@@ -273,17 +277,17 @@ void PaintAppIcon(QPainter& p) {
         p.drawLine(QPointF(3, 1.5 + i * 5.8), QPointF(29, 1.5 + i * 5.8));
     }
     p.setPen(QPen(Qt::black, 1.2));
-    p.drawLine(QPointF(4, 22), QPointF(28, 22));
-    p.drawLine(QPointF(10, 4), QPointF(10, 28));
+    p.drawLine(QPointF(4, 24), QPointF(28, 24));
+    p.drawLine(QPointF(12, 4), QPointF(12, 28));
     QPainterPath curve;
-    curve.moveTo(12, 4.5);
-    curve.quadTo(19, 38, 27, 5);
+    curve.moveTo(13.5, 4.5);
+    curve.quadTo(20.5, 40, 27.5, 4.5);
     p.setBrush(Qt::NoBrush);
     p.setPen(Ink(kMaroon, 2.0));
     p.drawPath(curve);
     p.setPen(kNavy);
-    p.setFont(ArtFont(12, QFont::Black));
-    p.drawText(QRectF(2.5, 2.5, 9, 13), Qt::AlignCenter, QStringLiteral("K"));
+    p.setFont(ArtFont(11, QFont::Black));
+    p.drawText(QRectF(2.5, 3, 9, 12), Qt::AlignCenter, QStringLiteral("K"));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QPen>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -77,6 +78,8 @@ struct CQtDC::State {
     CPen pen;
     int width = 1;
     std::vector<QPoint> points;
+    std::vector<QLine> lines;
+    bool vector = false; // a printer or other vector device
     // The run of points in the current pixel column, reduced to first, extremes and last.
     bool columnOpen = false;
     QPoint first, last, low, high;
@@ -103,6 +106,8 @@ CQtDC::~CQtDC() {
 void CQtDC::Begin(QPainter& painter, const QPaintDevice& device) {
     m_painter = &painter;
     m_state->device = &device;
+    m_state->vector = device.devType() == QInternal::Printer ||
+                      device.devType() == QInternal::Picture;
     m_painter->setRenderHint(QPainter::Antialiasing, false);
     m_painter->setRenderHint(QPainter::TextAntialiasing, true);
     m_painter->setBrushOrigin(0, 0);
@@ -209,6 +214,43 @@ void CQtDC::FlushColumn() {
     s.columnOpen = false;
 }
 
+// Qt paints the pixels whose centres lie on a line, so a line running up or to the left
+// covers its end point and leaves out its start. Moving such a line by one pixel (the moves
+// below, found for each direction against Qt's rasteriser and checked by the tests) gives
+// the old rule in every direction: the start painted, the end not.
+static QLine ShiftToOldRule(QPoint a, QPoint b) {
+    const int dx = b.x() - a.x();
+    const int dy = b.y() - a.y();
+    QPoint shift(0, 0);
+    if (dx < 0 && dy < 0) {
+        shift = {1, 1};
+    } else if (dx < 0) {
+        if (std::abs(dx) > dy) {
+            shift = {1, 0};
+        } else if (std::abs(dx) == dy) {
+            shift = {1, -1};
+        }
+    } else if (dy < 0 && std::abs(dy) > dx) {
+        shift = {0, 1};
+    }
+    return QLine(a + shift, b + shift);
+}
+
+void CQtDC::DrawPixelExactLines() {
+    State& s = *m_state;
+    s.lines.clear();
+    for (std::size_t i = 1; i < s.points.size(); ++i) {
+        if (s.points[i - 1] != s.points[i]) {
+            s.lines.push_back(ShiftToOldRule(s.points[i - 1], s.points[i]));
+        }
+    }
+    // One call per line: drawn as one path, Qt joins the lines and the shifted ones would
+    // then pick up a pixel at their joints.
+    for (const QLine& line : s.lines) {
+        m_painter->drawLine(line);
+    }
+}
+
 void CQtDC::Flush() {
     State& s = *m_state;
     if (!s.batching) {
@@ -218,7 +260,12 @@ void CQtDC::Flush() {
     if (m_painter && s.points.size() >= 2) {
         m_painter->setPen(ToQPen(s.pen, s.width));
         m_painter->setBrush(Qt::NoBrush);
-        m_painter->drawPolyline(s.points.data(), static_cast<int>(s.points.size()));
+        if (s.vector || s.width > 1) {
+            // Paper and wide pens: one path; a pixel more or less at the joints is not seen.
+            m_painter->drawPolyline(s.points.data(), static_cast<int>(s.points.size()));
+        } else {
+            DrawPixelExactLines();
+        }
     }
     s.points.clear();
     s.batching = false;

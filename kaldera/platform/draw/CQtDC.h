@@ -53,6 +53,7 @@ private:
     struct State;
     void AddPoint(CPoint p);
     void FlushColumn();
+    void DrawPixelExactLines();
     std::unique_ptr<State> m_state;
     QPainter* m_painter = nullptr;
     std::unique_ptr<QPainter> m_ownPainter;

@@ -108,15 +108,17 @@ std::string ProfilePath(std::string_view fileName) {
     if (fileName.find('/') != std::string_view::npos) {
         return std::string(fileName);
     }
-    std::string dir;
+    std::string path;
     if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && xdg[0] == '/') {
-        dir = xdg;
+        path.append(xdg);
     } else if (const char* home = std::getenv("HOME"); home && *home) {
-        dir = std::string(home) + "/.config";
+        path.append(home).append("/.config");
     } else {
-        dir = ".";
+        path.push_back('.');
     }
-    return dir + "/" + std::string(fileName);
+    path.push_back('/');
+    path.append(fileName);
+    return path;
 }
 
 std::string GetPrivateProfileString(std::string_view section, std::string_view key,
