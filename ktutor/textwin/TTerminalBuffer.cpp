@@ -70,10 +70,10 @@ void TTerminalBuffer::RebuildIndex() const
 {
     m_linear = Contents();
     m_lineStarts.clear();
+    m_lineStarts.reserve(m_lineFeeds + 1);
     m_lineStarts.push_back(0);
-    for (std::size_t i = 0; i < m_linear.size(); ++i)
-        if (m_linear[i] == '\n')
-            m_lineStarts.push_back(i + 1);
+    for (std::size_t i = m_linear.find('\n'); i != std::string::npos; i = m_linear.find('\n', i + 1))
+        m_lineStarts.push_back(i + 1);
     m_indexValid = true;
 }
 

@@ -84,7 +84,8 @@ char32_t Cp437ToUnicode(unsigned char byte)
 
 int CharWidth(char32_t ch)
 {
-    if (ch < 0x300)
+    // Latin text, and the arrows, box drawing, blocks and shapes the screen is drawn with.
+    if (ch < 0x300 || (ch >= 0x2190 && ch < 0x2800))
         return 1;
     if (InRanges(kZeroWidth, ch))
         return 0;

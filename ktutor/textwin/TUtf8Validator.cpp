@@ -2,6 +2,9 @@
 
 #include "textwin/TTextDecoder.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace textwin {
 
 void TUtf8Validator::Feed(std::string_view piece)
@@ -25,6 +28,16 @@ void TUtf8Validator::Feed(std::string_view piece)
     const std::string_view text = piece.substr(start);
     std::size_t pos = 0;
     while (pos < text.size()) {
+        // Runs of ASCII, the common case, eight bytes at a time.
+        while (pos + 8 <= text.size()) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, text.data() + pos, 8);
+            if (word & 0x8080808080808080ull)
+                break;
+            pos += 8;
+        }
+        if (pos >= text.size())
+            break;
         if (static_cast<unsigned char>(text[pos]) < 0x80) {
             ++pos;
             continue;

@@ -7,12 +7,14 @@
 
 #include <curses.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <langinfo.h>
 #include <unistd.h>
+#include <vector>
 
 namespace textwin {
 
@@ -135,6 +137,10 @@ TCursesBackend::TCursesBackend()
         return;
     }
     m_active = true;
+    // A fresh ncurses screen writes out every cursor move on its own until it has been
+    // suspended and resumed once; doing that first lets each screen go out in one piece.
+    endwin();
+    refresh();
     cbreak();
     noecho();
     nonl();
@@ -222,8 +228,12 @@ void TCursesBackend::Show(const TCellGrid& grid)
 {
     const TPoint size = grid.Size();
     const TPoint screen = ScreenSize();
+    const int width = std::min(size.x, screen.x);
+    std::vector<cchar_t> row(static_cast<std::size_t>(std::max(width, 0)) + 1);
     for (int y = 0; y < size.y && y < screen.y; ++y) {
-        for (int x = 0; x < size.x && x < screen.x; ++x) {
+        // One row at a time; the tail of a wide character is not a cell of its own.
+        std::size_t count = 0;
+        for (int x = 0; x < width; ++x) {
             const TCell& cell = grid.At({x, y});
             if (cell.wideTail)
                 continue;
@@ -235,7 +245,7 @@ void TCursesBackend::Show(const TCellGrid& grid)
             } else {
                 attr = MonochromeFor(cell.role);
             }
-            cchar_t cc{};
+            cchar_t& cc = row[count++];
             if (m_utf8 || cell.ch < 0x80) {
                 const wchar_t text[2] = {static_cast<wchar_t>(cell.ch), L'\0'};
                 setcchar(&cc, text, attr, pair, nullptr);
@@ -251,8 +261,9 @@ void TCursesBackend::Show(const TCellGrid& grid)
                     setcchar(&cc, text, attr, pair, nullptr);
                 }
             }
-            mvadd_wch(y, x, &cc);
         }
+        row[count] = cchar_t{};
+        mvadd_wchnstr(y, 0, row.data(), static_cast<int>(count));
     }
     wnoutrefresh(stdscr);
     doupdate();
