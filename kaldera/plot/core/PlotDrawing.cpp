@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -22,9 +23,21 @@ int GridSpacing(const CGraphState& state) {
     return state.zoomIn ? ZoomFactor(state) * state.gridStep : state.gridStep / ZoomFactor(state);
 }
 
+// A grid line of the one-pixel grid pen, from (x1, y1) to (x2, y2), horizontal or vertical.
+// Filled as a one-pixel rectangle: the same pixels as the pen's LineTo (which leaves out its
+// end point), for a fraction of the cost on every device, which matters with hundreds of
+// lines on a large window.
+void GridLine(CDC& dc, const CBrush& brush, int x1, int y1, int x2, int y2) {
+    if (y1 == y2) {
+        dc.FillRect(CRect{x1, y1, x2, y1 + 1}, brush);
+    } else {
+        dc.FillRect(CRect{x1, y1, x1 + 1, y2}, brush);
+    }
+}
+
 void DrawGrid(CGraphState& state, CDC& dc) {
     const CRect& r = state.plotRect;
-    const CPen previousPen = dc.SelectObject(CPen{PS_SOLID, 1, GridColour});
+    const CBrush grid = CBrush::Solid(GridColour);
     const int s = GridSpacing(state);
     state.gridSpacing = s;
     // A spacing of 0 pixels (zoom out by more than the grid step) would never leave the loops
@@ -37,28 +50,29 @@ void DrawGrid(CGraphState& state, CDC& dc) {
         const bool labels = state.onScreen && s >= 10;
         int value = state.gridStep;
         for (int yu = state.centreY - s, yd = state.centreY + s; r.top < yu; yu -= s, yd += s) {
-            dc.MoveTo(r.left, yu);
-            dc.LineTo(r.right, yu);
-            dc.MoveTo(r.left, yd);
-            dc.LineTo(r.right, yd);
+            GridLine(dc, grid, r.left, yu, r.right, yu);
+            GridLine(dc, grid, r.left, yd, r.right, yd);
             if (labels) {
-                dc.TextOut(r.left + 2, yu - halfText, std::to_string(value));
-                dc.TextOut(r.left + 2, yd - halfText, "-" + std::to_string(value));
+                dc.TextOut(r.left + 2, yu - halfText, AxisNumberText("", value));
+                dc.TextOut(r.left + 2, yd - halfText, AxisNumberText("-", value));
                 value += state.gridStep;
             }
         }
         for (int xl = state.centreX - s, xr = state.centreX + s; xl > r.left; xl -= s, xr += s) {
-            dc.MoveTo(xl, r.top);
-            dc.LineTo(xl, r.bottom);
-            dc.MoveTo(xr, r.top);
-            dc.LineTo(xr, r.bottom);
+            GridLine(dc, grid, xl, r.top, xl, r.bottom);
+            GridLine(dc, grid, xr, r.top, xr, r.bottom);
         }
         dc.SetTextColor(previousText);
     }
-    dc.SelectObject(previousPen);
 }
 
 } // namespace
+
+std::string AxisNumberText(const char* prefix, int value) {
+    char text[24];
+    std::snprintf(text, sizeof text, "%s%d", prefix, value);
+    return text;
+}
 
 void ResetMapping(CDC& dc) {
     dc.SetWindowExt(1, 1);

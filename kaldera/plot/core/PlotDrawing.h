@@ -12,6 +12,9 @@
 // Height and top strip of a plot window's client area taken by the caption strip.
 constexpr int PlotCaptionHeight = 28;
 
+// An axis number: "%d" of value after prefix ("" or "-").
+std::string AxisNumberText(const char* prefix, int value);
+
 // Back to device units: window and viewport extents 1, 1 and viewport origin 0, 0.
 void ResetMapping(CDC& dc);
 

@@ -68,8 +68,8 @@ void PrintAxisLabels(CGraphState& state, const CRect& g, CDC& dc) {
             dc.LineTo(xl, g.bottom + half);
             dc.MoveTo(xr, g.bottom);
             dc.LineTo(xr, g.bottom + half);
-            TextCentredOn(dc, xl, y, "-" + std::to_string(value));
-            TextCentredOn(dc, xr, y, std::to_string(value));
+            TextCentredOn(dc, xl, y, AxisNumberText("-", value));
+            TextCentredOn(dc, xr, y, AxisNumberText("", value));
         }
 
         const CSize zero = dc.GetTextExtent("0");
@@ -82,8 +82,8 @@ void PrintAxisLabels(CGraphState& state, const CRect& g, CDC& dc) {
             dc.LineTo(g.left - half, yu);
             dc.MoveTo(g.left, yd);
             dc.LineTo(g.left - half, yd);
-            const std::string up = std::to_string(value);
-            const std::string down = "-" + up;
+            const std::string up = AxisNumberText("", value);
+            const std::string down = AxisNumberText("-", value);
             const CSize upSize = dc.GetTextExtent(up);
             const CSize downSize = dc.GetTextExtent(down);
             dc.TextOut(g.left - half - upSize.cx, yu - upSize.cy / 2, up);

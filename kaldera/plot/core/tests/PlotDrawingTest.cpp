@@ -44,6 +44,19 @@ std::vector<Line> LinesInColour(const std::vector<DCCall>& calls, COLORREF colou
     return result;
 }
 
+// The grid lines: one-pixel grey fills, as lines from (left, top) to the far end.
+std::vector<Line> GridLines(const std::vector<DCCall>& calls) {
+    std::vector<Line> result;
+    for (const DCCall& c : calls) {
+        if (c.op == Op::FillRect && c.brush.color == RGB(192, 192, 192)) {
+            const bool horizontal = c.d - c.b == 1;
+            EXPECT_TRUE(horizontal || c.c - c.a == 1);
+            result.push_back({{c.a, c.b}, horizontal ? CPoint{c.c, c.b} : CPoint{c.a, c.d}, {}});
+        }
+    }
+    return result;
+}
+
 std::vector<std::string> TextsOf(const std::vector<DCCall>& calls) {
     std::vector<std::string> texts;
     for (const DCCall& c : calls) {
@@ -65,7 +78,6 @@ std::vector<DCCall> PenCalls(const std::vector<DCCall>& calls, COLORREF colour) 
     return result;
 }
 
-constexpr COLORREF Grey = RGB(192, 192, 192);
 constexpr COLORREF Navy = RGB(0, 0, 128);
 constexpr COLORREF Maroon = RGB(128, 0, 0);
 constexpr COLORREF Teal = RGB(0, 128, 128);
@@ -113,15 +125,16 @@ TEST_F(PlotDrawingTest, DefaultSettingsGridEveryTenPixelsWithLabels) {
 
     std::vector<int> horizontal;
     std::vector<int> vertical;
-    for (const Line& l : LinesInColour(dc.Calls(), Grey)) {
+    for (const Line& l : GridLines(dc.Calls())) {
         if (l.from.y == l.to.y) {
             EXPECT_EQ(l.from.x, 0);
             EXPECT_EQ(l.to.x, 400);
             horizontal.push_back(l.from.y);
         } else {
+            EXPECT_EQ(l.from.y, PlotCaptionHeight);
+            EXPECT_EQ(l.to.y, PlotCaptionHeight + 300);
             vertical.push_back(l.from.x);
         }
-        EXPECT_EQ(l.pen.width, 1);
     }
     // Every 10 pixels, symmetric about the origin, never on the axes themselves.
     ASSERT_EQ(horizontal.size(), 28u);
@@ -226,7 +239,7 @@ TEST_F(PlotDrawingTest, ZoomOutTwoHasNoLabels) {
     Paint(OneCurve([](double) { return 0.0; }));
     EXPECT_EQ(state.gridSpacing, 5);
     EXPECT_EQ(TextsOf(dc.Calls()), (std::vector<std::string>{"X", "Y"}));
-    EXPECT_EQ(LinesInColour(dc.Calls(), Grey).size(), 2u * 29u + 2u * 39u);
+    EXPECT_EQ(GridLines(dc.Calls()).size(), 2u * 29u + 2u * 39u);
     EXPECT_EQ(state.xFrom, -400);
     EXPECT_EQ(state.xTo, 400);
 }
@@ -235,14 +248,14 @@ TEST_F(PlotDrawingTest, GridSpacingZeroDrawsNoGridAndEnds) {
     state.zoom = 20; // zoom out by more than the grid step of 10
     Paint(OneCurve([](double) { return 0.0; }));
     EXPECT_EQ(state.gridSpacing, 0);
-    EXPECT_TRUE(LinesInColour(dc.Calls(), Grey).empty());
+    EXPECT_TRUE(GridLines(dc.Calls()).empty());
     EXPECT_EQ(TextsOf(dc.Calls()), (std::vector<std::string>{"X", "Y"}));
 }
 
 TEST_F(PlotDrawingTest, GridOffDrawsOnlyAxes) {
     state.drawGrid = 0;
     Paint(OneCurve([](double) { return 0.0; }));
-    EXPECT_TRUE(LinesInColour(dc.Calls(), Grey).empty());
+    EXPECT_TRUE(GridLines(dc.Calls()).empty());
     EXPECT_EQ(TextsOf(dc.Calls()), (std::vector<std::string>{"X", "Y"}));
 }
 

@@ -1,0 +1,254 @@
+// Plot benchmarks: a full paint of a 1920 x 1080 plot window with the Trigonometry tool's
+// three curves, printing one plot to a PDF file, and a keystroke in the tool to the repainted
+// plot; gnuplot draws the same curves with the same sample counts for comparison.
+#include "CGraphSetupDlg.h"
+#include "CPlotWnd.h"
+#include "CTrigDlg.h"
+#include "GnuplotReference.h"
+#include "TrigModel.h"
+
+#include "CDialogWidget.h"
+#include "CFrameStatic.h"
+#include "CPrinterDC.h"
+#include "CQtDC.h"
+#include "Platform.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int kWidth = 1920;
+constexpr int kHeight = 1080;
+
+QTemporaryDir& TempDir() {
+    static QTemporaryDir dir;
+    return dir;
+}
+
+// Resizes a plot window so that its client area is width x height.
+void ResizeClient(CPlotWnd& plot, int width, int height) {
+    QWidget* top = plot.GetSafeHwnd();
+    QWidget* client = ClientArea(top);
+    for (int attempt = 0; attempt < 5 && client->size() != QSize(width, height); ++attempt) {
+        top->resize(top->width() + width - client->width(),
+                    top->height() + height - client->height());
+        QCoreApplication::processEvents();
+    }
+}
+
+// The Trigonometry tool's plot window with A = 1, B = 1, c = 1: sin x, cos x and tan x.
+class CTrigPlotFixture {
+public:
+    CTrigPlotFixture(int width, int height) {
+        m_input.a = 1;
+        m_input.b = 1;
+        m_input.c = 1;
+        std::vector<CurveEvaluator> curves;
+        for (int k = 0; k < 3; ++k) {
+            const auto which = static_cast<TrigCurve>(k);
+            curves.push_back([this, which](double x) { return TrigValue(m_input, x, which); });
+        }
+        m_plot = std::make_unique<CPlotWnd>(
+            nullptr, PlotSpecFromFacts(TrigPlotFacts(), std::move(curves),
+                                       [this] { return TrigEquationText(m_input); }));
+        ResizeClient(*m_plot, width, height);
+        QCoreApplication::processEvents();
+    }
+    CPlotWnd& Window() { return *m_plot; }
+    QWidget* Client() { return ClientArea(m_plot->GetSafeHwnd()); }
+
+private:
+    CTrigInput m_input;
+    std::unique_ptr<CPlotWnd> m_plot;
+};
+
+// The Trigonometry tool itself with its plot window open, A = 1, B = 1, c = 1.
+class CTrigToolFixture {
+public:
+    CTrigToolFixture(int width, int height) {
+        m_dialog.Create(CTrigDlg::kTemplateId);
+        Type(CTrigDlg::kAId, "1");
+        Type(CTrigDlg::kBId, "1");
+        Type(CTrigDlg::kCId, "1");
+        m_dialog.OnCommand(BN_CLICKED, IDC_TOOL_PLOT);
+        m_plot = dynamic_cast<CPlotWnd*>(m_dialog.PlotWindow());
+        ResizeClient(*m_plot, width, height);
+        QCoreApplication::processEvents();
+        m_edit = qobject_cast<QLineEdit*>(m_dialog.GetDlgItem(CTrigDlg::kBId)->GetSafeHwnd());
+        m_edit->setFocus();
+        m_edit->end(false);
+    }
+    // One keystroke in field B (a digit, then Backspace, alternately), then the event loop
+    // runs until the plot window has painted with the new value.
+    void TypeAndWaitForRepaint() {
+        const int paints = m_plot->PaintCount();
+        if (m_typed) {
+            QTest::keyClick(m_edit, Qt::Key_Backspace);
+        } else {
+            QTest::keyClick(m_edit, '2');
+        }
+        m_typed = !m_typed;
+        QElapsedTimer timer;
+        timer.start();
+        while (m_plot->PaintCount() == paints && timer.elapsed() < 1000) {
+            QCoreApplication::processEvents();
+        }
+    }
+
+private:
+    void Type(int id, const char* text) {
+        auto* edit = qobject_cast<QLineEdit*>(m_dialog.GetDlgItem(id)->GetSafeHwnd());
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+    CTrigDlg m_dialog;
+    CPlotWnd* m_plot = nullptr;
+    QLineEdit* m_edit = nullptr;
+    bool m_typed = false;
+};
+
+void SetZoomOut(int zoom) {
+    CGraphState& state = GraphState();
+    state.zoomIn = 0;
+    state.zoom = zoom;
+    state.gridStep = 10;
+    state.drawGrid = 1;
+}
+
+void BM_PlotWindowPaint(benchmark::State& state) {
+    SetZoomOut(static_cast<int>(state.range(0)));
+    CTrigPlotFixture plot(kWidth, kHeight);
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    for (auto _ : state) {
+        plot.Client()->render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["samples_per_curve"] = static_cast<double>(kWidth) * state.range(0);
+}
+BENCHMARK(BM_PlotWindowPaint)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// The plot window's own painting alone, through the device context on an image, without
+// the widget machinery around it (the caption strip is a child widget and not included).
+void BM_PlotPaintOnImage(benchmark::State& state) {
+    SetZoomOut(static_cast<int>(state.range(0)));
+    CTrigPlotFixture plot(kWidth, kHeight);
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    for (auto _ : state) {
+        CQtDC dc(image);
+        plot.Window().OnPaint(dc);
+        dc.Flush();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_PlotPaintOnImage)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond);
+
+void BM_PrintPlotToPdf(benchmark::State& state) {
+    SetZoomOut(static_cast<int>(state.range(0)));
+    CTrigPlotFixture plot(640, 480);
+    const std::string path =
+        TempDir().filePath(QString("plot-%1.pdf").arg(state.range(0))).toStdString();
+    for (auto _ : state) {
+        std::unique_ptr<CPrinterDC> dc = CreatePdfPrinterDC(path);
+        benchmark::DoNotOptimize(plot.Window().PrintOn(*dc));
+        dc.reset(); // the file is complete once the context is gone
+    }
+    state.counters["pdf_bytes"] = static_cast<double>(std::filesystem::file_size(path));
+}
+BENCHMARK(BM_PrintPlotToPdf)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond);
+
+void BM_KeystrokeToRepaintedPlot(benchmark::State& state) {
+    SetZoomOut(1);
+    CTrigToolFixture tool(kWidth, kHeight);
+    for (auto _ : state) {
+        tool.TypeAndWaitForRepaint();
+    }
+}
+BENCHMARK(BM_KeystrokeToRepaintedPlot)->Unit(benchmark::kMillisecond);
+
+// Keeps the mean real time of every run for the summary.
+class CCollectingReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration) {
+                // Every benchmark here reports in milliseconds.
+                m_ms[run.benchmark_name()] = run.GetAdjustedRealTime();
+                for (const auto& [name, counter] : run.counters) {
+                    m_counters[run.benchmark_name() + ":" + name] = counter.value;
+                }
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    double Ms(const std::string& name) const {
+        const auto it = m_ms.find(name);
+        return it == m_ms.end() ? -1.0 : it->second;
+    }
+    double Counter(const std::string& name) const {
+        const auto it = m_counters.find(name);
+        return it == m_counters.end() ? -1.0 : it->second;
+    }
+
+private:
+    std::map<std::string, double> m_ms;
+    std::map<std::string, double> m_counters;
+};
+
+void Summary(const CCollectingReporter& reporter) {
+    std::printf("\nplot figures (goals in brackets)\n");
+    for (int zoom : {1, 100}) {
+        const double ours = reporter.Ms("BM_PlotWindowPaint/" + std::to_string(zoom));
+        const int samples = kWidth * zoom;
+        // The same x and y ranges as the window: one pixel is zoom function units.
+        const std::optional<double> gnuplot = TimeGnuplotTrig(
+            kWidth, kHeight, samples, kWidth / 2 * zoom, (kHeight - 28) / 2 * zoom,
+            TempDir().filePath("gnuplot.png").toStdString(), 3);
+        std::printf("paint 1920x1080, zoom out %d (%d samples a curve): %.2f ms [< %d ms]",
+                    zoom, samples, ours, zoom == 1 ? 5 : 60);
+        if (gnuplot) {
+            std::printf("; gnuplot %.2f ms, gnuplot / ours = %.1f\n", *gnuplot * 1000,
+                        *gnuplot * 1000 / ours);
+        } else {
+            std::printf("; gnuplot not available\n");
+        }
+    }
+    for (int zoom : {1, 100}) {
+        const std::string name = "BM_PrintPlotToPdf/" + std::to_string(zoom);
+        std::printf("print to PDF, zoom out %d: %.2f ms [< 300 ms], %.0f KiB [< 1024 KiB]\n",
+                    zoom, reporter.Ms(name), reporter.Counter(name + ":pdf_bytes") / 1024);
+    }
+    std::printf("keystroke to repainted plot, zoom 1: %.2f ms [< 16 ms]\n",
+                reporter.Ms("BM_KeystrokeToRepaintedPlot"));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
+                                                                    : qgetenv("QT_QPA_PLATFORM"));
+    const QByteArray config = TempDir().path().toUtf8();
+    qputenv("XDG_CONFIG_HOME", config);
+    QApplication app(argc, argv);
+    InitPlatform();
+    RegisterCustomStatic();
+    benchmark::Initialize(&argc, argv);
+    CCollectingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    Summary(reporter);
+    benchmark::Shutdown();
+    return 0;
+}
