@@ -1,6 +1,10 @@
 #include "ToolTable.h"
 
 #include "CBaseConvDlg.h"
+#include "CChainRuleDlg.h"
+#include "CGraphSetupDlg.h"
+#include "CQuadraticDlg.h"
+#include "CTrigDlg.h"
 #include "CommandIds.h"
 
 
@@ -9,6 +13,10 @@ namespace {
 // One line per tool: the command and how it opens.
 constexpr CToolCommand kToolCommands[] = {
     {ID_MISC_BASE_CONVERSION, &RunToolDialog<CBaseConvDlg>},
+    {ID_CALCULUS_CHAIN_RULE, &RunToolDialog<CChainRuleDlg>},
+    {ID_MISC_QUADRATIC, &RunToolDialog<CQuadraticDlg>},
+    {ID_MISC_TRIGONOMETRY, &RunToolDialog<CTrigDlg>},
+    {ID_MISC_GRAPH_SETUP, &OpenGraphSetup},
 };
 
 const CToolCommand* FindTool(int commandId) {
