@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 
 namespace {
 
@@ -99,6 +100,65 @@ TEST_F(ScreenTest, F5TogglesBetweenTheWholeDesktopAnd60By17)
     session->SendKeys({"F5"});
     ASSERT_TRUE(WaitForFrame(60, 17)) << session->Capture();
     EXPECT_EQ(FindFrame(session->Capture()).x, 10);
+    session->SendKeys({"M-x"});
+    EXPECT_EQ(session->ExitStatus(), 0);
+}
+
+TEST_F(ScreenTest, TerminalResizeRelaysTheScreen)
+{
+    Start(kTutorial);
+    FirstScreen();
+    session->SendKeys({"F5"});
+    ASSERT_TRUE(WaitForFrame(80, 23)) << session->Capture();
+    session->Resize(100, 30);
+    ASSERT_TRUE(WaitForFrame(100, 28)) << "the zoomed window fills the larger desktop\n" << session->Capture();
+    EXPECT_EQ(Row(session->Capture(), 29).rfind(" F5 - Window Size", 0), 0u) << "the status line is on the new bottom row";
+    session->SendKeys({"F5"});
+    ASSERT_TRUE(WaitForFrame(60, 17)) << session->Capture();
+    session->Resize(50, 12);
+    ASSERT_TRUE(WaitForFrame(50, 10)) << "the normal window is kept on the smaller screen\n" << session->Capture();
+    session->SendKeys({"M-x"});
+    EXPECT_EQ(session->ExitStatus(), 0);
+}
+
+namespace {
+
+// A mouse report as tmux's default terminal type sends it: ESC [ M, then the button, the
+// column and the row (from 1), each plus 32.
+std::vector<std::string> MouseBytes(int button, int x, int y)
+{
+    const auto hex = [](int value) {
+        char text[8];
+        std::snprintf(text, sizeof text, "%x", value);
+        return std::string(text);
+    };
+    return {"1b", "5b", "4d", hex(32 + button), hex(33 + x), hex(33 + y)};
+}
+
+} // namespace
+
+TEST_F(ScreenTest, MouseMovesScrollsAndClosesTheWindow)
+{
+    Start(kTutorial);
+    FirstScreen();
+    // Press on the title bar, drag (button 0 with the motion flag 32), release (button 3).
+    session->SendBytes(MouseBytes(0, 30, 2));
+    session->SendBytes(MouseBytes(32, 35, 5));
+    session->SendBytes(MouseBytes(3, 35, 5));
+    ASSERT_TRUE(session->WaitForScreen([](const std::string& s) { return FindFrame(s).x == 15 && FindFrame(s).y == 5; }))
+        << session->Capture();
+    // The wheel (button 65 scrolls down) over the text moves it three lines: past the empty
+    // line and the two lines of the tutorial.
+    session->SendBytes(MouseBytes(65, 30, 10));
+    EXPECT_TRUE(session->WaitForScreen([](const std::string& s) {
+        return Row(s, 6).find("\u2551filler line 1 ") != std::string::npos;
+    })) << session->Capture();
+    // The close icon leaves the desktop empty; Alt-X still ends the program.
+    session->SendBytes(MouseBytes(0, 18, 5));
+    session->SendBytes(MouseBytes(3, 18, 5));
+    EXPECT_TRUE(session->WaitForScreen([](const std::string& s) {
+        return FindFrame(s).x == -1 && s.find("EXIT KTUTOR") != std::string::npos;
+    })) << session->Capture();
     session->SendKeys({"M-x"});
     EXPECT_EQ(session->ExitStatus(), 0);
 }

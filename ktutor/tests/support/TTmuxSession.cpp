@@ -113,6 +113,11 @@ void TTmuxSession::SendBytes(const std::vector<std::string>& hexBytes)
     Tmux(args);
 }
 
+void TTmuxSession::Resize(int width, int height)
+{
+    Tmux({"resize-window", "-t", "0", "-x", std::to_string(width), "-y", std::to_string(height)});
+}
+
 std::string TTmuxSession::Capture() const
 {
     return Tmux({"capture-pane", "-p", "-t", "0"});

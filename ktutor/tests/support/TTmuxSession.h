@@ -23,6 +23,8 @@ public:
     void SendLiteral(const std::string& text);
     void SendBytes(const std::vector<std::string>& hexBytes);
 
+    // Gives the pane (the program's terminal) a new size.
+    void Resize(int width, int height);
     std::string Capture() const;
     // A pane format such as "#{alternate_on}".
     std::string PaneFormat(const std::string& format) const;
