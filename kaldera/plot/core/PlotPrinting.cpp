@@ -26,12 +26,18 @@ void MaskMargins(CDC& dc, const CRect& g) {
     ResetMapping(dc);
     const int width = dc.GetDeviceCaps(HORZRES);
     const int height = dc.GetDeviceCaps(VERTRES);
+    // A printer cannot print outside its printable area, but a PDF page can: the masks reach
+    // a page size beyond every edge of the printable area, over the page's margins too.
+    const int outerLeft = -width;
+    const int outerTop = -height;
+    const int outerRight = 2 * width;
+    const int outerBottom = 2 * height;
     const CBrush previousBrush = dc.SelectObject(CBrush::Stock(WHITE_BRUSH));
     const CPen previousPen = dc.SelectObject(CPen::Stock(WHITE_PEN));
-    dc.Rectangle(0, 0, g.left - 1, height);
-    dc.Rectangle(g.left, g.bottom + 1, g.right, height);
-    dc.Rectangle(g.right + 1, 0, width, height);
-    dc.Rectangle(0, 0, g.right, g.top - 1);
+    dc.Rectangle(outerLeft, outerTop, g.left - 1, outerBottom);
+    dc.Rectangle(g.left, g.bottom + 1, g.right, outerBottom);
+    dc.Rectangle(g.right + 1, outerTop, outerRight, outerBottom);
+    dc.Rectangle(outerLeft, outerTop, g.right, g.top - 1);
     dc.SelectObject(previousPen);
     dc.SelectObject(previousBrush);
 }

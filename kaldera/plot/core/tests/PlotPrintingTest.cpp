@@ -1,5 +1,6 @@
 #include "PlotDrawing.h"
 #include "PlotPrinting.h"
+#include "PlotText.h"
 
 #include "CRecordingDC.h"
 
@@ -57,7 +58,7 @@ TEST(GetPrintRectTest, SquareCentredBySizeOfSmallerSide) {
     }
 }
 
-TEST(MaskMarginsTest, FourWhiteRectanglesAroundTheGraph) {
+TEST(MaskMarginsTest, FourWhiteRectanglesAroundTheGraphOverTheWholePage) {
     CRecordingDC dc{2400, 3150};
     dc.SetMapMode(MM_ANISOTROPIC);
     dc.SetViewportOrg(500, 500);
@@ -65,10 +66,12 @@ TEST(MaskMarginsTest, FourWhiteRectanglesAroundTheGraph) {
     MaskMargins(dc, CRect{833, 833, 1547, 1547});
     const auto rects = dc.CallsOf(Op::Rectangle);
     ASSERT_EQ(rects.size(), 4u);
-    EXPECT_EQ(RectOf(rects[0]), (CRect{0, 0, 832, 3150}));
-    EXPECT_EQ(RectOf(rects[1]), (CRect{833, 1548, 1547, 3150}));
-    EXPECT_EQ(RectOf(rects[2]), (CRect{1548, 0, 2400, 3150}));
-    EXPECT_EQ(RectOf(rects[3]), (CRect{0, 0, 1547, 832}));
+    // Left of, below, right of and above the graph, each reaching past the printable area
+    // (2400 x 3150) by a page, so that a PDF page's margins are covered as well.
+    EXPECT_EQ(RectOf(rects[0]), (CRect{-2400, -3150, 832, 6300}));
+    EXPECT_EQ(RectOf(rects[1]), (CRect{833, 1548, 1547, 6300}));
+    EXPECT_EQ(RectOf(rects[2]), (CRect{1548, -3150, 4800, 6300}));
+    EXPECT_EQ(RectOf(rects[3]), (CRect{-2400, -3150, 1547, 832}));
     for (const DCCall& r : rects) {
         EXPECT_EQ(r.pen, CPen::Stock(WHITE_PEN));
         EXPECT_EQ(r.brush, CBrush::Stock(WHITE_BRUSH));
@@ -219,6 +222,33 @@ TEST(PrintPlotPageTest, GridOffTitleStarts35PixelsBelowTheGraph) {
     EXPECT_EQ(title->a, 833);
     EXPECT_EQ(title->b, 1547 + 35);
     EXPECT_EQ(TextsOf(dc.Calls()).front(), "Quadratic Equation"); // no axis numbers or letters
+}
+
+} // namespace
+
+namespace {
+
+TEST(PrintPlotPageTest, ExtraBoldPrintMakesEveryHelvTextHeavy) {
+    const int previousWeight = PrintWeight;
+    PrintWeight = 900;
+    CRecordingDC dc{2400, 3150};
+    CGraphState state;
+    CPlotSpec spec;
+    spec.titleId = 29;
+    spec.curves = {{[](double) { return 0.0; }, {}, {}, {}}};
+    spec.legend = {"Sine"};
+    spec.equationText = [] { return std::string("F(x) = 0"); };
+    PrintPlotPage(state, spec, dc, 8);
+    PrintWeight = previousWeight;
+    int helvFonts = 0;
+    for (const DCCall& c : dc.CallsOf(Op::SelectFont)) {
+        if (c.text == "Helv") {
+            ++helvFonts;
+            EXPECT_EQ(c.c, 900) << "font of height " << c.a;
+        }
+    }
+    // Axes, axis numbers, legend, title and equation.
+    EXPECT_GE(helvFonts, 5);
 }
 
 } // namespace
