@@ -21,10 +21,16 @@ namespace textwin {
 namespace {
 
 volatile std::sig_atomic_t g_pendingSignal = 0;
+volatile std::sig_atomic_t g_resumed = 0;
 
 extern "C" void NoteSignal(int signal)
 {
     g_pendingSignal = signal;
+}
+
+extern "C" void NoteResume(int)
+{
+    g_resumed = 1;
 }
 
 // Key codes of our own for the sequences terminfo often does not name.
@@ -116,6 +122,13 @@ void TCursesBackend::CatchTerminatingSignals()
             continue;
         sigaction(signal, &action, nullptr);
     }
+    // After a stop (Ctrl-Z) ncurses restores the screen and its own mouse mode, but not the
+    // drag reports; Show() asks for them again.
+    struct sigaction resume {};
+    resume.sa_handler = NoteResume;
+    sigemptyset(&resume.sa_mask);
+    resume.sa_flags = SA_RESTART;
+    sigaction(SIGCONT, &resume, nullptr);
 }
 
 void TCursesBackend::ReraiseSignal(int signal)
@@ -156,10 +169,8 @@ TCursesBackend::TCursesBackend()
     mouseinterval(0);
     if (mousemask(BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON4_PRESSED | BUTTON5_PRESSED | REPORT_MOUSE_POSITION, nullptr) != 0) {
         const char* kmous = tigetstr("kmous");
-        if (kmous && kmous != reinterpret_cast<char*>(-1) && std::strncmp(kmous, "\033[", 2) == 0) {
-            std::fputs(kDragTrackingOn, stdout);
-            std::fflush(stdout);
-        }
+        m_dragTracking = kmous && kmous != reinterpret_cast<char*>(-1) && std::strncmp(kmous, "\033[", 2) == 0;
+        RequestDragReports();
     }
 }
 
@@ -179,6 +190,14 @@ void TCursesBackend::Restore()
     curs_set(1);
     endwin();
     delscreen(set_term(nullptr));
+}
+
+void TCursesBackend::RequestDragReports()
+{
+    if (!m_dragTracking)
+        return;
+    std::fputs(kDragTrackingOn, stdout);
+    std::fflush(stdout);
 }
 
 void TCursesBackend::DefineKeys()
@@ -226,6 +245,10 @@ TPoint TCursesBackend::ScreenSize() const
 
 void TCursesBackend::Show(const TCellGrid& grid)
 {
+    if (g_resumed != 0) {
+        g_resumed = 0;
+        RequestDragReports();
+    }
     const TPoint size = grid.Size();
     const TPoint screen = ScreenSize();
     const int width = std::min(size.x, screen.x);

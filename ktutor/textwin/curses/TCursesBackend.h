@@ -40,12 +40,14 @@ private:
     std::optional<TEvent> ReadEvent(int timeoutMs, bool& gotInput);
     std::optional<TEvent> MouseEvent();
     void DefineKeys();
+    void RequestDragReports();
     void SetUpColors();
 
     bool m_active = false;
     bool m_colors = false;
     bool m_utf8 = false;
     bool m_buttonDown = false;
+    bool m_dragTracking = false;
     std::string m_error;
     TAltKeyFilter m_altFilter;
 };
