@@ -23,7 +23,8 @@ if(KALDERA_BUILD_TESTS)
 
   add_executable(kaldera_widgets_tests
     tests/CNumEditTest.cpp
-    tests/CFrameStaticTest.cpp)
+    tests/CFrameStaticTest.cpp
+    tests/CToolDialogTest.cpp)
   target_link_libraries(kaldera_widgets_tests PRIVATE kaldera_widgets kaldera_widgets_testmain
                         Qt6::Test GTest::gtest)
   kaldera_set_warnings(kaldera_widgets_tests)

@@ -6,7 +6,11 @@
 #include "Help.h"
 #include "Settings.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QLabel>
+#include <QMenu>
 #include <QFile>
 #include <QMainWindow>
 #include <QTest>
@@ -139,6 +143,68 @@ TEST_F(MainFrameFixture, ToolbarAndStatusBar) {
     EXPECT_EQ(frame->StatusBar().GetPaneCount(), 4);
     EXPECT_EQ(frame->StatusBar().GetPaneText(0), "For Help, press F1");
     EXPECT_EQ(frame->GetWindowText(), "KALDERA Windows Application");
+}
+
+// The menu action with the given text, searched through the menu bar's pop-ups.
+QAction* FindMenuAction(QWidget* window, const QString& text) {
+    for (QMenu* menu : window->findChildren<QMenu*>()) {
+        for (QAction* action : menu->actions()) {
+            if (action->text() == text) {
+                return action;
+            }
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(MainFrameFixture, HighlightedMenuItemShowsItsPrompt) {
+    struct Case {
+        const char* item;
+        const char* prompt;
+    };
+    const Case cases[] = {
+        {"&Base Conversion", "Converting a number from one base to another"},
+        {"Pattern &2", "A predefined pattern background"},
+        {"&Extra Bold Print", "Changing printing quality to EXTRA BOLD"},
+        {"E&xit", "Quit the application"},
+    };
+    for (const Case& c : cases) {
+        QAction* action = FindMenuAction(frame->GetSafeHwnd(), QString::fromLatin1(c.item));
+        ASSERT_NE(action, nullptr) << c.item;
+        EXPECT_EQ(action->statusTip().toStdString(), c.prompt) << c.item;
+        action->showStatusText(frame->GetSafeHwnd()); // what highlighting the item does
+        EXPECT_EQ(frame->StatusBar().GetPaneText(0), c.prompt) << c.item;
+    }
+}
+
+TEST_F(MainFrameFixture, AboutBoxShowsTheVersionAndClosesWithOk) {
+    std::string shown;
+    QTimer probe;
+    probe.setSingleShot(true);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        QWidget* box = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() && w->windowTitle() == "About KALDERA") {
+                box = w;
+            }
+        }
+        if (!box) {
+            return;
+        }
+        shown = box->windowTitle().toStdString();
+        for (QLabel* label : box->findChildren<QLabel*>()) {
+            shown += "|" + label->text().toStdString();
+        }
+        for (QAbstractButton* button : box->findChildren<QAbstractButton*>()) {
+            button->click();
+        }
+    });
+    probe.start(50);
+    Command(ID_APP_ABOUT);
+    probe.stop();
+    EXPECT_NE(shown.find("About KALDERA"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("KALDERA Application Version 2.0"), std::string::npos) << shown;
+    EXPECT_TRUE(frame->IsWindowEnabled());
 }
 
 TEST_F(MainFrameFixture, HelpIndexFromMenuAndF1) {
