@@ -14,9 +14,8 @@ void CFrameStaticWidget::setText(const QString& text) {
     if (text == m_text) {
         return;
     }
-    m_text = text;
+    m_text = text; // the layer's SetWindowText announces the change to assistive technology
     update();
-    AnnounceTextChange(this);
 }
 
 void CFrameStaticWidget::SetColors(COLORREF fill, COLORREF textColor) {

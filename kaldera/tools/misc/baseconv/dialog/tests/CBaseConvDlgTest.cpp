@@ -90,6 +90,12 @@ TEST_F(BaseConvFixture, TableOfConversions) {
     EXPECT_TRUE(boxes.empty());
 }
 
+TEST_F(BaseConvFixture, AcceptedKeystrokeMakesTheFieldTheDefaultId) {
+    EXPECT_EQ(dialog.GetDefID(), IDOK);
+    QTest::keyClicks(Edit(IDC_BASE_HEX), "1");
+    EXPECT_EQ(dialog.GetDefID(), IDC_BASE_HEX); // Enter no longer presses OK
+}
+
 TEST_F(BaseConvFixture, RefusedKeystrokeLeavesOneValueInAllFields) {
     TypeInto(IDC_BASE_HEX, "8000000");
     QTest::keyClick(Edit(IDC_BASE_HEX), Qt::Key_0); // 80000000 is beyond 7FFFFFFF
