@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QLineEdit>
 #include <QTest>
 
@@ -194,6 +196,20 @@ TEST_F(NumEditFixture, PasteOfRefusedTextPutsThePreviousTextBack) {
         EXPECT_EQ(Beeps(), 1) << c.pasted;
         EXPECT_EQ(boxes.size(), c.boxes) << c.pasted;
     }
+}
+
+TEST_F(NumEditFixture, DroppedTextIsCheckedToo) {
+    Attach(NE_DECIMAL, 1, 100, 42);
+    QMimeData data;
+    data.setText("999");
+    const QPointF at(Edit()->width() - 2, Edit()->height() / 2);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(Edit(), &enter);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(Edit(), &drop);
+    EXPECT_EQ(field->GetText(), "42");
+    EXPECT_EQ(boxes, std::vector<std::string>{"Input range: 1.00 to 100.00"});
+    EXPECT_EQ(Beeps(), 1);
 }
 
 TEST_F(NumEditFixture, AcceptedPasteAndCutNotifyLikeTyping) {
