@@ -141,9 +141,16 @@ TEST_F(ScreenTest, MouseMovesScrollsAndClosesTheWindow)
 {
     Start(kTutorial);
     FirstScreen();
-    // Press on the title bar, drag (button 0 with the motion flag 32), release (button 3).
+    // Press on the title bar, drag (button 0 with the motion flag 32), release (button 3),
+    // each once the program has shown the last one, as a hand would: while the window is
+    // being moved its frame has single lines.
+    const auto movingFrameAt = [](int x, int y) {
+        return [=](const std::string& s) { return Row(s, y).find("\u250C") == static_cast<std::size_t>(x) * 3; };
+    };
     session->SendBytes(MouseBytes(0, 30, 2));
+    ASSERT_TRUE(session->WaitForScreen(movingFrameAt(10, 2))) << session->Capture();
     session->SendBytes(MouseBytes(32, 35, 5));
+    ASSERT_TRUE(session->WaitForScreen(movingFrameAt(15, 5))) << session->Capture();
     session->SendBytes(MouseBytes(3, 35, 5));
     ASSERT_TRUE(session->WaitForScreen([](const std::string& s) { return FindFrame(s).x == 15 && FindFrame(s).y == 5; }))
         << session->Capture();
@@ -153,9 +160,12 @@ TEST_F(ScreenTest, MouseMovesScrollsAndClosesTheWindow)
     EXPECT_TRUE(session->WaitForScreen([](const std::string& s) {
         return Row(s, 6).find("\u2551filler line 1 ") != std::string::npos;
     })) << session->Capture();
-    // The close icon leaves the desktop empty; Alt-X still ends the program.
-    session->SendBytes(MouseBytes(0, 18, 5));
-    session->SendBytes(MouseBytes(3, 18, 5));
+    // The close icon leaves the desktop empty; Alt-X still ends the program. Press and
+    // release come in one piece here, as from a quick click.
+    std::vector<std::string> click = MouseBytes(0, 18, 5);
+    const std::vector<std::string> release = MouseBytes(3, 18, 5);
+    click.insert(click.end(), release.begin(), release.end());
+    session->SendBytes(click);
     EXPECT_TRUE(session->WaitForScreen([](const std::string& s) {
         return FindFrame(s).x == -1 && s.find("EXIT KTUTOR") != std::string::npos;
     })) << session->Capture();

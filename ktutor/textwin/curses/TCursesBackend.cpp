@@ -167,7 +167,9 @@ TCursesBackend::TCursesBackend()
     DefineKeys();
     SetUpColors();
     mouseinterval(0);
-    if (mousemask(BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON4_PRESSED | BUTTON5_PRESSED | REPORT_MOUSE_POSITION, nullptr) != 0) {
+    constexpr mmask_t kMouseEvents = BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON1_CLICKED | BUTTON1_DOUBLE_CLICKED |
+                                     BUTTON1_TRIPLE_CLICKED | BUTTON4_PRESSED | BUTTON5_PRESSED | REPORT_MOUSE_POSITION;
+    if (mousemask(kMouseEvents, nullptr) != 0) {
         const char* kmous = tigetstr("kmous");
         m_dragTracking = kmous && kmous != reinterpret_cast<char*>(-1) && std::strncmp(kmous, "\033[", 2) == 0;
         RequestDragReports();
@@ -302,6 +304,12 @@ std::optional<TEvent> TCursesBackend::MouseEvent()
         return TEvent::Mouse(TMouseAction::WheelUp, where);
     if (event.bstate & BUTTON5_PRESSED)
         return TEvent::Mouse(TMouseAction::WheelDown, where);
+    if (event.bstate & (BUTTON1_CLICKED | BUTTON1_DOUBLE_CLICKED | BUTTON1_TRIPLE_CLICKED)) {
+        // A press and a release that came in one read: ncurses makes a click of them.
+        m_buttonDown = false;
+        m_pending = TEvent::Mouse(TMouseAction::Release, where);
+        return TEvent::Mouse(TMouseAction::Press, where);
+    }
     if (event.bstate & BUTTON1_PRESSED) {
         m_buttonDown = true;
         return TEvent::Mouse(TMouseAction::Press, where);
@@ -380,6 +388,11 @@ std::optional<TEvent> TCursesBackend::WaitEvent()
     using Clock = std::chrono::steady_clock;
     auto escapeSince = Clock::now();
     int quickFailures = 0;
+    if (m_pending) {
+        const TEvent event = *m_pending;
+        m_pending.reset();
+        return event;
+    }
     for (;;) {
         if (g_pendingSignal != 0)
             return TEvent::Terminate(g_pendingSignal);

@@ -50,6 +50,8 @@ private:
     bool m_dragTracking = false;
     std::string m_error;
     TAltKeyFilter m_altFilter;
+    // An event that came with the previous one and is delivered next.
+    std::optional<TEvent> m_pending;
 };
 
 } // namespace textwin
