@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "CQtDC.h"
+#include "CWnd.h"
 
 #include <QPainter>
 
@@ -34,7 +35,10 @@ void CFrameStaticWidget::paintEvent(QPaintEvent*) {
         look.fill = m_fill;
         look.textColor = m_textColor;
     }
-    look.font = m_font;
+    // The control's font: the one its dialog gave it.
+    if (const CWnd* wnd = CWnd::FromHandle(this)) {
+        look.font = wnd->GetFont();
+    }
     const CRect client{0, 0, width(), height()};
     PaintFrameStatic(dc, client, look, m_text.toLatin1().toStdString());
 }

@@ -20,7 +20,6 @@ public:
 
     unsigned FrameStyle() const { return m_frameStyle; }
     void SetColors(COLORREF fill, COLORREF textColor);
-    void SetControlFont(const CFont& font) { m_font = font; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -31,5 +30,4 @@ private:
     COLORREF m_fill = RGB(192, 192, 192);
     COLORREF m_textColor = RGB(0, 0, 0);
     bool m_customColors = false;
-    CFont m_font;
 };
