@@ -1,3 +1,4 @@
+#include "CWinApp.h"
 #include "Platform.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     setenv("XDG_CONFIG_HOME", config.toLocal8Bit().constData(), 0);
     QApplication app(argc, argv);
     InitPlatform();
+    CWinApp theApp; // AfxGetApp() for the tests; m_pMainWnd as each test sets it
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

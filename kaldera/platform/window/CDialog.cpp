@@ -290,7 +290,7 @@ void CDialog::PressEnter() {
     if (!window) {
         return;
     }
-    QWidget* focus = QApplication::focusWidget();
+    QWidget* focus = window->focusWidget();
     if (auto* button = qobject_cast<QPushButton*>(focus);
         button && button->window() == window && ControlId(button) >= 0 && button->isEnabled()) {
         OnCommand(BN_CLICKED, ControlId(button));

@@ -104,7 +104,8 @@ template <class T>
 MessageMapEntry OnCbnSelChange(int id, void (T::*fn)()) {
     return OnNotify(CBN_SELCHANGE, id, fn);
 }
-// A menu command, IDOK or IDCANCEL.
+// A menu command, IDOK or IDCANCEL. Inside a window class (where CWnd::OnCommand is in scope)
+// write ::OnCommand(...).
 template <class T>
 MessageMapEntry OnCommand(int id, void (T::*fn)()) {
     return OnNotify(BN_CLICKED, id, fn);
