@@ -106,6 +106,24 @@ TEST_F(FrameStaticFixture, EtchedFrame) {
     EXPECT_EQ(image.pixel(30, 10), kLight);
 }
 
+TEST_F(FrameStaticFixture, FramesStaySharpAtDevicePixelRatioTwo) {
+    for (int id : {200, 201, 202, 203}) {
+        QWidget* widget = Control(id)->GetSafeHwnd();
+        QImage image(widget->size() * 2, QImage::Format_RGB32);
+        image.setDevicePixelRatio(2.0);
+        image.fill(Qt::magenta);
+        widget->render(&image);
+        // Only the four colours of the frames: no blended edge pixels, nothing left unpainted.
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                ASSERT_TRUE(p == kBlack || p == kWhite || p == kGray || p == kLight)
+                    << "control " << id << " at " << x << "," << y << " " << std::hex << p;
+            }
+        }
+    }
+}
+
 TEST_F(FrameStaticFixture, NoFrameNoOutline) {
     const QImage image = Render(Control(204));
     for (QPoint p : {QPoint(0, 0), QPoint(59, 19), QPoint(1, 10), QPoint(30, 10)}) {
