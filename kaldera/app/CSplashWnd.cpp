@@ -1,7 +1,7 @@
 #include "CSplashWnd.h"
 
 #include "DialogBackground.h"
-#include "DisplaySize.h"
+#include "CDisplayDC.h"
 
 namespace {
 
@@ -19,9 +19,11 @@ CSplashWnd::CSplashWnd() : CDialog(kBannerTemplate) {}
 
 bool CSplashWnd::OnInitDialog() {
     CDialog::OnInitDialog();
-    const CSize screen = GetDisplaySize();
+    CDisplayDC display;
+    const int screenWidth = display.GetDeviceCaps(HORZRES);
+    const int screenHeight = display.GetDeviceCaps(VERTRES);
     const CRect window = GetWindowRect();
-    MoveWindow((screen.cx - window.Width()) / 2, (screen.cy - window.Height()) / 2,
+    MoveWindow((screenWidth - window.Width()) / 2, (screenHeight - window.Height()) / 2,
                window.Width(), window.Height());
     m_tickCount = 0;
     m_timerId = SetTimer(kTimerId, g_periodMs);

@@ -7,8 +7,7 @@ add_library(kaldera_widgets STATIC
   CNumEdit.cpp
   CFrameStatic.cpp
   CFrameStaticWidget.cpp
-  CToolDialog.cpp
-  DisplaySize.cpp)
+  CToolDialog.cpp)
 target_include_directories(kaldera_widgets PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(kaldera_widgets PUBLIC kaldera_widgets_core kaldera_platform kaldera_text
                       kaldera_strings)
