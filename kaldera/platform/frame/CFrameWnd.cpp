@@ -164,9 +164,9 @@ bool CFrameWnd::LoadFrame(int resourceId, std::uint32_t style, CWnd*) {
     window->setCentralWidget(client);
 
     if (const MenuTemplate* menu = FindMenuTemplate(resourceId)) {
-        QMenuBar* bar = BuildMenuBar(*menu, window, [this](int id) {
-            OnCommand(BN_CLICKED, id);
-        });
+        QMenuBar* bar = BuildMenuBar(
+            *menu, window, [this](int id) { OnCommand(BN_CLICKED, id); },
+            [this](int id) { ShowPrompt(id); });
         SetStatusTips(bar);
         window->setMenuBar(bar);
     }

@@ -21,14 +21,14 @@ protected:
             return false;
         }
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (!widget || event == m_last) {
-            return false; // seen already while the key travels up to the parents
+        if (!widget) {
+            return false;
         }
-        m_last = event;
         CWnd* main = AfxGetMainWnd();
-        if (qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            // In an open menu: to the main window, which has no use for it.
-            if (main) {
+        if (QWidget* popup = QApplication::activePopupWidget(); qobject_cast<QMenu*>(popup)) {
+            // In an open menu: to the main window, which has no use for it. Only once, for
+            // the menu itself, not again as the key travels on to the menu's parents.
+            if (main && widget == popup) {
                 main->PostMessage(m_message, 2, reinterpret_cast<LPARAM>(widget));
             }
             return false;
@@ -45,7 +45,6 @@ protected:
 
 private:
     unsigned m_message;
-    const QEvent* m_last = nullptr;
 };
 
 CF1Filter* g_filter = nullptr;
