@@ -115,6 +115,11 @@ bool CFrameWidget::event(QEvent* event) {
         }
         return true;
     }
+    if (event->type() == QEvent::WindowActivate) {
+        if (auto* frame = dynamic_cast<CFrameWnd*>(CWnd::FromHandle(this)); frame && frame->m_statusBar) {
+            frame->m_statusBar->UpdateIndicators();
+        }
+    }
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_CapsLock) {
@@ -164,9 +169,20 @@ bool CFrameWnd::LoadFrame(int resourceId, std::uint32_t style, CWnd*) {
     window->setCentralWidget(client);
 
     if (const MenuTemplate* menu = FindMenuTemplate(resourceId)) {
+        // Through the window, so that a menu outliving the frame object calls nothing.
+        auto frameOf = [window] { return dynamic_cast<CFrameWnd*>(CWnd::FromHandle(window)); };
         QMenuBar* bar = BuildMenuBar(
-            *menu, window, [this](int id) { OnCommand(BN_CLICKED, id); },
-            [this](int id) { ShowPrompt(id); });
+            *menu, window,
+            [frameOf](int id) {
+                if (CFrameWnd* frame = frameOf()) {
+                    frame->OnCommand(BN_CLICKED, id);
+                }
+            },
+            [frameOf](int id) {
+                if (CFrameWnd* frame = frameOf()) {
+                    frame->ShowPrompt(id);
+                }
+            });
         SetStatusTips(bar);
         window->setMenuBar(bar);
     }
@@ -176,8 +192,11 @@ bool CFrameWnd::LoadFrame(int resourceId, std::uint32_t style, CWnd*) {
             action->setShortcut(KeyOf(a));
             action->setShortcutContext(Qt::WindowShortcut);
             const int id = a.command;
-            QObject::connect(action, &QAction::triggered, window,
-                             [this, id] { OnCommand(BN_CLICKED, id); });
+            QObject::connect(action, &QAction::triggered, window, [window, id] {
+                if (CWnd* frame = CWnd::FromHandle(window)) {
+                    frame->OnCommand(BN_CLICKED, id);
+                }
+            });
             window->addAction(action);
         }
     }

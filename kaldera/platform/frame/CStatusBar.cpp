@@ -1,12 +1,15 @@
 #include "CStatusBar.h"
 
 #include "CFrameWnd.h"
+#include "LockKeys.h"
 #include "StringLoader.h"
 
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QStatusBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -27,7 +30,8 @@ std::string IndicatorText(int id) {
     }
 }
 
-// Lock states seen from key presses (Qt tells no lock state); all off until toggled.
+// Lock states: from the window system where it tells, else seen from key presses (all off
+// until toggled).
 bool g_locks[3] = {false, false, false};
 
 } // namespace
@@ -103,6 +107,10 @@ std::string CStatusBar::GetPaneText(int index) const {
 }
 
 void CStatusBar::UpdateIndicators() {
+    bool locks[3];
+    if (ReadLockKeys(locks[0], locks[1], locks[2])) {
+        std::copy(locks, locks + 3, g_locks);
+    }
     for (int i = 0; i < GetPaneCount(); ++i) {
         const int id = m_ids[static_cast<std::size_t>(i)];
         if (id >= ID_INDICATOR_CAPS && id <= ID_INDICATOR_SCRL) {

@@ -72,9 +72,12 @@ bool CToolBar::SetButtons(const int* ids, int count) {
         auto* action = bar->addAction(icon, QString::fromStdString(tip.empty() ? std::to_string(id) : tip));
         action->setStatusTip(QString::fromStdString(status));
         action->setProperty("kalderaCommand", id);
-        CFrameWnd* frame = m_frame;
-        QObject::connect(action, &QAction::triggered, bar,
-                         [frame, id] { frame->OnCommand(BN_CLICKED, id); });
+        QWidget* window = m_frame->GetSafeHwnd();
+        QObject::connect(action, &QAction::triggered, bar, [window, id] {
+            if (CWnd* frame = CWnd::FromHandle(window)) {
+                frame->OnCommand(BN_CLICKED, id);
+            }
+        });
     }
     return true;
 }

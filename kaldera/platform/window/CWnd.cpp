@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QTimerEvent>
 
+#include <unordered_set>
+
 namespace {
 
 constexpr const char* kLinkProperty = "kalderaLink";
@@ -47,11 +49,19 @@ bool IsCharacter(const QKeyEvent& e) {
 
 // ---- CWndLink ---------------------------------------------------------------------------
 
+// The links alive now: a widget's property may outlive its link while the widget dies.
+std::unordered_set<const CWndLink*>& LiveLinks() {
+    static std::unordered_set<const CWndLink*> links;
+    return links;
+}
+
 CWndLink::CWndLink(CWnd* wnd, QWidget* widget) : QObject(widget), m_wnd(wnd), m_widget(widget) {
+    LiveLinks().insert(this);
     widget->setProperty(kLinkProperty, QVariant::fromValue(static_cast<QObject*>(this)));
 }
 
 CWndLink::~CWndLink() {
+    LiveLinks().erase(this);
     // Dies with its widget (or when the object detaches): the object forgets the window.
     if (m_wnd && m_wnd->m_link == this) {
         CWnd* wnd = m_wnd;
@@ -70,7 +80,7 @@ CWndLink* CWndLink::Of(const QObject* widget) {
     }
     const QVariant v = widget->property(kLinkProperty);
     auto* link = static_cast<CWndLink*>(v.value<QObject*>());
-    return link && link->parent() == widget ? link : nullptr;
+    return link && LiveLinks().count(link) && link->parent() == widget ? link : nullptr;
 }
 
 bool CWndLink::eventFilter(QObject* watched, QEvent* event) {
@@ -134,6 +144,8 @@ void CWnd::Attach(QWidget* widget) {
         if (CWnd* previous = old->Wnd()) {
             previous->m_link = nullptr; // it stays alive but no longer addresses the widget
             previous->m_hWnd = nullptr;
+            previous->m_ownsWindow = false;
+            previous->m_timers.clear();
             old->Release();
         }
         delete old;
@@ -152,6 +164,9 @@ QWidget* CWnd::Detach() {
     }
     m_timers.clear();
     if (m_link) {
+        if (widget) {
+            widget->setProperty(kLinkProperty, QVariant()); // no stale pointer to the link
+        }
         m_link->Release();
         delete m_link;
         m_link = nullptr;
