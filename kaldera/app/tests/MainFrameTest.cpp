@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QMainWindow>
 #include <QTest>
+#include <QToolBar>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -140,6 +141,14 @@ TEST_F(MainFrameFixture, OptionsMoveTheCheckMarks) {
 }
 
 TEST_F(MainFrameFixture, ToolbarAndStatusBar) {
+    const QList<QToolBar*> bars = frame->GetSafeHwnd()->findChildren<QToolBar*>();
+    ASSERT_EQ(bars.size(), 1);
+    const QList<QAction*> buttons = bars.front()->actions();
+    ASSERT_EQ(buttons.size(), 14);
+    for (int gap : {3, 7, 12}) {
+        EXPECT_TRUE(buttons[gap]->isSeparator()) << gap;
+    }
+    EXPECT_FALSE(buttons[13]->isSeparator());
     EXPECT_EQ(frame->StatusBar().GetPaneCount(), 4);
     EXPECT_EQ(frame->StatusBar().GetPaneText(0), "For Help, press F1");
     EXPECT_EQ(frame->GetWindowText(), "KALDERA Windows Application");
