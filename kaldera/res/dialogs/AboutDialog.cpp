@@ -14,8 +14,8 @@ const CDialogResource kAboutDialog{DialogTemplate{
     {
         Icon(113, -1, 11, 17),
         LText("KALDERA Application Version 2.0", -1, 40, 15, 128, 8),
-        LText("Copyright (c) 1995 The Kaldera Authors.", -1, 40, 30, 128, 8),
-        LText("All rights reserved.", -1, 40, 45, 128, 8),
+        LText("Copyright (c) 2026 The Kaldera developers.", -1, 40, 30, 128, 8),
+        LText("Free software under the MIT licence.", -1, 40, 45, 128, 8),
         OwnerDrawButton("OK", IDOK, 172, 6, 42, 24),
     }}};
 

@@ -17,7 +17,7 @@ const CDialogResource kBannerDialog{DialogTemplate{
         LText("", -1, 5, 12, 29, 53, SS_BLACKFRAME),
         Icon(113, -1, 11, 28),
         LText("Kaldera Version 1.0", -1, 50, 18, 120, 8),
-        LText("(c) 1995 The Kaldera Authors", -1, 50, 34, 120, 8),
+        LText("(c) 2026 The Kaldera developers", -1, 50, 34, 120, 8),
         LText("Windows Version", -1, 50, 50, 120, 8),
     }}};
 
