@@ -18,20 +18,14 @@ bool CanOpenDataFile(const std::string& path)
     return regular;
 }
 
-std::optional<int> RunConsoleChecks(const std::vector<std::string>& parameters, std::ostream& out)
+std::optional<TCheckFailure> RunConsoleChecks(const std::vector<std::string>& parameters)
 {
-    if (parameters.empty() || parameters[0] != kDataFileName) {
-        out << "Please enter : KTUTOR KTUTOR.DAT\n";
-        return 1;
-    }
-    if (parameters.size() > 1) {
-        out << "Syntax: KTUTOR KTUTOR.DAT\n";
-        return 1;
-    }
-    if (!CanOpenDataFile(kDataFileName)) {
-        out << "Cannot open file KTUTOR.DAT \n";
-        return 1;
-    }
+    if (parameters.empty() || parameters[0] != kDataFileName)
+        return TCheckFailure{"Please enter : KTUTOR KTUTOR.DAT\n", 1};
+    if (parameters.size() > 1)
+        return TCheckFailure{"Syntax: KTUTOR KTUTOR.DAT\n", 1};
+    if (!CanOpenDataFile(kDataFileName))
+        return TCheckFailure{"Cannot open file KTUTOR.DAT \n", 1};
     return std::nullopt;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -10,10 +9,15 @@ namespace ktutor {
 // The name the program takes as its one parameter and opens in the current directory.
 inline constexpr const char* kDataFileName = "KTUTOR.DAT";
 
+// A failed check: the line to write on the plain console, and the exit status.
+struct TCheckFailure {
+    std::string message;
+    int status = 1;
+};
+
 // The checks made on the plain console before the screen is taken over: the parameter, the
-// number of parameters, and that the file can be opened. Writes the message of a failed
-// check to `out` and returns the exit status; nothing when all checks pass.
-std::optional<int> RunConsoleChecks(const std::vector<std::string>& parameters, std::ostream& out);
+// number of parameters, and that the file can be opened. Nothing when all checks pass.
+std::optional<TCheckFailure> RunConsoleChecks(const std::vector<std::string>& parameters);
 
 // Whether `path` names a regular file that can be opened for reading (a directory, a device
 // or a pipe cannot be shown and would stall the reading).

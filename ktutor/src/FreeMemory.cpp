@@ -1,8 +1,8 @@
 #include "FreeMemory.h"
 
-#include <fstream>
-#include <sstream>
-#include <string>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <unistd.h>
 
 namespace ktutor {
@@ -11,14 +11,20 @@ namespace {
 
 std::uint64_t SystemFreeMemory()
 {
-    std::ifstream meminfo("/proc/meminfo");
-    std::string line;
-    while (std::getline(meminfo, line)) {
-        if (line.rfind("MemAvailable:", 0) != 0)
-            continue;
-        std::istringstream fields(line.substr(13));
+    if (std::FILE* meminfo = std::fopen("/proc/meminfo", "r")) {
+        char line[256];
         std::uint64_t kib = 0;
-        if (fields >> kib)
+        bool found = false;
+        while (!found && std::fgets(line, sizeof line, meminfo)) {
+            constexpr const char* kKey = "MemAvailable:";
+            if (std::strncmp(line, kKey, std::strlen(kKey)) != 0)
+                continue;
+            char* end = nullptr;
+            kib = std::strtoull(line + std::strlen(kKey), &end, 10);
+            found = end != line + std::strlen(kKey);
+        }
+        std::fclose(meminfo);
+        if (found)
             return kib * 1024;
     }
     const long pages = sysconf(_SC_AVPHYS_PAGES);

@@ -1,12 +1,11 @@
 #include "TutorialLoader.h"
 
-#include "textwin/TTerminalStreamBuf.h"
+#include "textwin/TTerminalTextFile.h"
 #include "textwin/TUtf8Validator.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <ostream>
 #include <vector>
 
 namespace ktutor {
@@ -66,9 +65,8 @@ TLoadResult LoadTutorial(std::FILE* file, textwin::TTerminal& terminal)
     textwin::TUtf8Validator validator;
     TLineReader reader(file);
     {
-        textwin::TTerminalStreamBuf device(terminal);
-        std::ostream out(&device);
-        out << '\n';
+        textwin::TTerminalTextFile out(terminal);
+        out.WriteLine();
         std::string line;
         while (reader.ReadLine(line, validator)) {
             ++result.linesRead;
@@ -76,11 +74,11 @@ TLoadResult LoadTutorial(std::FILE* file, textwin::TTerminal& terminal)
             // oldest lines, and the window is to show the file from its start.
             if (!terminal.CanInsert(line.size() + 1))
                 break;
-            out << line << '\n';
+            out.WriteLine(line);
             if (!terminal.CanInsert(line.size()))
                 break;
         }
-        out.flush();
+        out.Close();
     }
     if (std::ferror(file))
         result.readError = errno != 0 ? errno : EIO;

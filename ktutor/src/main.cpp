@@ -4,7 +4,7 @@
 #include "textwin/curses/TCursesBackend.h"
 
 #include <clocale>
-#include <iostream>
+#include <cstdio>
 #include <unistd.h>
 
 int main(int argc, char** argv)
@@ -12,10 +12,12 @@ int main(int argc, char** argv)
     // Only the character set matters here; the other categories would cost start-up time.
     std::setlocale(LC_CTYPE, "");
     const std::vector<std::string> parameters(argv + (argc > 0 ? 1 : 0), argv + argc);
-    if (const std::optional<int> status = ktutor::RunConsoleChecks(parameters, std::cout))
-        return *status;
+    if (const auto failure = ktutor::RunConsoleChecks(parameters)) {
+        std::fputs(failure->message.c_str(), stdout);
+        return failure->status;
+    }
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-        std::cerr << "ktutor: the viewer needs a terminal for its input and output\n";
+        std::fputs("ktutor: the viewer needs a terminal for its input and output\n", stderr);
         return 1;
     }
 
@@ -26,7 +28,7 @@ int main(int argc, char** argv)
     {
         textwin::TCursesBackend backend;
         if (!backend.Ok()) {
-            std::cerr << "ktutor: " << backend.Error() << '\n';
+            std::fprintf(stderr, "ktutor: %s\n", backend.Error().c_str());
             return 1;
         }
         ktutor::TTutorApp app(backend);
@@ -40,7 +42,7 @@ int main(int argc, char** argv)
     if (signal != 0)
         textwin::TCursesBackend::ReraiseSignal(signal);
     if (runTimeError != 0) {
-        std::cerr << "Runtime error " << runTimeError << ": " << errorText << '\n';
+        std::fprintf(stderr, "Runtime error %d: %s\n", runTimeError, errorText.c_str());
         return runTimeError;
     }
     return 0;

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <sys/stat.h>
 
 using ktutor::RunConsoleChecks;
@@ -25,36 +24,35 @@ TEST(ConsoleChecks, WrongParametersGiveTheirMessagesAndStatusOne)
         {{"KTUTOR.DAT", "EXTRA"}, "Syntax: KTUTOR KTUTOR.DAT\n"},
     };
     for (const Case& c : cases) {
-        std::ostringstream out;
-        EXPECT_EQ(RunConsoleChecks(c.parameters, out), 1);
-        EXPECT_EQ(out.str(), c.message);
+        const auto failure = RunConsoleChecks(c.parameters);
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_EQ(failure->status, 1);
+        EXPECT_EQ(failure->message, c.message);
     }
 }
 
 TEST(ConsoleChecks, MissingOrUnreadableFileIsReportedWithTheTrailingSpace)
 {
     TTempDir dir(true);
-    std::ostringstream missing;
-    EXPECT_EQ(RunConsoleChecks({"KTUTOR.DAT"}, missing), 1);
-    EXPECT_EQ(missing.str(), "Cannot open file KTUTOR.DAT \n");
+    const auto expectCannotOpen = [] {
+        const auto failure = RunConsoleChecks({"KTUTOR.DAT"});
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_EQ(failure->status, 1);
+        EXPECT_EQ(failure->message, "Cannot open file KTUTOR.DAT \n");
+    };
+    expectCannotOpen();
 
     // A directory or a named pipe cannot be shown: refused the same way, without waiting.
     std::filesystem::create_directory(dir.Path() / "KTUTOR.DAT");
-    std::ostringstream directory;
-    EXPECT_EQ(RunConsoleChecks({"KTUTOR.DAT"}, directory), 1);
-    EXPECT_EQ(directory.str(), "Cannot open file KTUTOR.DAT \n");
+    expectCannotOpen();
     std::filesystem::remove(dir.Path() / "KTUTOR.DAT");
     ASSERT_EQ(mkfifo("KTUTOR.DAT", 0600), 0);
-    std::ostringstream fifo;
-    EXPECT_EQ(RunConsoleChecks({"KTUTOR.DAT"}, fifo), 1);
-    EXPECT_EQ(fifo.str(), "Cannot open file KTUTOR.DAT \n");
+    expectCannotOpen();
 }
 
 TEST(ConsoleChecks, ReadableFilePassesSilently)
 {
     TTempDir dir(true);
     dir.Write("KTUTOR.DAT", "");
-    std::ostringstream out;
-    EXPECT_EQ(RunConsoleChecks({"KTUTOR.DAT"}, out), std::nullopt);
-    EXPECT_EQ(out.str(), "");
+    EXPECT_FALSE(RunConsoleChecks({"KTUTOR.DAT"}).has_value());
 }
