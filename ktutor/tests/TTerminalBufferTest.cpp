@@ -1,4 +1,5 @@
 #include "textwin/TTerminalBuffer.h"
+#include "textwin/TTerminalTextFile.h"
 
 #include <gtest/gtest.h>
 
@@ -88,4 +89,20 @@ TEST(TTerminalBuffer, EmptyOrTinyBufferHoldsNothingButDoesNotStall)
     EXPECT_EQ(buffer.Line(0), "");
     EXPECT_TRUE(buffer.CanInsert(0));
     EXPECT_FALSE(buffer.CanInsert(1));
+}
+
+TEST(TTerminalTextFile, WritesReachTheTerminalAtLineEndsAndOnClose)
+{
+    textwin::TTerminal terminal(nullptr, nullptr, 100);
+    {
+        textwin::TTerminalTextFile file(terminal);
+        file.Write("par");
+        EXPECT_EQ(terminal.Buffer().Contents(), "") << "held until the line ends";
+        file.Write("tial\nnext");
+        EXPECT_EQ(terminal.Buffer().Contents(), "partial\n");
+        file.WriteLine(" line");
+        EXPECT_EQ(terminal.Buffer().Contents(), "partial\nnext line\n");
+        file.Write("unended");
+    }
+    EXPECT_EQ(terminal.Buffer().Contents(), "partial\nnext line\nunended");
 }
