@@ -108,6 +108,10 @@ QPixmap LoadBitmapPixmap(std::string_view name, double devicePixelRatio) {
     return cached;
 }
 
+void ClearBitmapCache() {
+    Cache().clear();
+}
+
 void RegisterIcon(int id, int size, BitmapPainter paint) {
     Icons()[id] = Entry{size, size, std::move(paint)};
 }

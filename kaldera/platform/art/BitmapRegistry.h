@@ -31,6 +31,9 @@ void RegisterIcon(int id, int size, BitmapPainter paint);
 QIcon LoadIconResource(int id);
 bool HasIcon(int id);
 
+// Drops the rendered pixmaps (before the application object goes; InitPlatform arranges it).
+void ClearBitmapCache();
+
 // Registers the program's artwork: the toolbar strip "2" (11 images of 16 x 15), the picture
 // buttons (caption + "U"/"D", 63 x 39, and "INTEGRALU" 14 x 100) and icons 2 and 113.
 void RegisterStandardArtwork();

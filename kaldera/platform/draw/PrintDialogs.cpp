@@ -23,13 +23,23 @@ QWidget* ParentWidget(CWnd* parent) {
 
 } // namespace
 
+namespace {
+std::unique_ptr<QPrinter>& Printer() {
+    static std::unique_ptr<QPrinter> printer;
+    return printer;
+}
+} // namespace
+
 QPrinter& AppPrinter() {
-    static std::unique_ptr<QPrinter> printer = [] {
-        auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        p->setResolution(kPrinterResolution);
-        return p;
-    }();
-    return *printer;
+    if (!Printer()) {
+        Printer() = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        Printer()->setResolution(kPrinterResolution);
+    }
+    return *Printer();
+}
+
+void ReleaseAppPrinter() {
+    Printer().reset();
 }
 
 void SetPrintDialogHook(std::function<int(QPrinter&)> hook) {

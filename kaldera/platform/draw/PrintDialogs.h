@@ -11,6 +11,9 @@ class QPrinter;
 // The program-wide printer: chosen in the print-setup dialog and in the print dialog, used
 // by every print. Printer pixels are at 300 dots per inch.
 QPrinter& AppPrinter();
+// Deletes the program-wide printer (before the application object goes; InitPlatform
+// arranges it).
+void ReleaseAppPrinter();
 constexpr int kPrinterResolution = 300;
 
 // The platform's print dialog on the program-wide printer (printing to a PDF file stays

@@ -3,6 +3,7 @@
 #include "Accessibility.h"
 #include "BitmapRegistry.h"
 #include "Fonts.h"
+#include "PrintDialogs.h"
 
 #include <QApplication>
 #include <QFont>
@@ -22,4 +23,9 @@ void InitPlatform() {
     QApplication::setFont(DialogFont("MS Sans Serif", 8));
     InstallAccessibility();
     RegisterStandardArtwork();
+    // Pixmaps and the printer must go while the application object still exists.
+    qAddPostRoutine([] {
+        ClearBitmapCache();
+        ReleaseAppPrinter();
+    });
 }
