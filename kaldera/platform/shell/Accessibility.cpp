@@ -46,7 +46,7 @@ void MarkAsStaticText(QWidget* widget) {
 
 void AnnounceTextChange(QWidget* widget) {
     // Qt's own controls announce their changes; painted statics need it done for them.
-    if (!widget || !QAccessible::isActive() || !widget->property(kStaticTextProperty).toBool()) {
+    if (!widget || !widget->property(kStaticTextProperty).toBool()) {
         return;
     }
     if (widget->accessibleName().isEmpty()) {

@@ -16,6 +16,9 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include <algorithm>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -138,6 +141,19 @@ TEST(DialogUnits, ConvertWithTheFontsAverageWidthAndHeight) {
         dlg.EndDialog(IDOK);
     });
     dlg.DoModal();
+}
+
+TEST(DialogUnits, FollowTheTemplateFont) {
+    DialogTemplate big;
+    big.id = 9011;
+    big.caption = "Big";
+    big.rect = {0, 0, 100, 50};
+    big.fontPointSize = 16;
+    RegisterDialogTemplate(big);
+    CDialog dlg(9011);
+    const CSize units = dlg.DialogBaseUnits();
+    EXPECT_GT(units.cx, 7 * 3 / 2);
+    EXPECT_GT(units.cy, 13 * 3 / 2);
 }
 
 TEST(Dialog, EnterPressesOkAndNotificationsReachTheMap) {
@@ -296,6 +312,48 @@ TEST(Dialog, SubclassedControlFiltersTypedCharacters) {
 }
 
 namespace {
+// Fields made at run time, like the matrix grids' cells.
+class CGridDlg : public CTestDlg {
+public:
+    CWnd cells[3];
+    int changed = 0;
+    static const MessageMap s_messageMap;
+    const MessageMap* GetMessageMap() const override { return &s_messageMap; }
+    bool OnInitDialog() override {
+        CTestDlg::OnInitDialog();
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_TRUE(cells[i].Create("edit", "12", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP,
+                                        CRect{10 + 40 * i, 150, 45 + 40 * i, 170}, this, 500 + i));
+        }
+        return true;
+    }
+
+private:
+    void OnCell(int id) { changed = id; }
+};
+
+const MessageMap CGridDlg::s_messageMap{&CTestDlg::s_messageMap, {
+    OnNotifyRange(EN_CHANGE, 500, 502, &CGridDlg::OnCell),
+}};
+} // namespace
+
+TEST(Dialog, ControlsCreatedAtRunTime) {
+    CGridDlg dlg;
+    WhenShown([&] {
+        EXPECT_EQ(dlg.GetDlgItem(501), &dlg.cells[1]);
+        EXPECT_EQ(dlg.GetDlgItemText(502), "12");
+        EXPECT_TRUE(Item(dlg, 500)->isVisible());
+        EXPECT_EQ(Item(dlg, 501)->geometry(), QRect(50, 150, 35, 20));
+        QTest::keyClicks(Item(dlg, 502), "3");
+        EXPECT_EQ(dlg.changed, 502);
+        EXPECT_EQ(dlg.cells[2].GetWindowText(), "123");
+        dlg.EndDialog(IDOK);
+    });
+    dlg.DoModal();
+    EXPECT_FALSE(dlg.cells[0].IsWindow()); // gone with the dialog
+}
+
+namespace {
 class CTimedDlg : public CTestDlg {
 public:
     int ticks = 0;
@@ -446,6 +504,8 @@ TEST(Dialog, RegisteredControlClassesAndAccessibleNames) {
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(text->role(), QAccessible::StaticText);
         EXPECT_EQ(text->text(QAccessible::Name), "Equation: AX^2");
+        // The change itself is announced with NameChanged and ValueChanged events, which
+        // Qt passes on only while an accessibility bridge is active (never offscreen).
         dlg.SetDlgItemText(200, "Equation: X^2");
         EXPECT_EQ(text->text(QAccessible::Name), "Equation: X^2");
         EXPECT_EQ(dlg.GetDlgItemText(200), "Equation: X^2");
