@@ -69,7 +69,6 @@ void SetStatusTips(QWidget* menu) {
 // Leaves context-help mode on Escape or a click outside the menus and the toolbar.
 class CContextHelpFilter : public QObject {
 public:
-    explicit CContextHelpFilter(CFrameWnd* frame) : m_frame(frame) {}
     std::function<void(bool openIndex)> leave;
 
 protected:
@@ -90,9 +89,6 @@ protected:
         }
         return false;
     }
-
-private:
-    CFrameWnd* m_frame;
 };
 
 CContextHelpFilter* g_helpFilter = nullptr;
@@ -301,7 +297,7 @@ void CFrameWnd::EnterContextHelpMode() {
     }
     m_contextHelp = true;
     QApplication::setOverrideCursor(Qt::WhatsThisCursor);
-    g_helpFilter = new CContextHelpFilter(this);
+    g_helpFilter = new CContextHelpFilter;
     g_helpFilter->leave = [this](bool openIndex) {
         LeaveContextHelpMode();
         if (openIndex) {

@@ -43,7 +43,6 @@ public:
 private:
     friend class CToolBar;
     friend class CStatusBar;
-    friend class CFrameAccess;
     friend class CFrameWidget;
     void ShowPrompt(int commandId);
     void ShowIdlePrompt();

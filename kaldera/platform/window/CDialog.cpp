@@ -92,7 +92,7 @@ bool CDialog::Build(int templateId, bool modal) {
     m_endedWith.reset();
     QWidget* owner = OwnerWidget(m_parent);
 
-    auto* window = new CDialogWidget(this, owner);
+    auto* window = new CDialogWidget;
     SetOwnedWindow(window);
     window->setWindowTitle(QString::fromStdString(tpl->caption));
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;

@@ -81,7 +81,7 @@ void CClientWidget::mouseMoveEvent(QMouseEvent* event) {
 
 // The window has no Qt parent: disabling the owner during a modal dialog must not disable
 // its dialogs (the owner is its transient parent instead).
-CDialogWidget::CDialogWidget(CDialog*, QWidget*)
+CDialogWidget::CDialogWidget()
     : QWidget(nullptr, Qt::Dialog), m_client(new CClientWidget(this)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

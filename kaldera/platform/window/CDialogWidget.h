@@ -2,7 +2,6 @@
 
 #include <QWidget>
 
-class CDialog;
 class CWnd;
 class QMenuBar;
 
@@ -25,7 +24,7 @@ private:
 // Escape and Close go to the dialog.
 class CDialogWidget : public QWidget {
 public:
-    CDialogWidget(CDialog* dialog, QWidget* owner);
+    CDialogWidget();
     CClientWidget* Client() const { return m_client; }
     QMenuBar* MenuBar() const { return m_menuBar; }
     void SetMenuBar(QMenuBar* menuBar);
