@@ -469,6 +469,28 @@ TEST(Dialog, ModalDisablesTheOwnerButNotItsModelessWindows) {
     AfxGetApp()->m_pMainWnd = nullptr;
 }
 
+// Graph Setup opened from a plot window: the active window of ours is the owner.
+TEST(Dialog, DialogWithoutParentIsOwnedByTheActiveWindow) {
+    QWidget mainWidget;
+    mainWidget.show();
+    CMainStandIn main;
+    main.Attach(&mainWidget);
+    AfxGetApp()->m_pMainWnd = &main;
+    CGraphDlg graph;
+    ASSERT_TRUE(graph.Create());
+    graph.GetSafeHwnd()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(graph.GetSafeHwnd()));
+    CTestDlg setup;
+    WhenShown([&] {
+        EXPECT_FALSE(graph.IsWindowEnabled());
+        EXPECT_TRUE(mainWidget.isEnabled());
+        setup.EndDialog(IDOK);
+    });
+    setup.DoModal();
+    EXPECT_TRUE(graph.IsWindowEnabled());
+    AfxGetApp()->m_pMainWnd = nullptr;
+}
+
 namespace {
 // A painted static like the program's framed statics: its text is a property.
 class CPaintedText : public QWidget {

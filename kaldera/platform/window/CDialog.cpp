@@ -40,9 +40,15 @@ CSize BaseUnitsOf(const QFont& font) {
     return {(letters + 26) / 52, metrics.height()};
 }
 
+// The owner of a dialog without a parent: the program's window that is active (so Graph
+// Setup opened from a plot window sits over that window), else the main window.
 QWidget* OwnerWidget(CWnd* parent) {
     if (parent && parent->GetSafeHwnd()) {
         return parent->GetSafeHwnd()->window();
+    }
+    if (QWidget* active = QApplication::activeWindow();
+        active && active->isVisible() && active->isEnabled() && CWnd::FromHandle(active)) {
+        return active;
     }
     CWnd* main = AfxGetMainWnd();
     return main && main->GetSafeHwnd() ? main->GetSafeHwnd()->window() : nullptr;
@@ -61,7 +67,12 @@ CRect DialogUnitsToPixels(const DialogRect& units, CSize base) {
     return {x, y, x + MulDiv(units.cx, base.cx, 4), y + MulDiv(units.cy, base.cy, 8)};
 }
 
-CDialog::CDialog(int templateId, CWnd* parent) : m_templateId(templateId), m_parent(parent) {}
+struct CDialog::Owner {
+    QPointer<QWidget> widget;
+};
+
+CDialog::CDialog(int templateId, CWnd* parent)
+    : m_templateId(templateId), m_parent(parent), m_owner(std::make_unique<Owner>()) {}
 
 CDialog::~CDialog() {
     if (m_loop) {
@@ -91,6 +102,7 @@ bool CDialog::Build(int templateId, bool modal) {
     m_defId = IDOK;
     m_endedWith.reset();
     QWidget* owner = OwnerWidget(m_parent);
+    m_owner->widget = owner;
 
     auto* window = new CDialogWidget;
     SetOwnedWindow(window);
@@ -205,7 +217,7 @@ int CDialog::DoModal() {
     if (!Build(m_templateId, true)) {
         return -1;
     }
-    QWidget* owner = OwnerWidget(m_parent);
+    QPointer<QWidget> owner = m_owner->widget;
     const bool ownerWasEnabled = owner && owner->isEnabled();
     if (owner) {
         owner->setEnabled(false);

@@ -3,6 +3,7 @@
 #include "CWnd.h"
 #include "DialogTemplate.h"
 
+#include <memory>
 #include <optional>
 
 class QEventLoop;
@@ -65,8 +66,10 @@ private:
     void PressEnter();
     void OnMenuCommand(int id);
 
+    struct Owner;
     int m_templateId;
     CWnd* m_parent;
+    std::unique_ptr<Owner> m_owner; // the window disabled while modal
     int m_defId = IDOK;
     int m_result = 0;
     QEventLoop* m_loop = nullptr;
