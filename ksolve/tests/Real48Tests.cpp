@@ -29,6 +29,9 @@ struct RoundingCase {
     long double expected;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const RoundingCase& c, std::ostream* os) { *os << c.name; }
+
 class Real48Rounding : public testing::TestWithParam<RoundingCase> {};
 
 TEST_P(Real48Rounding, RoundsToNearestWithTiesToEven) {

@@ -72,6 +72,9 @@ struct TranscriptCase {
     int status;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const TranscriptCase& c, std::ostream* os) { *os << c.name; }
+
 class Transcript : public testing::TestWithParam<TranscriptCase> {};
 
 TEST_P(Transcript, MatchesTheScreen) {
