@@ -245,8 +245,17 @@ void CQtDC::DrawPixelExactLines() {
         }
     }
     // One call per line: drawn as one path, Qt joins the lines and the shifted ones would
-    // then pick up a pixel at their joints.
+    // then pick up a pixel at their joints. A dotted or dashed pen carries its pattern on
+    // from one line to the next, as along a polyline.
+    const bool styled = s.pen.style == PS_DOT || s.pen.style == PS_DASH;
+    QPen pen = ToQPen(s.pen, s.width);
+    qreal phase = 0;
     for (const QLine& line : s.lines) {
+        if (styled) {
+            pen.setDashOffset(phase);
+            m_painter->setPen(pen);
+            phase += std::max(std::abs(line.dx()), std::abs(line.dy()));
+        }
         m_painter->drawLine(line);
     }
 }

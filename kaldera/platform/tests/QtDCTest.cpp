@@ -178,6 +178,25 @@ TEST(QtDC, DottedAndWidePens) {
     EXPECT_FALSE(IsBlack(image, 15, 13));
 }
 
+// A dotted curve made of one-pixel steps keeps its dots instead of turning solid.
+TEST(QtDC, DotsCarryOnFromOneLineToTheNext) {
+    QImage image = White(60, 10);
+    {
+        CQtDC dc(image);
+        dc.SelectObject(CPen{PS_DOT, 1, RGB(0, 0, 0)});
+        dc.MoveTo(0, 5);
+        for (int x = 1; x <= 48; ++x) {
+            dc.LineTo(x, x % 2 == 0 ? 5 : 4);
+        }
+    }
+    int painted = 0;
+    for (int x = 0; x < 48; ++x) {
+        painted += IsBlack(image, x, 4) || IsBlack(image, x, 5) ? 1 : 0;
+    }
+    EXPECT_GT(painted, 12);
+    EXPECT_LT(painted, 36);
+}
+
 TEST(QtDC, AnisotropicMappingDrawsAtTheMappedPixels) {
     QImage image = White(100, 100);
     {
