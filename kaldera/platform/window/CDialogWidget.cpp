@@ -1,36 +1,13 @@
 #include "CDialogWidget.h"
 
 #include "CDialog.h"
-#include "CQtDC.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QVBoxLayout>
 
-namespace {
-
-unsigned MouseFlags(const QMouseEvent& e) {
-    unsigned flags = 0;
-    if (e.buttons() & Qt::LeftButton) {
-        flags |= MK_LBUTTON;
-    }
-    if (e.buttons() & Qt::RightButton) {
-        flags |= MK_RBUTTON;
-    }
-    if (e.modifiers() & Qt::ShiftModifier) {
-        flags |= MK_SHIFT;
-    }
-    if (e.modifiers() & Qt::ControlModifier) {
-        flags |= MK_CONTROL;
-    }
-    return flags;
-}
-
-} // namespace
 
 QWidget* ClientArea(QWidget* window) {
     if (auto* dialog = dynamic_cast<CDialogWidget*>(window)) {
@@ -40,43 +17,6 @@ QWidget* ClientArea(QWidget* window) {
         return main->centralWidget();
     }
     return window;
-}
-
-CClientWidget::CClientWidget(QWidget* parent) : QWidget(parent) {
-    setAutoFillBackground(true);
-    setMouseTracking(true);
-}
-
-CWnd* CClientWidget::Owner() const {
-    return CWnd::FromHandle(parentWidget());
-}
-
-void CClientWidget::paintEvent(QPaintEvent*) {
-    CWnd* owner = Owner();
-    if (!owner) {
-        return;
-    }
-    QPainter painter(this);
-    CQtDC dc(painter, *this);
-    owner->OnPaint(dc);
-}
-
-void CClientWidget::resizeEvent(QResizeEvent*) {
-    if (CWnd* owner = Owner()) {
-        const QWidget* top = window();
-        const int type = top->isMinimized()   ? SIZE_MINIMIZED
-                         : top->isMaximized() ? SIZE_MAXIMIZED
-                                              : SIZE_RESTORED;
-        owner->OnSize(type, width(), height());
-    }
-}
-
-void CClientWidget::mouseMoveEvent(QMouseEvent* event) {
-    if (CWnd* owner = Owner()) {
-        const QPoint p = event->position().toPoint();
-        owner->OnMouseMove(MouseFlags(*event), CPoint{p.x(), p.y()});
-    }
-    QWidget::mouseMoveEvent(event);
 }
 
 // The window has no Qt parent: disabling the owner during a modal dialog must not disable
