@@ -6,10 +6,12 @@
 #include <QGuiApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
 #include <QResource>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -42,6 +44,12 @@ public:
         layout->addLayout(buttons);
         layout->addWidget(m_browser, 1);
         m_browser->setOpenExternalLinks(false);
+        // Topics are read at length: a size above the dialogs' small face.
+        QFont reading = m_browser->font();
+        reading.setPixelSize(14);
+        m_browser->setFont(reading);
+        auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+        connect(close, &QShortcut::activated, this, &QWidget::close);
         m_browser->setAccessibleName(QStringLiteral("Help topic"));
         connect(contents, &QPushButton::clicked, this,
                 [this] { Show(QStringLiteral("qrc:/help/index.html")); });
