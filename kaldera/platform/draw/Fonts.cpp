@@ -48,8 +48,9 @@ bool LoadProgramFonts() {
         return loaded == 1;
     }
     bool ok = true;
-    for (const char* file : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSansMono.ttf",
-                             "DejaVuSansMono-Bold.ttf"}) {
+    // The faces the program draws with; fixed-pitch requests are left to the system's
+    // DejaVu Sans Mono, so that start-up reads only these two files.
+    for (const char* file : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"}) {
         const QString path = QStringLiteral(KALDERA_FONT_DIR "/") + QString::fromLatin1(file);
         ok = QFontDatabase::addApplicationFont(path) >= 0 && ok;
     }
