@@ -9,12 +9,17 @@
 #include <QFont>
 #include <QStyleFactory>
 
+#include <clocale>
+
 void InitPlatform() {
     static bool done = false;
     if (done || !qApp) {
         return;
     }
     done = true;
+    // QApplication takes the C library's locale from the environment; the program's number
+    // texts are read and written with the C library in the form "2.50" whatever the locale.
+    std::setlocale(LC_NUMERIC, "C");
     LoadProgramFonts();
     // One style and one face everywhere, so that every machine shows the same layout.
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
