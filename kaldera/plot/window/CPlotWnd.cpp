@@ -148,7 +148,12 @@ void CPlotWnd::OnPaint(CDC& dc) {
     m_paintedState = state;
     m_painted = true;
     ++m_paintCount;
-    PlotCaption().SetText(m_spec.equationText ? m_spec.equationText() : std::string());
+    // Setting the strip's text repaints the strip, and with it the window below it: only a
+    // new text is set, or every paint would ask for the next one.
+    const std::string equation = m_spec.equationText ? m_spec.equationText() : std::string();
+    if (PlotCaption().GetText() != equation) {
+        PlotCaption().SetText(equation);
+    }
 }
 
 void CPlotWnd::OnSize(int, int, int) {

@@ -75,6 +75,18 @@ TEST_F(PlotWindowTest, TitleCaptionAndPrintSizeMenu) {
     EXPECT_EQ(sizes->GetMenuState(0, MF_BYPOSITION) & MF_CHECKED, MF_CHECKED);
 }
 
+TEST_F(PlotWindowTest, AnIdleWindowStopsPainting) {
+    // The caption strip is set at every paint; setting it repaints the window below it.
+    ProcessEvents(100);
+    const int settled = plot->PaintCount();
+    ProcessEvents(300);
+    EXPECT_EQ(plot->PaintCount(), settled);
+    plot->Invalidate(true);
+    ProcessEvents(100);
+    EXPECT_GT(plot->PaintCount(), settled);
+    EXPECT_LE(plot->PaintCount(), settled + 3);
+}
+
 TEST_F(PlotWindowTest, ResizeRepaintsWithTheOriginInTheMiddle) {
     const int before = plot->PaintCount();
     ResizeClient(*plot, 300, 228);
