@@ -5,8 +5,10 @@
 #include "CommandIds.h"
 #include "F1Filter.h"
 #include "MainToolbar.h"
+#include "Platform.h"
 
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -55,9 +57,26 @@ int CMainFrame::OnCreate() {
 
 void CMainFrame::OnPaint(CDC& dc) {
     CFrameWnd::OnPaint(dc);
-    // For the start-up benchmark: the program ends as soon as its main window is painted.
+    if (m_painted) {
+        return;
+    }
+    m_painted = true;
+    // For the start-up benchmark: the program ends once its main window has been painted for
+    // the first time, menu bar, toolbar and status bar included (the client area is painted
+    // within that pass, so the exit runs when the whole window is done).
     if (std::getenv("KALDERA_EXIT_WHEN_SHOWN")) {
-        std::_Exit(0);
+        PostToEventLoop([] { std::_Exit(0); });
+    }
+    if (m_afterFirstPaint) {
+        PostToEventLoop(std::exchange(m_afterFirstPaint, {}));
+    }
+}
+
+void CMainFrame::AfterFirstPaint(std::function<void()> action) {
+    if (m_painted) {
+        PostToEventLoop(std::move(action));
+    } else {
+        m_afterFirstPaint = std::move(action);
     }
 }
 

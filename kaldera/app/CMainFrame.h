@@ -4,6 +4,8 @@
 #include "CStatusBar.h"
 #include "CToolBar.h"
 
+#include <functional>
+
 class CMenu;
 
 // The main window: menu bar, toolbar and status bar over an empty client area. Its
@@ -23,7 +25,13 @@ public:
     CToolBar& ToolBar() { return m_wndToolBar; }
     CStatusBar& StatusBar() { return m_wndStatusBar; }
 
+    // Runs action once the window is on the screen: after its first paint has finished (at
+    // once, through the event loop, if that has already happened).
+    void AfterFirstPaint(std::function<void()> action);
+
 private:
+    bool m_painted = false;
+    std::function<void()> m_afterFirstPaint;
     CStatusBar m_wndStatusBar;
     CToolBar m_wndToolBar;
 };

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QStyleFactory>
+#include <QTimer>
 
 #include <clocale>
 
@@ -33,4 +34,10 @@ void InitPlatform() {
         ClearBitmapCache();
         ReleaseAppPrinter();
     });
+}
+
+void PostToEventLoop(std::function<void()> action) {
+    if (qApp && action) {
+        QTimer::singleShot(0, qApp, std::move(action));
+    }
 }

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <functional>
+
 // Sets the layer up inside a running QApplication: fonts, built-in control classes, artwork,
 // accessibility. Idempotent. Tests call it after constructing their QApplication;
 // CWinApp::Run calls it for the program.
 void InitPlatform();
+
+// Runs action once control is back in the event loop, after the work under way (a paint pass
+// of a window, with its children and the hand-over to the screen) has finished.
+void PostToEventLoop(std::function<void()> action);
