@@ -75,8 +75,12 @@ bool CSolverApp::InitInstance() {
                  [this](int weight) { SelectPrintWeight(weight); });
 
     if (m_showBanner) {
-        CSplashWnd banner;
-        banner.DoModal();
+        // The banner comes over the main window once that is on the screen, so that the
+        // window shows without waiting for the banner to be built.
+        frame->AfterFirstPaint([] {
+            CSplashWnd banner;
+            banner.DoModal();
+        });
     }
     return true;
 }

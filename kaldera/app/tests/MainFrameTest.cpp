@@ -2,17 +2,21 @@
 #include "CMainFrame.h"
 #include "CMenu.h"
 #include "CSolverApp.h"
+#include "CSplashWnd.h"
 #include "CommandIds.h"
 #include "Help.h"
 #include "Settings.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QElapsedTimer>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMainWindow>
+#include <QScreen>
 #include <QTest>
 #include <QToolBar>
 #include <QTimer>
@@ -265,6 +269,56 @@ TEST(SettingsRoundTrip, ChoicesSurviveARestart) {
     EXPECT_TRUE(options->GetMenuState(3, MF_BYPOSITION) & MF_CHECKED);
     EXPECT_FALSE(options->GetMenuState(0, MF_BYPOSITION) & MF_CHECKED);
     EXPECT_TRUE(options->GetMenuState(7, MF_BYPOSITION) & MF_CHECKED);
+    CloseMainWindow();
+}
+
+// Start-up as main() runs it: the banner comes once the main window is on the screen, over it
+// and centred on the screen, and closes on its second tick.
+TEST(StartUp, BannerFollowsTheShownMainWindowAndClosesOnItsSecondTick) {
+    CSplashWnd::SetTimerPeriodForTests(100);
+    CSolverApp app;
+    ASSERT_TRUE(app.InitInstance());
+    QWidget* mainWindow = MainFrame()->GetSafeHwnd();
+    ASSERT_NE(mainWindow, nullptr);
+    // The banner: the one other visible window; while it is open its owner is disabled.
+    const auto visibleBanner = [mainWindow]() -> QWidget* {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w != mainWindow && w->isVisible()) {
+                return w;
+            }
+        }
+        return nullptr;
+    };
+    EXPECT_EQ(visibleBanner(), nullptr); // not before the main window is shown
+    QWidget* banner = nullptr;
+    bool mainShownFirst = false;
+    bool ownedByMain = false;
+    QRect geometry;
+    bool closed = false;
+    QElapsedTimer open;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        QWidget* modal = visibleBanner();
+        if (!banner && modal) {
+            banner = modal;
+            open.start();
+            mainShownFirst = mainWindow->isVisible();
+            ownedByMain = !mainWindow->isEnabled();
+            geometry = modal->frameGeometry();
+        } else if (banner && !modal) {
+            closed = true;
+        }
+    });
+    probe.start(5);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closed; }, 5000));
+    probe.stop();
+    EXPECT_TRUE(mainShownFirst);
+    EXPECT_TRUE(ownedByMain);
+    EXPECT_GE(open.elapsed(), 150); // two ticks of 100 ms, less the first probe's delay
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_NEAR(geometry.center().x(), screen.center().x(), 2);
+    EXPECT_NEAR(geometry.center().y(), screen.center().y(), 2);
+    CSplashWnd::SetTimerPeriodForTests(CSplashWnd::kTimerPeriodMs);
     CloseMainWindow();
 }
 
