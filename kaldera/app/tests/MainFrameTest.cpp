@@ -206,7 +206,8 @@ TEST_F(MainFrameFixture, AboutBoxShowsTheVersionAndClosesWithOk) {
         }
         shown = box->windowTitle().toStdString();
         for (QLabel* label : box->findChildren<QLabel*>()) {
-            shown += "|" + label->text().toStdString();
+            shown += '|';
+            shown += label->text().toStdString();
         }
         for (QAbstractButton* button : box->findChildren<QAbstractButton*>()) {
             button->click();

@@ -34,7 +34,7 @@ void CScreenModel::Put(const std::string& character) {
 
 void CScreenModel::ClearCells(int row, int fromColumn, int toColumn) {
     for (int column = fromColumn; column < toColumn; ++column) {
-        m_cells[row][column] = " ";
+        m_cells[row][column].assign(1, ' ');
     }
 }
 

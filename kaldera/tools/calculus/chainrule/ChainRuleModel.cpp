@@ -76,7 +76,8 @@ std::string ChainRuleEquationText(const CChainRuleInput& in) {
         text += FormatFixed(in.b, 2) + "X";
     }
     if (in.c != 1.0 && in.b != 0.0) {
-        text += "^" + FormatFixed(in.c, 2);
+        text += '^';
+        text += FormatFixed(in.c, 2);
     }
 
     if (in.d == 1.0) {
@@ -85,7 +86,8 @@ std::string ChainRuleEquationText(const CChainRuleInput& in) {
         text += FormatSignedFixed(in.d, 2) + "X";
     }
     if (in.e != 1.0 && in.d != 0.0) {
-        text += "^" + FormatFixed(in.e, 2);
+        text += '^';
+        text += FormatFixed(in.e, 2);
     }
 
     if (in.f != 0.0) {
