@@ -63,7 +63,7 @@ public:
             curves.push_back([this, which](double x) { return TrigValue(m_input, x, which); });
         }
         m_plot = std::make_unique<CPlotWnd>(
-            nullptr, PlotSpecFromFacts(TrigPlotFacts(), std::move(curves),
+            nullptr, PlotDescriptionFromFacts(TrigPlotFacts(), std::move(curves),
                                        [this] { return TrigEquationText(m_input); }));
         ResizeClient(*m_plot, width, height);
         QCoreApplication::processEvents();

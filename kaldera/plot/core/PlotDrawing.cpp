@@ -211,14 +211,14 @@ void DrawLegend(CGraphState& state, bool onScreen, const std::vector<std::string
     dc.SelectObject(previousPen);
 }
 
-void FillCurveStyles(const CPlotSpec& spec, bool onPaper) {
+void FillCurveStyles(const CPlotDescription& spec, bool onPaper) {
     const std::size_t count = std::min<std::size_t>(spec.curves.size(), MaxPlotCurves);
     for (std::size_t k = 0; k < count; ++k) {
         CurveStyleTable[k] = onPaper ? spec.curves[k].paperPen : spec.curves[k].screenPen;
     }
 }
 
-void DrawPlot(CGraphState& state, const CPlotSpec& spec, CDC& dc) {
+void DrawPlot(CGraphState& state, const CPlotDescription& spec, CDC& dc) {
     if (spec.equationText) {
         spec.equationText();
     }
@@ -226,7 +226,7 @@ void DrawPlot(CGraphState& state, const CPlotSpec& spec, CDC& dc) {
     const CPen previousPen = dc.GetCurrentPen();
     const std::size_t count = std::min<std::size_t>(spec.curves.size(), MaxPlotCurves);
     for (std::size_t k = 0; k < count; ++k) {
-        const CPlotCurveSpec& curve = spec.curves[k];
+        const CPlotCurveDescription& curve = spec.curves[k];
         if (!curve.evaluate || (curve.enabled && !curve.enabled())) {
             continue;
         }
@@ -241,7 +241,7 @@ void DrawPlot(CGraphState& state, const CPlotSpec& spec, CDC& dc) {
     }
 }
 
-void PaintPlot(CGraphState& state, const CPlotSpec& spec, CDC& dc, const CRect& client) {
+void PaintPlot(CGraphState& state, const CPlotDescription& spec, CDC& dc, const CRect& client) {
     state.plotRect = client;
     state.plotRect.top += PlotCaptionHeight;
     FillCurveStyles(spec, false);

@@ -120,7 +120,7 @@ void PrintLine(CGraphState& state, int size, bool math, std::string_view text, C
     dc.SelectObject(previousFont);
 }
 
-void PrintPlotPage(CGraphState& state, const CPlotSpec& spec, CDC& dc, int printSize) {
+void PrintPlotPage(CGraphState& state, const CPlotDescription& spec, CDC& dc, int printSize) {
     const CRect graph = GetPrintRect(dc, printSize);
     FillCurveStyles(spec, true);
     state.onScreen = 0;

@@ -22,7 +22,7 @@ std::optional<int> SampleAtColumn(const CGraphState& state, int px) {
     return x;
 }
 
-std::string PlotTipText(const CGraphState& state, const CPlotSpec& spec, const CRect& area,
+std::string PlotTipText(const CGraphState& state, const CPlotDescription& spec, const CRect& area,
                         CPoint p) {
     if (!area.PtInRect(p)) {
         return {};
@@ -34,7 +34,7 @@ std::string PlotTipText(const CGraphState& state, const CPlotSpec& spec, const C
     std::string text = "x = " + std::to_string(*x);
     const std::size_t count = std::min<std::size_t>(spec.curves.size(), MaxPlotCurves);
     for (std::size_t k = 0; k < count; ++k) {
-        const CPlotCurveSpec& curve = spec.curves[k];
+        const CPlotCurveDescription& curve = spec.curves[k];
         if (!curve.evaluate || (curve.enabled && !curve.enabled())) {
             continue;
         }

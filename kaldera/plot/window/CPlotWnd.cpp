@@ -55,7 +55,7 @@ const MessageMap CPlotWnd::s_messageMap{
                        &CPlotWnd::OnPrintSize),
     }};
 
-CPlotWnd::CPlotWnd(CWnd* owner, CPlotSpec spec)
+CPlotWnd::CPlotWnd(CWnd* owner, CPlotDescription spec)
     : CDialog(kPlotTemplate), m_owner(owner), m_spec(std::move(spec)) {
     m_alive = true;
     // No parent: the main window becomes the owner, so the plot stays usable while its

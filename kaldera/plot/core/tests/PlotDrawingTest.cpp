@@ -82,8 +82,8 @@ constexpr COLORREF Navy = RGB(0, 0, 128);
 constexpr COLORREF Maroon = RGB(128, 0, 0);
 constexpr COLORREF Teal = RGB(0, 128, 128);
 
-CPlotSpec OneCurve(CurveEvaluator f) {
-    CPlotSpec spec;
+CPlotDescription OneCurve(CurveEvaluator f) {
+    CPlotDescription spec;
     spec.titleId = 25;
     spec.curves.push_back({std::move(f), {PS_SOLID, Navy}, {PS_SOLID, Navy}, {}});
     return spec;
@@ -92,7 +92,7 @@ CPlotSpec OneCurve(CurveEvaluator f) {
 class PlotDrawingTest : public ::testing::Test {
 protected:
     // A plot window whose area below the caption strip is 400 x 300 pixels.
-    void Paint(const CPlotSpec& spec, int width = 400, int height = 300 + PlotCaptionHeight) {
+    void Paint(const CPlotDescription& spec, int width = 400, int height = 300 + PlotCaptionHeight) {
         dc.Clear();
         PaintPlot(state, spec, dc, CRect{0, 0, width, height});
     }
@@ -337,7 +337,7 @@ TEST_F(PlotDrawingTest, ResizeKeepsOriginInTheMiddleBelowTheCaption) {
 }
 
 TEST_F(PlotDrawingTest, DisabledCurvesAreSkippedButTheLegendListsAll) {
-    CPlotSpec spec;
+    CPlotDescription spec;
     bool tanOn = false;
     spec.curves = {
         {[](double) { return 1.0; }, {PS_SOLID, Navy}, {PS_SOLID, Navy}, {}},
@@ -358,7 +358,7 @@ TEST_F(PlotDrawingTest, DisabledCurvesAreSkippedButTheLegendListsAll) {
 
 TEST_F(PlotDrawingTest, LegendBoxGeometryOnScreen) {
     // The recording font is 13 pixels high, 6 wide: "Cos" measures 18 x 13.
-    CPlotSpec spec;
+    CPlotDescription spec;
     spec.curves = {{[](double) { return 0.0; }, {PS_SOLID, Navy}, {}, {}},
                    {[](double) { return 0.0; }, {PS_SOLID, Maroon}, {}, {}}};
     FillCurveStyles(spec, false);
@@ -406,7 +406,7 @@ TEST_F(PlotDrawingTest, LegendWithOneLabelMeasuresThatLabel) {
 
 TEST_F(PlotDrawingTest, EquationTextIsRebuiltBeforeAndAfterDrawing) {
     int rebuilt = 0;
-    CPlotSpec spec = OneCurve([](double) { return 0.0; });
+    CPlotDescription spec = OneCurve([](double) { return 0.0; });
     spec.equationText = [&] {
         ++rebuilt;
         return std::string("F(X) = 0");

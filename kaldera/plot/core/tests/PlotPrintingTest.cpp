@@ -166,7 +166,7 @@ TEST(PrintLineTest, PlainAndMathLinesAdvanceThePrintPosition) {
 TEST(PrintPlotPageTest, GraphAxisNumbersLegendTitleEquationAndLines) {
     CRecordingDC dc{2400, 3150};
     CGraphState state;
-    CPlotSpec spec;
+    CPlotDescription spec;
     spec.titleId = 28;
     spec.curves = {{[](double x) { return x; }, {PS_SOLID, RGB(0, 0, 128)},
                     {PS_SOLID, RGB(0, 0, 128)}, {}},
@@ -212,7 +212,7 @@ TEST(PrintPlotPageTest, GridOffTitleStarts35PixelsBelowTheGraph) {
     CRecordingDC dc{2400, 3150};
     CGraphState state;
     state.drawGrid = 0;
-    CPlotSpec spec;
+    CPlotDescription spec;
     spec.titleId = 25;
     spec.curves = {{[](double x) { return x * x; }, {PS_SOLID, RGB(0, 0, 128)},
                     {PS_SOLID, RGB(0, 0, 128)}, {}}};
@@ -233,7 +233,7 @@ TEST(PrintPlotPageTest, ExtraBoldPrintMakesEveryHelvTextHeavy) {
     PrintWeight = 900;
     CRecordingDC dc{2400, 3150};
     CGraphState state;
-    CPlotSpec spec;
+    CPlotDescription spec;
     spec.titleId = 29;
     spec.curves = {{[](double) { return 0.0; }, {}, {}, {}}};
     spec.legend = {"Sine"};

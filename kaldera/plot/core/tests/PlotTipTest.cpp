@@ -7,8 +7,8 @@
 
 namespace {
 
-CPlotSpec Spec() {
-    CPlotSpec spec;
+CPlotDescription Spec() {
+    CPlotDescription spec;
     spec.curves = {{[](double x) { return x * x; }, {}, {}, {}},
                    {[](double x) { return 2 * x; }, {}, {}, {}}};
     spec.legend = {"F(x)", "F'(x)"};
@@ -20,7 +20,7 @@ TEST(PlotTipTest, SampleUnderTheMouseAtEachZoom) {
     CRecordingDC dc;
     const CRect client{0, 0, 400, 328};
     const CRect area{0, PlotCaptionHeight, 400, 328};
-    const CPlotSpec spec = Spec();
+    const CPlotDescription spec = Spec();
     PaintPlot(state, spec, dc, client);
     EXPECT_EQ(PlotTipText(state, spec, area, {203, 100}), "x = 3   F(x) = 9   F'(x) = 6");
     EXPECT_EQ(PlotTipText(state, spec, area, {0, 100}), "x = -200   F(x) = 40000   F'(x) = -400");
@@ -44,7 +44,7 @@ TEST(PlotTipTest, SampleUnderTheMouseAtEachZoom) {
 TEST(PlotTipTest, ShowsOnlyDrawnCurves) {
     CGraphState state;
     CRecordingDC dc;
-    CPlotSpec spec = Spec();
+    CPlotDescription spec = Spec();
     spec.curves[1].enabled = [] { return false; };
     PaintPlot(state, spec, dc, CRect{0, 0, 400, 328});
     EXPECT_EQ(PlotTipText(state, spec, CRect{0, 28, 400, 328}, {201, 100}), "x = 1   F(x) = 1");

@@ -39,8 +39,8 @@ QImage GrabClient(CPlotWnd& plot) {
     return PlotClient(plot)->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-CPlotSpec HalfLineSpec() {
-    CPlotSpec spec;
+CPlotDescription HalfLineSpec() {
+    CPlotDescription spec;
     spec.titleId = 25;
     spec.curves.push_back(
         {[](double x) { return x / 2; }, {PS_SOLID, RGB(0, 0, 128)}, {PS_SOLID, RGB(0, 0, 128)}, {}});

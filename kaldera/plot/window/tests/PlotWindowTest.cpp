@@ -176,7 +176,7 @@ TEST_F(PlotWindowTest, PrintsTheLegendAtZoomOut100InUnderOneMegabyte) {
     QTemporaryDir dir;
     const std::string path = dir.filePath("zoom.pdf").toStdString();
     GraphState().zoom = 100;
-    CPlotSpec spec = HalfLineSpec();
+    CPlotDescription spec = HalfLineSpec();
     spec.legend = {"F(x)"};
     CPlotWnd other(nullptr, spec);
     {

@@ -65,7 +65,7 @@ void CChainRuleDlg::Recompute() {
 
 std::unique_ptr<CToolPlot> CChainRuleDlg::CreatePlotWindow() {
     return std::make_unique<CPlotWnd>(
-        this, PlotSpecFromFacts(ChainRulePlotFacts(),
+        this, PlotDescriptionFromFacts(ChainRulePlotFacts(),
                                 {[this](double x) { return ChainRuleValue(m_input, x); },
                                  [this](double x) { return ChainRuleDerivative(m_input, x); }},
                                 [this] { return m_equation = ChainRuleEquationText(m_input); }));

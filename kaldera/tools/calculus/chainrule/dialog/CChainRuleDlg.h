@@ -3,7 +3,7 @@
 #include "ChainRuleModel.h"
 
 #include "CNumEdit.h"
-#include "CPlotSpec.h"
+#include "CPlotDescription.h"
 #include "CToolDialog.h"
 
 #include <array>

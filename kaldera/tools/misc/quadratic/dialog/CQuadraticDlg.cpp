@@ -39,7 +39,7 @@ void CQuadraticDlg::Recompute() {
 
 std::unique_ptr<CToolPlot> CQuadraticDlg::CreatePlotWindow() {
     return std::make_unique<CPlotWnd>(
-        this, PlotSpecFromFacts(
+        this, PlotDescriptionFromFacts(
                   QuadraticPlotFacts(), {[this](double x) { return QuadraticValue(m_input, x); }},
                   [this] { return m_equation = QuadraticEquationText(m_input); },
                   [this] { return QuadraticPrintedLines(m_result); }));

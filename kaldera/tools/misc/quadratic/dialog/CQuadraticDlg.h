@@ -3,7 +3,7 @@
 #include "QuadraticModel.h"
 
 #include "CNumEdit.h"
-#include "CPlotSpec.h"
+#include "CPlotDescription.h"
 #include "CToolDialog.h"
 
 #include <array>

@@ -78,7 +78,7 @@ std::unique_ptr<CToolPlot> CTrigDlg::CreatePlotWindow() {
         enabled.push_back([this, k] { return m_input.plotCurve[static_cast<std::size_t>(k)]; });
     }
     return std::make_unique<CPlotWnd>(
-        this, PlotSpecFromFacts(TrigPlotFacts(), std::move(curves),
+        this, PlotDescriptionFromFacts(TrigPlotFacts(), std::move(curves),
                                 [this] { return m_equation = TrigEquationText(m_input); }, {},
                                 std::move(enabled)));
 }

@@ -1,16 +1,16 @@
-#include "CPlotSpec.h"
+#include "CPlotDescription.h"
 
 #include <utility>
 
-CPlotSpec PlotSpecFromFacts(const CPlotFacts& facts, std::vector<CurveEvaluator> evaluators,
+CPlotDescription PlotDescriptionFromFacts(const CPlotFacts& facts, std::vector<CurveEvaluator> evaluators,
                             std::function<std::string()> equationText,
                             std::function<std::vector<std::string>()> printedLines,
                             std::vector<std::function<bool()>> enabled) {
-    CPlotSpec spec;
+    CPlotDescription spec;
     spec.titleId = static_cast<int>(facts.titleId);
     for (std::size_t k = 0; k < facts.curves.size() && k < evaluators.size(); ++k) {
         const CCurveFacts& curve = facts.curves[k];
-        CPlotCurveSpec entry;
+        CPlotCurveDescription entry;
         entry.evaluate = std::move(evaluators[k]);
         entry.screenPen = {curve.screenPen.penStyle, curve.screenPen.color};
         entry.paperPen = {curve.paperPen.penStyle, curve.paperPen.color};

@@ -11,7 +11,7 @@
 using CurveEvaluator = std::function<double(double)>;
 
 // One curve of a tool's plot.
-struct CPlotCurveSpec {
+struct CPlotCurveDescription {
     CurveEvaluator evaluate;
     CCurveStyle screenPen;
     CCurveStyle paperPen;
@@ -21,9 +21,9 @@ struct CPlotCurveSpec {
 
 // What a tool states about its plot; the plot window, its painting and its printing do the
 // rest the same way for every tool.
-struct CPlotSpec {
+struct CPlotDescription {
     int titleId = 0;                    // string-table id of the window title
-    std::vector<CPlotCurveSpec> curves; // at most MaxPlotCurves; curve k uses style entry k
+    std::vector<CPlotCurveDescription> curves; // at most MaxPlotCurves; curve k uses style entry k
     std::vector<std::string> legend;    // curve names; empty for a tool without legend
     // Rebuilds the tool's equation text and returns it (caption, printed equation line).
     std::function<std::string()> equationText;
@@ -35,7 +35,7 @@ struct CPlotSpec {
 
 // A tool's plot from the facts its model states and the evaluators of its curves (curve k
 // is evaluators[k]; enabled[k], where given, switches it).
-CPlotSpec PlotSpecFromFacts(const CPlotFacts& facts, std::vector<CurveEvaluator> evaluators,
+CPlotDescription PlotDescriptionFromFacts(const CPlotFacts& facts, std::vector<CurveEvaluator> evaluators,
                             std::function<std::string()> equationText,
                             std::function<std::vector<std::string>()> printedLines = {},
                             std::vector<std::function<bool()>> enabled = {});
