@@ -34,7 +34,9 @@ void CToolDialog::AutoLoadButtons(std::initializer_list<int> ids) {
     for (int id : ids) {
         auto button = std::make_unique<CBitmapButton>();
         if (button->AutoLoad(id, this)) {
-            m_buttons.push_back(std::move(button));
+            m_buttons[id] = std::move(button);
+        } else {
+            m_buttons.erase(id);
         }
     }
 }

@@ -3,9 +3,10 @@
 #include "CDialog.h"
 #include "CToolPlot.h"
 
+#include <cstddef>
 #include <initializer_list>
+#include <map>
 #include <memory>
-#include <vector>
 
 class CBitmapButton;
 
@@ -44,8 +45,10 @@ public:
     const MessageMap* GetMessageMap() const override { return &s_messageMap; }
 
 protected:
-    // Loads the picture buttons by id (each from its caption's bitmaps).
+    // Loads the picture buttons by id (each from its caption's bitmaps). A dialog object that
+    // runs again replaces the buttons of its earlier window instead of piling them up.
     void AutoLoadButtons(std::initializer_list<int> ids);
+    std::size_t PictureButtonCount() const { return m_buttons.size(); }
     // Called by Plot when no plot window is open; nullptr: the tool has no plot.
     virtual std::unique_ptr<CToolPlot> CreatePlotWindow() { return nullptr; }
     // For recompute: repaints an open plot window.
@@ -56,5 +59,5 @@ protected:
 private:
     unsigned long m_helpContext;
     std::unique_ptr<CToolPlot> m_plot;
-    std::vector<std::unique_ptr<CBitmapButton>> m_buttons;
+    std::map<int, std::unique_ptr<CBitmapButton>> m_buttons; // by control id
 };

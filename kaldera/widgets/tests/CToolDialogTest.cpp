@@ -53,6 +53,7 @@ public:
         return true;
     }
     void ValuesChanged() { RedrawPlot(); }
+    std::size_t Buttons() const { return PictureButtonCount(); }
 
 protected:
     std::unique_ptr<CToolPlot> CreatePlotWindow() override {
@@ -106,6 +107,13 @@ TEST_F(ToolDialogFixture, PlotCreatesOnceThenActivatesAndRecomputeRedraws) {
     Click(IDC_TOOL_PLOT); // a new one at once
     EXPECT_EQ(log.created, 2);
     EXPECT_NE(tool.PlotWindow(), nullptr);
+}
+
+TEST_F(ToolDialogFixture, ADialogObjectRunAgainKeepsOneObjectPerPictureButton) {
+    EXPECT_EQ(tool.Buttons(), 3u);
+    tool.DestroyWindow();
+    ASSERT_TRUE(tool.Create()); // as the one Graph Setup dialog does on every opening
+    EXPECT_EQ(tool.Buttons(), 3u);
 }
 
 TEST_F(ToolDialogFixture, ClosingTheToolDestroysItsPlot) {
