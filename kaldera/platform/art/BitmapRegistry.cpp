@@ -1,6 +1,7 @@
 #include "BitmapRegistry.h"
 
 #include <QIcon>
+#include <QIconEngine>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -9,6 +10,7 @@
 #include <cctype>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace {
@@ -120,14 +122,69 @@ bool HasIcon(int id) {
     return Icons().count(id) != 0;
 }
 
+namespace {
+
+constexpr double kIconRatios[] = {1.0, 2.0, 4.0};
+
+// A painted icon, drawn for device pixel ratios 1, 2 and 4 only when a picture of it is first
+// asked for: the main window's icon costs nothing at start-up where the platform never shows
+// it. Everything is answered by the icon of those three pictures, as if it had been built at
+// once.
+class CPaintedIconEngine : public QIconEngine {
+public:
+    explicit CPaintedIconEngine(Entry entry) : m_entry(std::move(entry)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Icon().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Icon().pixmap(size, 1.0, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override {
+        return Icon().pixmap(size / scale, scale, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        if (m_icon) {
+            return m_icon->availableSizes(mode, state);
+        }
+        QList<QSize> sizes;
+        if (mode == QIcon::Normal && state == QIcon::Off) {
+            for (double dpr : kIconRatios) {
+                sizes.append(QSize(static_cast<int>(std::lround(m_entry.width * dpr)),
+                                   static_cast<int>(std::lround(m_entry.height * dpr))));
+            }
+        }
+        return sizes;
+    }
+    bool isNull() override { return false; }
+    QIconEngine* clone() const override { return new CPaintedIconEngine(m_entry); }
+
+private:
+    QIcon& Icon() {
+        if (!m_icon) {
+            m_icon.emplace();
+            for (double dpr : kIconRatios) {
+                m_icon->addPixmap(Render(m_entry, dpr, false));
+            }
+        }
+        return *m_icon;
+    }
+
+    Entry m_entry;
+    std::optional<QIcon> m_icon;
+};
+
+} // namespace
+
 QIcon LoadIconResource(int id) {
     const auto it = Icons().find(id);
     if (it == Icons().end()) {
         return {};
     }
-    QIcon icon;
-    for (double dpr : {1.0, 2.0, 4.0}) {
-        icon.addPixmap(Render(it->second, dpr, false));
-    }
-    return icon;
+    return QIcon(new CPaintedIconEngine(it->second));
 }

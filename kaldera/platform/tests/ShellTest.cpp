@@ -17,10 +17,12 @@
 #include <QAction>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPixmap>
 #include <QStatusTipEvent>
 #include <QTest>
@@ -238,6 +240,34 @@ TEST(BitmapButton, CaptionNamesTheBitmapsAndTheButtonTakesTheirSize) {
     EXPECT_EQ(GetBitmapSize("integralu"), (CSize{14, 100}));
     EXPECT_EQ(GetBitmapSize("2"), (CSize{176, 15}));
     EXPECT_FALSE(LoadIconResource(113).isNull());
+}
+
+// Icons are drawn when first shown, for device pixel ratios 1, 2 and 4: every size a window
+// system may ask for before that is known, and each picture is the one drawn for its ratio.
+TEST(Icons, DrawnForRatiosOneTwoAndFourWhenFirstAskedFor) {
+    int paints = 0;
+    RegisterIcon(9001, 32, [&paints](QPainter& p) {
+        ++paints;
+        p.fillRect(QRectF(0, 0, 32, 32), Qt::red);
+        p.fillRect(QRectF(0, 0, 1, 1), Qt::blue); // one logical pixel
+    });
+    const QIcon icon = LoadIconResource(9001);
+    EXPECT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.availableSizes(),
+              (QList<QSize>{QSize(32, 32), QSize(64, 64), QSize(128, 128)}));
+    EXPECT_EQ(paints, 0);
+    const QImage small = icon.pixmap(QSize(32, 32)).toImage();
+    EXPECT_EQ(paints, 3);
+    EXPECT_EQ(small.size(), QSize(32, 32));
+    EXPECT_EQ(small.pixel(0, 0), qRgb(0, 0, 255));
+    EXPECT_EQ(small.pixel(1, 1), qRgb(255, 0, 0));
+    const QPixmap large = icon.pixmap(QSize(32, 32), 4.0);
+    EXPECT_EQ(large.size(), QSize(128, 128));
+    EXPECT_EQ(large.devicePixelRatio(), 4.0);
+    EXPECT_EQ(large.toImage().pixel(3, 3), qRgb(0, 0, 255)); // drawn at ratio 4, not scaled up
+    EXPECT_EQ(large.toImage().pixel(4, 4), qRgb(255, 0, 0));
+    EXPECT_EQ(icon.pixmap(QSize(32, 32), 2.0).size(), QSize(64, 64));
+    EXPECT_EQ(paints, 3);
 }
 
 TEST_F(FrameFixture, F1InADialogPostsTheHelpMessageToIt) {
