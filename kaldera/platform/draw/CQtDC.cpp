@@ -72,6 +72,12 @@ struct CQtDC::State {
     const QPaintDevice* device = nullptr;
     QFont font;
     std::optional<QFontMetrics> metrics;
+    // The font last selected, made into a Qt font only when text is drawn or measured (most
+    // paints draw none, and a font of a new size costs a font-engine look-up).
+    bool fontStale = false;
+    CFont request;
+    int requestHeight = 0;
+    int requestWidth = 0;
 
     // The polyline being collected, in device pixels.
     bool batching = false;
@@ -328,12 +334,24 @@ void CQtDC::DeviceFillRect(const CRect& r, const CBrush& brush) {
 
 void CQtDC::DeviceFontChanged(const CFont& font, int deviceHeight, int deviceWidth) {
     State& s = *m_state;
-    s.font = MakeQFont(font, deviceHeight, deviceWidth, s.device);
-    if (s.device) {
-        s.metrics.emplace(s.font, s.device);
-    } else {
-        s.metrics.emplace(s.font);
+    s.request = font;
+    s.requestHeight = deviceHeight;
+    s.requestWidth = deviceWidth;
+    s.fontStale = true;
+}
+
+CQtDC::State& CQtDC::FontState() {
+    State& s = *m_state;
+    if (s.fontStale) {
+        s.fontStale = false;
+        s.font = MakeQFont(s.request, s.requestHeight, s.requestWidth, s.device);
+        if (s.device) {
+            s.metrics.emplace(s.font, s.device);
+        } else {
+            s.metrics.emplace(s.font);
+        }
     }
+    return s;
 }
 
 void CQtDC::DeviceText(CPoint at, std::string_view text, const CRect* clip) {
@@ -341,7 +359,7 @@ void CQtDC::DeviceText(CPoint at, std::string_view text, const CRect* clip) {
         return;
     }
     Flush();
-    State& s = *m_state;
+    State& s = FontState();
     const QString value = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     const QFontMetrics& fm = *s.metrics;
     m_painter->save();
@@ -360,21 +378,22 @@ void CQtDC::DeviceText(CPoint at, std::string_view text, const CRect* clip) {
 
 CSize CQtDC::DeviceTextExtent(std::string_view text) {
     const QString value = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    const QFontMetrics& fm = *m_state->metrics;
+    const QFontMetrics& fm = *FontState().metrics;
     return {fm.horizontalAdvance(value), fm.height()};
 }
 
 int CQtDC::DeviceCharWidth(unsigned char c) {
-    return m_state->metrics->horizontalAdvance(QChar(c));
+    return FontState().metrics->horizontalAdvance(QChar(c));
 }
 
 TEXTMETRIC CQtDC::DeviceTextMetrics() {
-    const QFontMetrics& fm = *m_state->metrics;
+    const State& s = FontState();
+    const QFontMetrics& fm = *s.metrics;
     TEXTMETRIC m;
     m.tmAscent = fm.ascent();
     m.tmDescent = fm.descent();
     m.tmHeight = fm.height();
-    m.tmInternalLeading = std::max(0, fm.height() - m_state->font.pixelSize());
+    m.tmInternalLeading = std::max(0, fm.height() - s.font.pixelSize());
     m.tmExternalLeading = std::max(0, fm.leading());
     m.tmAveCharWidth = fm.averageCharWidth();
     m.tmMaxCharWidth = fm.maxWidth();

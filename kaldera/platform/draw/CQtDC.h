@@ -51,6 +51,8 @@ protected:
 
 private:
     struct State;
+    // The state with the selected font made ready for drawing or measuring text.
+    State& FontState();
     void AddPoint(CPoint p);
     void FlushColumn();
     void DrawPixelExactLines();
