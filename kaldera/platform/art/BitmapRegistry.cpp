@@ -19,7 +19,21 @@ struct Entry {
     int width = 0;
     int height = 0;
     BitmapPainter paint;
+    // PNG data drawn ahead, by device pixel ratio in hundredths.
+    std::map<int, std::pair<const unsigned char*, std::size_t>> prerendered;
 };
+
+Entry MakeEntry(int width, int height, BitmapPainter paint) {
+    Entry entry;
+    entry.width = width;
+    entry.height = height;
+    entry.paint = std::move(paint);
+    return entry;
+}
+
+int RatioKey(double dpr) {
+    return static_cast<int>(std::lround(dpr * 100));
+}
 
 std::string Key(std::string_view name) {
     std::string key(name);
@@ -43,7 +57,7 @@ std::map<int, Entry>& Icons() {
     return icons;
 }
 
-QPixmap Render(const Entry& entry, double dpr, bool opaque) {
+QImage Paint(const Entry& entry, double dpr, bool opaque) {
     QImage image(static_cast<int>(std::lround(entry.width * dpr)),
                  static_cast<int>(std::lround(entry.height * dpr)),
                  QImage::Format_ARGB32_Premultiplied);
@@ -54,14 +68,34 @@ QPixmap Render(const Entry& entry, double dpr, bool opaque) {
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     entry.paint(painter);
     painter.end();
-    return QPixmap::fromImage(image);
+    return image;
+}
+
+QPixmap Render(const Entry& entry, double dpr, bool opaque) {
+    return QPixmap::fromImage(Paint(entry, dpr, opaque));
+}
+
+// The picture drawn ahead for this ratio, as Paint would draw it; null when there is none.
+QImage Prerendered(const Entry& entry, double dpr) {
+    const auto it = entry.prerendered.find(RatioKey(dpr));
+    const int width = static_cast<int>(std::lround(entry.width * dpr));
+    const int height = static_cast<int>(std::lround(entry.height * dpr));
+    const std::size_t bytes =
+        static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    if (it == entry.prerendered.end() || it->second.second != bytes) {
+        return {};
+    }
+    // Wraps the program's own read-only data; the pixmap made from it takes a copy.
+    QImage image(it->second.first, width, height, width * 4, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    return image;
 }
 
 } // namespace
 
 void RegisterBitmap(std::string_view name, int width, int height, BitmapPainter paint) {
     const std::string key = Key(name);
-    Bitmaps()[key] = Entry{width, height, std::move(paint)};
+    Bitmaps()[key] = MakeEntry(width, height, std::move(paint));
     for (auto it = Cache().begin(); it != Cache().end();) {
         it = it->first.first == key ? Cache().erase(it) : std::next(it);
     }
@@ -102,12 +136,33 @@ QPixmap LoadBitmapPixmap(std::string_view name, double devicePixelRatio) {
         return {};
     }
     const double dpr = std::clamp(devicePixelRatio, 1.0, 4.0);
-    const auto cacheKey = std::make_pair(key, static_cast<int>(std::lround(dpr * 100)));
+    const auto cacheKey = std::make_pair(key, RatioKey(dpr));
     auto& cached = Cache()[cacheKey];
     if (cached.isNull()) {
-        cached = Render(it->second, dpr, true);
+        const QImage ahead = Prerendered(it->second, dpr);
+        cached = ahead.isNull() ? Render(it->second, dpr, true) : QPixmap::fromImage(ahead);
     }
     return cached;
+}
+
+void RegisterPrerenderedBitmap(std::string_view name, double devicePixelRatio,
+                               const unsigned char* pixels, std::size_t size) {
+    const std::string key = Key(name);
+    const auto it = Bitmaps().find(key);
+    if (it == Bitmaps().end() || !pixels || size == 0) {
+        return;
+    }
+    const int ratio = RatioKey(devicePixelRatio);
+    it->second.prerendered[ratio] = {pixels, size};
+    Cache().erase(std::make_pair(key, ratio));
+}
+
+QImage PaintBitmapImage(std::string_view name, double devicePixelRatio) {
+    const auto it = Bitmaps().find(Key(name));
+    if (it == Bitmaps().end()) {
+        return {};
+    }
+    return Paint(it->second, std::clamp(devicePixelRatio, 1.0, 4.0), true);
 }
 
 void ClearBitmapCache() {
@@ -115,7 +170,7 @@ void ClearBitmapCache() {
 }
 
 void RegisterIcon(int id, int size, BitmapPainter paint) {
-    Icons()[id] = Entry{size, size, std::move(paint)};
+    Icons()[id] = MakeEntry(size, size, std::move(paint));
 }
 
 bool HasIcon(int id) {

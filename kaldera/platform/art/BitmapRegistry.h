@@ -2,13 +2,15 @@
 
 #include "GdiTypes.h"
 
+#include <cstddef>
 #include <functional>
 #include <string_view>
 #include <vector>
 
+class QIcon;
+class QImage;
 class QPainter;
 class QPixmap;
-class QIcon;
 
 // Bitmaps and icons of the program by resource name (bitmaps, case-insensitive, e.g. "OKU",
 // "PATTERN1", the toolbar strip "2") and number (icons, e.g. 2 and 113). A bitmap is drawn by
@@ -25,6 +27,19 @@ bool HasBitmap(std::string_view name);
 CSize GetBitmapSize(std::string_view name);
 // The bitmap rendered for a device pixel ratio (cached); a null pixmap when unknown.
 QPixmap LoadBitmapPixmap(std::string_view name, double devicePixelRatio = 1.0);
+
+// A registered bitmap drawn ahead, when the program was built, for one device pixel ratio:
+// its pixels as 32-bit premultiplied ARGB words of this machine, row by row, in memory that
+// lives as long as the program. LoadBitmapPixmap takes them instead of drawing (data of the
+// wrong size is ignored). Registering the bitmap again drops them.
+void RegisterPrerenderedBitmap(std::string_view name, double devicePixelRatio,
+                               const unsigned char* pixels, std::size_t size);
+// The bitmap drawn by its painter for a device pixel ratio, whatever was drawn ahead (what
+// the build draws ahead); a null image when unknown.
+QImage PaintBitmapImage(std::string_view name, double devicePixelRatio);
+// Registers what the build drew ahead of the standard artwork (RegisterStandardArtwork
+// calls it).
+void RegisterPrerenderedArtwork();
 
 void RegisterIcon(int id, int size, BitmapPainter paint);
 // The icon with renderings at 1x and 2x; a null icon when unknown.

@@ -242,6 +242,26 @@ TEST(BitmapButton, CaptionNamesTheBitmapsAndTheButtonTakesTheirSize) {
     EXPECT_FALSE(LoadIconResource(113).isNull());
 }
 
+// The toolbar strip drawn at build time is the one the painter draws now, pixel for pixel, at
+// both ratios drawn ahead; another ratio is drawn, and registering the strip again drops
+// what was drawn ahead.
+TEST(BitmapRegistry, ToolbarDrawnAheadMatchesThePainter) {
+    for (double ratio : {1.0, 2.0}) {
+        const QImage painted = PaintBitmapImage("2", ratio);
+        const QImage loaded =
+            LoadBitmapPixmap("2", ratio).toImage().convertToFormat(painted.format());
+        ASSERT_EQ(loaded.size(), painted.size()) << ratio;
+        EXPECT_EQ(loaded.devicePixelRatio(), ratio);
+        EXPECT_TRUE(loaded == painted) << "ratio " << ratio;
+    }
+    EXPECT_EQ(LoadBitmapPixmap("2", 3.0).size(), QSize(528, 45));
+    static const unsigned char kTooShort[] = {1, 2, 3};
+    RegisterPrerenderedBitmap("2", 1.5, kTooShort, sizeof kTooShort); // ignored: drawn instead
+    const QImage painted = PaintBitmapImage("2", 1.5);
+    EXPECT_TRUE(LoadBitmapPixmap("2", 1.5).toImage().convertToFormat(painted.format()) ==
+                painted);
+}
+
 // Icons are drawn when first shown, for device pixel ratios 1, 2 and 4: every size a window
 // system may ask for before that is known, and each picture is the one drawn for its ratio.
 TEST(Icons, DrawnForRatiosOneTwoAndFourWhenFirstAskedFor) {

@@ -1,0 +1,4 @@
+#include "BitmapRegistry.h"
+
+// The artwork program itself draws everything: nothing was drawn ahead for it.
+void RegisterPrerenderedArtwork() {}
