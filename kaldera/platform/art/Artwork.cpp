@@ -303,9 +303,9 @@ void RegisterStandardArtwork() {
     RegisterButton("RESULT", "Result", kNavy);
     RegisterBitmap("INTEGRALU", 14, 100, PaintIntegral);
     RegisterBitmap("2", 16 * kToolbarImages, 15, PaintToolbar);
-    // The toolbar strip is shown at start-up; the build draws it ahead (its letters would
-    // each cost a font of their own size while the main window is built).
-    RegisterPrerenderedArtwork();
     RegisterIcon(2, 32, PaintAppIcon);
     RegisterIcon(113, 32, PaintAppIcon);
+    // The toolbar strip and the main window's icon are shown at start-up; the build draws them
+    // ahead (their letters would each cost a font of their own size while the window is built).
+    RegisterPrerenderedArtwork();
 }

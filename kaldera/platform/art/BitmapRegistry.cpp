@@ -157,6 +157,22 @@ void RegisterPrerenderedBitmap(std::string_view name, double devicePixelRatio,
     Cache().erase(std::make_pair(key, ratio));
 }
 
+void RegisterPrerenderedIcon(int id, double devicePixelRatio, const unsigned char* pixels,
+                             std::size_t size) {
+    const auto it = Icons().find(id);
+    if (it != Icons().end() && pixels && size != 0) {
+        it->second.prerendered[RatioKey(devicePixelRatio)] = {pixels, size};
+    }
+}
+
+QImage PaintIconImage(int id, double devicePixelRatio) {
+    const auto it = Icons().find(id);
+    if (it == Icons().end()) {
+        return {};
+    }
+    return Paint(it->second, std::clamp(devicePixelRatio, 1.0, 4.0), false);
+}
+
 QImage PaintBitmapImage(std::string_view name, double devicePixelRatio) {
     const auto it = Bitmaps().find(Key(name));
     if (it == Bitmaps().end()) {
@@ -224,7 +240,9 @@ private:
         if (!m_icon) {
             m_icon.emplace();
             for (double dpr : kIconRatios) {
-                m_icon->addPixmap(Render(m_entry, dpr, false));
+                const QImage ahead = Prerendered(m_entry, dpr);
+                m_icon->addPixmap(ahead.isNull() ? Render(m_entry, dpr, false)
+                                                 : QPixmap::fromImage(ahead));
             }
         }
         return *m_icon;

@@ -34,9 +34,13 @@ QPixmap LoadBitmapPixmap(std::string_view name, double devicePixelRatio = 1.0);
 // wrong size is ignored). Registering the bitmap again drops them.
 void RegisterPrerenderedBitmap(std::string_view name, double devicePixelRatio,
                                const unsigned char* pixels, std::size_t size);
-// The bitmap drawn by its painter for a device pixel ratio, whatever was drawn ahead (what
-// the build draws ahead); a null image when unknown.
+// The same for an icon (its pictures for ratios 1, 2 and 4).
+void RegisterPrerenderedIcon(int id, double devicePixelRatio, const unsigned char* pixels,
+                             std::size_t size);
+// The bitmap or icon drawn by its painter for a device pixel ratio, whatever was drawn ahead
+// (what the build draws ahead); a null image when unknown.
 QImage PaintBitmapImage(std::string_view name, double devicePixelRatio);
+QImage PaintIconImage(int id, double devicePixelRatio);
 // Registers what the build drew ahead of the standard artwork (RegisterStandardArtwork
 // calls it).
 void RegisterPrerenderedArtwork();

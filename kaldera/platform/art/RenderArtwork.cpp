@@ -1,6 +1,7 @@
-// Build-time tool: draws the artwork shown at start-up ahead, with the program's own painters
-// and faces, and writes it as a C++ source of its pixels (premultiplied ARGB words of the build
-// machine, which runs the program) that registers itself (RegisterPrerenderedArtwork).
+// Build-time tool: draws the artwork shown at start-up (toolbar strip, main window icon)
+// ahead, with the program's own painters and faces, and writes it as a C++ source of its
+// pixels (premultiplied ARGB words of the build machine, which runs the program) that
+// registers itself (RegisterPrerenderedArtwork).
 // Usage: kaldera_render_artwork OUTPUT.cpp
 #include "BitmapRegistry.h"
 #include "Fonts.h"
@@ -14,13 +15,16 @@
 namespace {
 
 struct Drawn {
-    const char* bitmap;
+    const char* bitmap; // or nullptr for the icon
+    int icon;
     double ratio;
     const char* symbol;
 };
 
-// The toolbar strip, for ordinary and high-density screens.
-constexpr Drawn kDrawnAhead[] = {{"2", 1.0, "kToolbar1x"}, {"2", 2.0, "kToolbar2x"}};
+// The toolbar strip, for ordinary and high-density screens, and the main window's icon.
+constexpr Drawn kDrawnAhead[] = {{"2", 0, 1.0, "kToolbar1x"},  {"2", 0, 2.0, "kToolbar2x"},
+                                 {nullptr, 2, 1.0, "kIcon1x"}, {nullptr, 2, 2.0, "kIcon2x"},
+                                 {nullptr, 2, 4.0, "kIcon4x"}};
 
 } // namespace
 
@@ -39,9 +43,10 @@ int main(int argc, char** argv) {
                       "#include \"BitmapRegistry.h\"\n\nnamespace {\n\n";
     std::string calls;
     for (const Drawn& d : kDrawnAhead) {
-        const QImage image = PaintBitmapImage(d.bitmap, d.ratio);
+        const QImage image =
+            d.bitmap ? PaintBitmapImage(d.bitmap, d.ratio) : PaintIconImage(d.icon, d.ratio);
         if (image.isNull() || image.format() != QImage::Format_ARGB32_Premultiplied) {
-            std::fprintf(stderr, "kaldera_render_artwork: cannot draw bitmap %s\n", d.bitmap);
+            std::fprintf(stderr, "kaldera_render_artwork: cannot draw %s\n", d.symbol);
             return 1;
         }
         out += "alignas(4) const unsigned char " + std::string(d.symbol) + "[] = {";
@@ -53,8 +58,11 @@ int main(int argc, char** argv) {
             }
         }
         out += "\n};\n\n";
-        calls += "    RegisterPrerenderedBitmap(\"" + std::string(d.bitmap) + "\", " +
-                 std::to_string(d.ratio) + ", " + d.symbol + ", sizeof " + d.symbol + ");\n";
+        const std::string rest =
+            std::to_string(d.ratio) + ", " + d.symbol + ", sizeof " + d.symbol + ");\n";
+        calls += d.bitmap
+                     ? "    RegisterPrerenderedBitmap(\"" + std::string(d.bitmap) + "\", " + rest
+                     : "    RegisterPrerenderedIcon(" + std::to_string(d.icon) + ", " + rest;
     }
     out += "} // namespace\n\nvoid RegisterPrerenderedArtwork() {\n" + calls + "}\n";
     std::FILE* file = std::fopen(argv[1], "wb");

@@ -242,10 +242,10 @@ TEST(BitmapButton, CaptionNamesTheBitmapsAndTheButtonTakesTheirSize) {
     EXPECT_FALSE(LoadIconResource(113).isNull());
 }
 
-// The toolbar strip drawn at build time is the one the painter draws now, pixel for pixel, at
-// both ratios drawn ahead; another ratio is drawn, and registering the strip again drops
-// what was drawn ahead.
-TEST(BitmapRegistry, ToolbarDrawnAheadMatchesThePainter) {
+// The toolbar strip and the icon drawn at build time are what the painters draw now, pixel
+// for pixel, at every ratio drawn ahead; another ratio is drawn, and data of the wrong size
+// is not taken.
+TEST(BitmapRegistry, ArtworkDrawnAheadMatchesThePainters) {
     for (double ratio : {1.0, 2.0}) {
         const QImage painted = PaintBitmapImage("2", ratio);
         const QImage loaded =
@@ -255,6 +255,14 @@ TEST(BitmapRegistry, ToolbarDrawnAheadMatchesThePainter) {
         EXPECT_TRUE(loaded == painted) << "ratio " << ratio;
     }
     EXPECT_EQ(LoadBitmapPixmap("2", 3.0).size(), QSize(528, 45));
+    // The main window's icon, drawn ahead for ratios 1, 2 and 4.
+    const QIcon icon = LoadIconResource(2);
+    for (double ratio : {1.0, 2.0, 4.0}) {
+        const QImage painted = PaintIconImage(2, ratio);
+        const QImage shown =
+            icon.pixmap(QSize(32, 32), ratio).toImage().convertToFormat(painted.format());
+        EXPECT_TRUE(shown == painted) << "icon ratio " << ratio;
+    }
     static const unsigned char kTooShort[] = {1, 2, 3};
     RegisterPrerenderedBitmap("2", 1.5, kTooShort, sizeof kTooShort); // ignored: drawn instead
     const QImage painted = PaintBitmapImage("2", 1.5);
