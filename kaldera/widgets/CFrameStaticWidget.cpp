@@ -8,6 +8,8 @@
 
 CFrameStaticWidget::CFrameStaticWidget(unsigned frameStyle, QWidget* parent)
     : QWidget(parent), m_frameStyle(frameStyle & FS_USED_BITS) {
+    // Every paint fills the whole control, so a text change need not repaint what lies below.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     MarkAsStaticText(this);
 }
 
