@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "BitmapRegistry.h"
+#include "CProgramStyle.h"
 #include "Fonts.h"
 #include "PrintDialogs.h"
 
@@ -24,7 +25,7 @@ void InitPlatform() {
     LoadProgramFonts();
     // One style and one face everywhere, so that every machine shows the same layout.
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
-        QApplication::setStyle(fusion);
+        QApplication::setStyle(new CProgramStyle(fusion));
     }
     QApplication::setFont(DialogFont("MS Sans Serif", 8));
     InstallAccessibility();

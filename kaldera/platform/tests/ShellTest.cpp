@@ -3,6 +3,7 @@
 #include "CDialog.h"
 #include "CFrameWnd.h"
 #include "CMenu.h"
+#include "CProgramStyle.h"
 #include "CStatusBar.h"
 #include "CToolBar.h"
 #include "CWinApp.h"
@@ -25,10 +26,14 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QStatusTipEvent>
+#include <QStyleFactory>
+#include <QStyleOptionToolBar>
 #include <QTest>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -240,6 +245,37 @@ TEST(BitmapButton, CaptionNamesTheBitmapsAndTheButtonTakesTheirSize) {
     EXPECT_EQ(GetBitmapSize("integralu"), (CSize{14, 100}));
     EXPECT_EQ(GetBitmapSize("2"), (CSize{176, 15}));
     EXPECT_FALSE(LoadIconResource(113).isNull());
+}
+
+// The program's style paints a main window toolbar's bevel in strips: the same pixels as
+// Fusion painting it at once, also where a strip is cut short at the end.
+TEST(ProgramStyle, ToolbarBevelInStripsIsFusionsPixelForPixel) {
+    QMainWindow window;
+    auto* bar = new QToolBar(&window);
+    window.addToolBar(bar);
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    CProgramStyle ours(QStyleFactory::create(QStringLiteral("Fusion")));
+    for (int width : {640, 97, 30}) {
+        QStyleOptionToolBar option;
+        option.initFrom(bar);
+        option.rect = QRect(0, 0, width, 30);
+        option.state |= QStyle::State_Horizontal;
+        option.toolBarArea = Qt::TopToolBarArea;
+        QImage expected(width, 30, QImage::Format_RGB32);
+        QImage actual(width, 30, QImage::Format_RGB32);
+        expected.fill(Qt::magenta);
+        actual.fill(Qt::magenta);
+        {
+            QPainter p(&expected);
+            fusion->drawControl(QStyle::CE_ToolBar, &option, &p, bar);
+        }
+        {
+            QPainter p(&actual);
+            ours.drawControl(QStyle::CE_ToolBar, &option, &p, bar);
+        }
+        EXPECT_NE(expected.pixel(width / 2, 29), qRgb(255, 0, 255)) << "nothing painted";
+        EXPECT_TRUE(actual == expected) << "width " << width;
+    }
 }
 
 // The toolbar strip and the icon drawn at build time are what the painters draw now, pixel
