@@ -1,5 +1,6 @@
-// GoogleTest main for the widget tests: one QApplication on the offscreen platform with the
-// layer set up, a private configuration folder, and message boxes captured, never shown.
+// GoogleTest main for the Qt tests of widgets, tools, plots and the shell: one QApplication on
+// the offscreen platform with the layer set up, a private configuration folder (settings files
+// written by tests live there), and message boxes captured, never shown.
 #include "CFrameStatic.h"
 #include "MessageBox.h"
 #include "WindowTypes.h"
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
     QTemporaryDir config;
     setenv("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData(), 1);
     QApplication app(argc, argv);
+    // Tests close main windows one after another; none of that ends the run.
+    QApplication::setQuitOnLastWindowClosed(false);
     InitPlatform();
     RegisterCustomStatic();
     SetMessageBoxHook([](const MessageBoxInfo&) { return IDOK; });
