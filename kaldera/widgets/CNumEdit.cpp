@@ -27,9 +27,8 @@ bool CNumEdit::Create(unsigned typeFlags, const CRect& rect, CWnd* parent, int c
     m_controlId = controlId;
     m_parent = parent;
     m_notify = 1;
-    if (!CWnd::Create("edit", "12",
-                      WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, rect,
-                      parent, controlId)) {
+    if (!CWnd::Create("edit", "12", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL,
+                      rect, parent, controlId)) {
         return false;
     }
     SetRange(-32767, 32767);
@@ -44,7 +43,11 @@ void CNumEdit::SetRange(double minimum, double maximum) {
 }
 
 std::string CNumEdit::ReadText() const {
-    std::string text = GetWindowText();
+    // While AttachField sets the initial text, the dialog's recompute already reads the field:
+    // before it is attached, its text is read from the dialog's control of that id.
+    std::string text = IsWindow() ? GetWindowText()
+                       : m_parent ? m_parent->GetDlgItemText(m_controlId)
+                                  : std::string();
     if (text.size() > kNumEditTextLimit) {
         text.resize(kNumEditTextLimit);
     }

@@ -43,15 +43,13 @@ bool CChainRuleDlg::OnInitDialog() {
         m_fields[i].AttachField(kFieldIds[i], this, kDecimalField, kRanges[i].minimum,
                                 kRanges[i].maximum, kRanges[i].initial, false);
     }
-    // Each attachment ran the recompute before its own field was attached; once more with
-    // every field, so that the first results are those of all initial values.
-    Recompute();
     m_fields[0].SelectAllAndFocus();
     return false;
 }
 
 void CChainRuleDlg::Recompute() {
-    // A field not attached yet (during set-up) reads as 0.
+    // During set-up, fields not attached yet read as 0; the last attachment recomputes with
+    // every initial value.
     auto value = [this](std::size_t i) { return m_fields[i].GetValue(); };
     m_input = {value(0), value(1), value(2), value(3), value(4),
                value(5), value(6), value(7), value(8)};

@@ -19,15 +19,13 @@ bool CQuadraticDlg::OnInitDialog() {
     for (std::size_t i = 0; i < m_fields.size(); ++i) {
         m_fields[i].AttachField(kFieldIds[i], this, kDecimalField, -999, 999, 0, false);
     }
-    // Each attachment ran the recompute before its own field was attached; once more with
-    // every field, so that the first results are those of all initial values.
-    Recompute();
     m_fields[0].SelectAllAndFocus();
     return false;
 }
 
 void CQuadraticDlg::Recompute() {
-    // A field not attached yet (during set-up) reads as 0.
+    // During set-up, fields not attached yet read as 0; the last attachment recomputes with
+    // every initial value.
     m_input = {m_fields[0].GetValue(), m_fields[1].GetValue(), m_fields[2].GetValue()};
     m_result = SolveQuadratic(m_input);
     SetDlgItemText(kMessage1Id, m_result.message1);

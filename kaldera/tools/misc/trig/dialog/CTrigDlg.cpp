@@ -30,15 +30,13 @@ bool CTrigDlg::OnInitDialog() {
                                             ? BST_CHECKED
                                             : BST_UNCHECKED);
     }
-    // Each attachment ran the recompute before its own field was attached; once more with
-    // every field, so that the first results are those of all initial values.
-    Recompute();
     m_fields[FieldA].SelectAllAndFocus();
     return false;
 }
 
 void CTrigDlg::Recompute() {
-    // A field not attached yet (during set-up) reads as 0.
+    // During set-up, fields not attached yet read as 0; the last attachment recomputes with
+    // every initial value.
     m_input.a = m_fields[FieldA].GetValue();
     m_input.b = m_fields[FieldB].GetValue();
     m_input.c = m_fields[FieldC].GetValue();
