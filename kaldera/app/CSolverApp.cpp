@@ -27,8 +27,7 @@ const MessageMap CSolverApp::s_messageMap{
     {
         OnCommandRange(ID_CALCULUS_CHAIN_RULE, ID_MISC_GRAPH_SETUP, &CSolverApp::OnToolCommand),
         OnCommand(ID_APP_ABOUT, &CSolverApp::OnAppAbout),
-        OnCommandRange(ID_OPTIONS_PLAIN_GRAY, ID_OPTIONS_PATTERN4,
-                       &CSolverApp::OnBackgroundStyle),
+        OnCommandRange(ID_OPTIONS_PLAIN_GRAY, ID_OPTIONS_PATTERN4, &CSolverApp::OnBackgroundStyle),
         OnCommandRange(ID_OPTIONS_NORMAL_PRINT, ID_OPTIONS_EXTRA_BOLD_PRINT,
                        &CSolverApp::OnPrintWeight),
         OnCommand(ID_FILE_PRINT_SETUP, &CWinApp::OnFilePrintSetup),

@@ -1,7 +1,7 @@
 #include "CSplashWnd.h"
 
-#include "DialogBackground.h"
 #include "CDisplayDC.h"
+#include "DialogBackground.h"
 
 namespace {
 

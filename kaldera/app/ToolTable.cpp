@@ -7,7 +7,6 @@
 #include "CTrigDlg.h"
 #include "CommandIds.h"
 
-
 namespace {
 
 // One line per tool: the command and how it opens.

@@ -9,8 +9,7 @@ struct CToolCommand {
 };
 
 // Opens tool dialog T modally on the stack; the object lives for this one run.
-template <class T>
-void RunToolDialog() {
+template <class T> void RunToolDialog() {
     T dialog;
     dialog.DoModal();
 }

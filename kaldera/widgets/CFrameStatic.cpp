@@ -3,7 +3,6 @@
 #include "CFrameStaticWidget.h"
 #include "ControlClass.h"
 
-
 namespace {
 
 constexpr const char* kClassName = "customstatic";
@@ -24,15 +23,14 @@ QWidget* MakeCustomStatic(const DialogControl& control, QWidget* parent) {
 
 } // namespace
 
-bool CFrameStatic::CreateStatic(std::string_view text, std::uint32_t frameStyle,
-                                const CRect& rect, CWnd* parent, int id) {
+bool CFrameStatic::CreateStatic(std::string_view text, std::uint32_t frameStyle, const CRect& rect,
+                                CWnd* parent, int id) {
     if (!parent || !parent->GetSafeHwnd() || !RegisterCustomStatic()) {
         return false;
     }
     g_creatingFor = this;
-    const bool created = Create(kClassName, text,
-                                WS_CHILD | WS_VISIBLE | (frameStyle & FS_USED_BITS), rect, parent,
-                                id);
+    const bool created = Create(
+        kClassName, text, WS_CHILD | WS_VISIBLE | (frameStyle & FS_USED_BITS), rect, parent, id);
     g_creatingFor = nullptr;
     return created && Widget() != nullptr;
 }

@@ -45,7 +45,11 @@ std::vector<std::string> AllTokens(CTokenReader& reader) {
 }
 
 TEST(TokenReader, SplitsOnBytesUpToSpaceAcrossLines) {
-    CScriptedLines lines({"  1 2\t3", "", "   ", std::string("4\0" "5\r", 4), "\xC3\xA9x -7e2"});
+    CScriptedLines lines({"  1 2\t3", "", "   ",
+                          std::string("4\0"
+                                      "5\r",
+                                      4),
+                          "\xC3\xA9x -7e2"});
     CTokenReader reader(lines);
     EXPECT_EQ(AllTokens(reader),
               (std::vector<std::string>{"1", "2", "3", "4", "5", "\xC3\xA9x", "-7e2"}));

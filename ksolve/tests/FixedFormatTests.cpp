@@ -39,8 +39,7 @@ TEST(FixedFormat, WritesWidthAndDecimalsFromTheExactValue) {
     };
     for (const FormatCase& c : cases) {
         EXPECT_EQ(FormatFixed(c.value, c.width, c.decimals), c.expected)
-            << "value " << static_cast<double>(c.value) << " as " << c.width << ":"
-            << c.decimals;
+            << "value " << static_cast<double>(c.value) << " as " << c.width << ":" << c.decimals;
     }
 }
 
@@ -50,8 +49,7 @@ TEST(FixedFormat, StoredValuesShowTheirBinaryValueNotTheTypedDecimal) {
     EXPECT_EQ(FormatFixed(Real48(0.005L), 0, 2), "0.01");
     EXPECT_EQ(FormatFixed(Real48(2.675L), 0, 2), "2.67");
     EXPECT_EQ(FormatFixed(Real48(1e30L), 0, 4), "999999999999534741748122124288.0000");
-    EXPECT_EQ(FormatFixed(Real48::Largest(), 0, 4),
-              "170141183460314489226776631181521715200.0000");
+    EXPECT_EQ(FormatFixed(Real48::Largest(), 0, 4), "170141183460314489226776631181521715200.0000");
     EXPECT_EQ(FormatFixed(-static_cast<long double>(Real48::Largest()), 45, 1),
               "   -170141183460314489226776631181521715200.0");
 }

@@ -11,17 +11,16 @@ namespace {
 
 using ksolve::test::RunProcess;
 
-const char* const Keywords[] = {"CRAMER2", "CRAMER3", "QUAD", "LINEAR", "HELP", "POLY",
-                                "FTOC",    "CTOF",    "CTOK", "STAT",   "CHAIN", "TAN",
+const char* const Keywords[] = {"CRAMER2", "CRAMER3", "QUAD", "LINEAR",  "HELP",     "POLY",
+                                "FTOC",    "CTOF",    "CTOK", "STAT",    "CHAIN",    "TAN",
                                 "SIN",     "COS",     "LOG",  "ECPARAL", "ECSERIES", "EES",
-                                "ERESON",  "RTOP",    "PTOR", "AMORT",  "nothing"};
+                                "ERESON",  "RTOP",    "PTOR", "AMORT",   "nothing"};
 
 // Tokens that reach the interesting branches: zeros, limits, huge and tiny values.
-const char* const Interesting[] = {"0",     "1",      "-1",     "2",      "5",     "6",
-                                   "100",   "101",    "500",    "501",    "32767", "-32768",
-                                   "32768", "1e38",   "-1.7e38", "1e39",  "1e-38", "3e-39",
-                                   "1e-45", "2.5",    "-0",     ".5",     "5.",    "1e",
-                                   "abc",   "--1",    "1e4000", "0.001",  "-3",    "9999"};
+const char* const Interesting[] = {
+    "0",     "1",      "-1",    "2",    "5",       "6",    "100",    "101",   "500",   "501",
+    "32767", "-32768", "32768", "1e38", "-1.7e38", "1e39", "1e-38",  "3e-39", "1e-45", "2.5",
+    "-0",    ".5",     "5.",    "1e",   "abc",     "--1",  "1e4000", "0.001", "-3",    "9999"};
 
 std::string RandomInput(std::mt19937& random) {
     std::string input;
@@ -31,7 +30,8 @@ std::string RandomInput(std::mt19937& random) {
         case 0: { // raw bytes, any value
             const int length = std::uniform_int_distribution<int>(1, 30)(random);
             for (int j = 0; j < length; ++j) {
-                input.push_back(static_cast<char>(std::uniform_int_distribution<int>(0, 255)(random)));
+                input.push_back(
+                    static_cast<char>(std::uniform_int_distribution<int>(0, 255)(random)));
             }
             break;
         }
@@ -61,7 +61,8 @@ bool ShowsNonNumber(const std::string& output) {
     for (const char* word : {"nan", "inf", "NAN", "INF"}) {
         for (std::size_t at = output.find(word); at != std::string::npos;
              at = output.find(word, at + 1)) {
-            const bool letterBefore = at > 0 && std::isalpha(static_cast<unsigned char>(output[at - 1]));
+            const bool letterBefore =
+                at > 0 && std::isalpha(static_cast<unsigned char>(output[at - 1]));
             const bool letterAfter =
                 at + 3 < output.size() && std::isalpha(static_cast<unsigned char>(output[at + 3]));
             if (!letterBefore && !letterAfter) {
@@ -89,8 +90,7 @@ TEST(Fuzz, EveryKeywordEndsCleanlyOnRandomInput) {
             ASSERT_TRUE(IsExpectedStatus(result.status))
                 << keyword << " run " << run << " ended with " << result.status;
             if (result.status >= 200) {
-                const std::string line =
-                    "Runtime error " + std::to_string(result.status) + " at ";
+                const std::string line = "Runtime error " + std::to_string(result.status) + " at ";
                 EXPECT_NE(result.output.find(line), std::string::npos) << keyword;
             }
             EXPECT_FALSE(ShowsNonNumber(result.output)) << keyword << " run " << run;

@@ -11,8 +11,12 @@ namespace {
 
 TEST(ParseInteger16, AcceptsSignedDecimalsWithinSixteenBits) {
     const std::pair<const char*, int> valid[] = {
-        {"12", 12},         {"+5", 5},          {"-0", 0},
-        {"-32768", -32768}, {"32767", 32767},   {"0000000000000000000000001", 1},
+        {"12", 12},
+        {"+5", 5},
+        {"-0", 0},
+        {"-32768", -32768},
+        {"32767", 32767},
+        {"0000000000000000000000001", 1},
         {"-00032768", -32768},
     };
     for (const auto& [token, value] : valid) {
@@ -31,9 +35,9 @@ TEST(ParseInteger16, RejectsEverythingElse) {
 
 TEST(ParseReal, AcceptsTheUsualDecimalNotation) {
     const std::pair<const char*, long double> valid[] = {
-        {"12", 12.0L},       {"-0.5", -0.5L},      {"2.2E-6", 2.2e-6L}, {"2.2e-6", 2.2e-6L},
-        {"+.5", 0.5L},       {"5.", 5.0L},         {"1e+5", 1e5L},      {"-0", 0.0L},
-        {"0.000", 0.0L},     {"00012.50", 12.5L},  {"1E5000", HUGE_VALL}, {"1e-5000", 0.0L},
+        {"12", 12.0L},   {"-0.5", -0.5L},     {"2.2E-6", 2.2e-6L},   {"2.2e-6", 2.2e-6L},
+        {"+.5", 0.5L},   {"5.", 5.0L},        {"1e+5", 1e5L},        {"-0", 0.0L},
+        {"0.000", 0.0L}, {"00012.50", 12.5L}, {"1E5000", HUGE_VALL}, {"1e-5000", 0.0L},
     };
     for (const auto& [token, value] : valid) {
         const auto parsed = ParseReal(token);

@@ -11,7 +11,9 @@ using ksolve::RoundToReal48;
 
 namespace {
 
-long double Pow2(int exponent) { return std::ldexp(1.0L, exponent); }
+long double Pow2(int exponent) {
+    return std::ldexp(1.0L, exponent);
+}
 
 int StoreError(long double value) {
     try {
@@ -30,7 +32,9 @@ struct RoundingCase {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const RoundingCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RoundingCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Real48Rounding : public testing::TestWithParam<RoundingCase> {};
 
@@ -43,14 +47,14 @@ TEST_P(Real48Rounding, RoundsToNearestWithTiesToEven) {
 // One unit in the last place of values in [1, 2) is 2^-39.
 INSTANTIATE_TEST_SUITE_P(
     Halves, Real48Rounding,
-    testing::Values(
-        RoundingCase{"exact", 1.0L + Pow2(-39), 1.0L + Pow2(-39)},
-        RoundingCase{"half below even stays", 1.0L + Pow2(-40), 1.0L},
-        RoundingCase{"half above odd goes up", 1.0L + 3 * Pow2(-40), 1.0L + Pow2(-38)},
-        RoundingCase{"just over half goes up", 1.0L + Pow2(-40) + Pow2(-62), 1.0L + Pow2(-39)},
-        RoundingCase{"just under half goes down", 1.0L + Pow2(-40) - Pow2(-62), 1.0L},
-        RoundingCase{"carry into the exponent", 2.0L - Pow2(-41), 2.0L},
-        RoundingCase{"one tenth", 0.1L, 0x1.999999999ap-4L}),
+    testing::Values(RoundingCase{"exact", 1.0L + Pow2(-39), 1.0L + Pow2(-39)},
+                    RoundingCase{"half below even stays", 1.0L + Pow2(-40), 1.0L},
+                    RoundingCase{"half above odd goes up", 1.0L + 3 * Pow2(-40), 1.0L + Pow2(-38)},
+                    RoundingCase{"just over half goes up", 1.0L + Pow2(-40) + Pow2(-62),
+                                 1.0L + Pow2(-39)},
+                    RoundingCase{"just under half goes down", 1.0L + Pow2(-40) - Pow2(-62), 1.0L},
+                    RoundingCase{"carry into the exponent", 2.0L - Pow2(-41), 2.0L},
+                    RoundingCase{"one tenth", 0.1L, 0x1.999999999ap-4L}),
     [](const testing::TestParamInfo<RoundingCase>& param) {
         std::string name = param.param.name;
         for (char& ch : name) {

@@ -24,8 +24,8 @@ TEST(Terminal, RejectedEntryIsErasedAlsoOnTheBottomRowAfterScrolling) {
     session.Send("abc\r");
     ASSERT_TRUE(session.WaitFor([](const CScreenModel& s) {
         return s.Row(6) == "Please enter a real number." && CursorAt(s, 5, QuadPromptLength);
-    })) << "screen row 5: '" << session.Screen().Row(5) << "', row 6: '"
-        << session.Screen().Row(6) << "'";
+    })) << "screen row 5: '"
+        << session.Screen().Row(5) << "', row 6: '" << session.Screen().Row(6) << "'";
     EXPECT_EQ(session.Screen().Row(5), QuadPrompt) << "the rejected text is erased";
 
     // A second rejection from the same place: still one message, cursor after the prompt.
@@ -94,9 +94,9 @@ TEST(Terminal, BackspaceEditsTheEntry) {
 TEST(Terminal, PauseWaitsForOneKeyAndDisappears) {
     CPtySession session(KSOLVE_BINARY, {"HELP"}, 40, 80);
     // Banner, blank line and listing lines 1 to 13 take rows 0 to 15.
-    ASSERT_TRUE(session.WaitFor(
-        [](const CScreenModel& s) { return s.Row(16) == "Press any key to continue..."; }))
-        << session.Screen().Dump();
+    ASSERT_TRUE(session.WaitFor([](const CScreenModel& s) {
+        return s.Row(16) == "Press any key to continue...";
+    })) << session.Screen().Dump();
     EXPECT_GE(session.Screen().Clears(), 1);
     EXPECT_EQ(session.Screen().Row(0).substr(0, 11), "KALDERA IVc");
     session.Drain(300);
@@ -106,9 +106,11 @@ TEST(Terminal, PauseWaitsForOneKeyAndDisappears) {
 
     session.Send("q");
     EXPECT_EQ(session.WaitForExit(), 1);
-    EXPECT_EQ(session.Screen().Row(16), "Enter KSOLVE CRAMER2, to solve for 2nd order Cramer's rule.");
+    EXPECT_EQ(session.Screen().Row(16),
+              "Enter KSOLVE CRAMER2, to solve for 2nd order Cramer's rule.");
     EXPECT_FALSE(session.Screen().Shows("Press any key"));
-    EXPECT_EQ(session.Screen().Row(17), "Enter KSOLVE CRAMER3, to solve for 3rd order Cramer's rule.")
+    EXPECT_EQ(session.Screen().Row(17),
+              "Enter KSOLVE CRAMER3, to solve for 3rd order Cramer's rule.")
         << "the key is not echoed";
     EXPECT_NE(session.TerminalSettings().c_lflag & ICANON, 0u);
 }
@@ -130,7 +132,8 @@ TEST(Terminal, SettingsAreRestoredAfterCtrlCAndAfterARuntimeError) {
         EXPECT_EQ(session.WaitForExit(), 207);
         bool onItsOwnRow = false;
         for (int row = 0; row < session.Screen().Rows(); ++row) {
-            onItsOwnRow = onItsOwnRow || session.Screen().Row(row).starts_with("Runtime error 207 at ");
+            onItsOwnRow =
+                onItsOwnRow || session.Screen().Row(row).starts_with("Runtime error 207 at ");
         }
         EXPECT_TRUE(onItsOwnRow) << session.Screen().Dump();
         EXPECT_TRUE(session.Screen().Shows("The natural log of this is"));

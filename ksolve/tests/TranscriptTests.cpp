@@ -28,20 +28,18 @@ const std::map<std::string, std::string> Introductions = {
     {"CRAMER2", "Solve for Second-Order Cramer's rule, given a1x + b1y = c1 and\n"
                 "a2x + b2y = c2.\n"
                 "You will need to enter the a1,b1,c1,a2,b2 and c2 values.\n\n"},
-    {"CRAMER3",
-     "Solve for Third-Order Cramer's rule, given a1x + b1y + c1z = d1,\n"
-     "a2x + b2y + c2z = d2 and a3x + b3y + c3z = d3.\n"
-     "You will need to enter the a1,b1,c1,d1,a2,b2,c2,d2,a3,b3,c3 and d3 values.\n\n"},
+    {"CRAMER3", "Solve for Third-Order Cramer's rule, given a1x + b1y + c1z = d1,\n"
+                "a2x + b2y + c2z = d2 and a3x + b3y + c3z = d3.\n"
+                "You will need to enter the a1,b1,c1,d1,a2,b2,c2,d2,a3,b3,c3 and d3 values.\n\n"},
     {"STAT", "Statistical functions. \n"
              "Please enter the system of numbers, and the sum, mean, variance and standard\n"
              "deviation will be calculated.\n\n"},
     {"AMORT", "Ammortization solving.\nNot implemented in this version...\n"},
-    {"CHAIN",
-     "Chain Rule solution, using the general form : f(x) = a(bx^c + dx^e + K)^n \n"
-     "The f'(x) = an(bx^c + dx^e + K)^n * (bcx^(c-1) + dex(e-1)) \n\n"
-     "Please enter the a,b,c,d,e, K and n values :\n"
-     "If for example, a expression(ie. dx^e) is not in the eq. then enter 0 for d & e.\n"
-     " The function will be calculated for f(x) and f'(x)\n\n"},
+    {"CHAIN", "Chain Rule solution, using the general form : f(x) = a(bx^c + dx^e + K)^n \n"
+              "The f'(x) = an(bx^c + dx^e + K)^n * (bcx^(c-1) + dex(e-1)) \n\n"
+              "Please enter the a,b,c,d,e, K and n values :\n"
+              "If for example, a expression(ie. dx^e) is not in the eq. then enter 0 for d & e.\n"
+              " The function will be calculated for f(x) and f'(x)\n\n"},
     {"RTOP", "Solve for Rectangular(x,y) to Polar(r,\u0398\u00B0) coordinates.\n"
              "You will need to enter the (x,y) points :\n\n"},
     {"PTOR", "Solve for Polar(r,\u0398\u00B0) to Rectangular(x,y) coordinates.\n"
@@ -73,7 +71,9 @@ struct TranscriptCase {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const TranscriptCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TranscriptCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Transcript : public testing::TestWithParam<TranscriptCase> {};
 
@@ -310,8 +310,10 @@ const TranscriptCase Cases[] = {
      "Enter x : 0\nEnter y : 0\n"
      "The Rectangular to Polar conversion is (r,\u0398) :   0.00 , 45.000\u00B0\n\n",
      1},
-    {"RtopSquareOverflows", "RTOP", "1e20\n1\n", "Enter x : 1e20\nEnter y : 1\n"
-     "Runtime error 205 at 0001:0D2E.\n", 205},
+    {"RtopSquareOverflows", "RTOP", "1e20\n1\n",
+     "Enter x : 1e20\nEnter y : 1\n"
+     "Runtime error 205 at 0001:0D2E.\n",
+     205},
     // PTOR
     {"PtorThirtyDegrees", "PTOR", "2\n30\n",
      "Enter r : 2\nEnter \u0398 : 30\n"
@@ -476,8 +478,8 @@ TEST(Dispatch, UnknownKeywordsWriteNothingAndEndWithZero) {
 }
 
 TEST(Dispatch, FurtherParametersAreIgnored) {
-    const auto result = RunProcess(KSOLVE_BINARY, {"quad", "extra", "words"}, "1 -3 2\n",
-                                   {"LC_ALL=C.UTF-8"});
+    const auto result =
+        RunProcess(KSOLVE_BINARY, {"quad", "extra", "words"}, "1 -3 2\n", {"LC_ALL=C.UTF-8"});
     EXPECT_EQ(result.output.substr(0, Banner.size()), Banner);
     EXPECT_NE(result.output.find("The Discriminant is :    1.000\n"), std::string::npos);
     EXPECT_EQ(result.status, 1);
@@ -504,7 +506,8 @@ TEST(Chain, RunsOverTheWholeSixteenBitRange) {
               std::string::npos);
     EXPECT_NE(out.find("For x = -32768 the f'(x) =               1.0000\n\n"), std::string::npos);
     std::size_t rows = 0;
-    for (std::size_t at = out.find("For "); at != std::string::npos; at = out.find("For ", at + 1)) {
+    for (std::size_t at = out.find("For "); at != std::string::npos;
+         at = out.find("For ", at + 1)) {
         ++rows;
     }
     EXPECT_EQ(rows, 131072u);

@@ -18,15 +18,14 @@
 
 namespace {
 
-[[noreturn]] void Usage()
-{
-    std::fprintf(stderr, "usage: ktutor_first_screen_timer COLS ROWS MARKER QUIT-KEYS PROGRAM [ARGS...]\n");
+[[noreturn]] void Usage() {
+    std::fprintf(stderr,
+                 "usage: ktutor_first_screen_timer COLS ROWS MARKER QUIT-KEYS PROGRAM [ARGS...]\n");
     std::exit(2);
 }
 
 // Reads what the program writes, for at most `timeoutMs`; false at its end or on time-out.
-bool Drain(int fd, std::string& seen, int timeoutMs)
-{
+bool Drain(int fd, std::string& seen, int timeoutMs) {
     pollfd pfd{fd, POLLIN, 0};
     if (poll(&pfd, 1, timeoutMs) <= 0)
         return false;
@@ -40,8 +39,7 @@ bool Drain(int fd, std::string& seen, int timeoutMs)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc < 6)
         Usage();
     winsize size{};

@@ -20,6 +20,7 @@ struct TBufSizeDecision {
 // The buffer size for a file: first limited by the largest free memory block (less 16 bytes
 // when the current size does not fit in it), then the file size up to 65520, unless the
 // file does not fit in memory, when the size stays as it is.
-TBufSizeDecision DecideBufSize(std::uint16_t current, std::uint64_t fileSize, std::uint64_t largestFreeBlock);
+TBufSizeDecision DecideBufSize(std::uint16_t current, std::uint64_t fileSize,
+                               std::uint64_t largestFreeBlock);
 
 } // namespace ktutor

@@ -6,8 +6,7 @@
 
 namespace ktutor {
 
-bool CanOpenDataFile(const std::string& path)
-{
+bool CanOpenDataFile(const std::string& path) {
     // Non-blocking, so that opening a named pipe does not wait for a writer.
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
@@ -18,8 +17,7 @@ bool CanOpenDataFile(const std::string& path)
     return regular;
 }
 
-std::optional<TCheckFailure> RunConsoleChecks(const std::vector<std::string>& parameters)
-{
+std::optional<TCheckFailure> RunConsoleChecks(const std::vector<std::string>& parameters) {
     if (parameters.empty() || parameters[0] != kDataFileName)
         return TCheckFailure{"Please enter : KTUTOR KTUTOR.DAT\n", 1};
     if (parameters.size() > 1)

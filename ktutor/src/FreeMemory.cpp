@@ -9,8 +9,7 @@ namespace ktutor {
 
 namespace {
 
-std::uint64_t SystemFreeMemory()
-{
+std::uint64_t SystemFreeMemory() {
     if (std::FILE* meminfo = std::fopen("/proc/meminfo", "r")) {
         char line[256];
         std::uint64_t kib = 0;
@@ -38,13 +37,11 @@ TFreeMemoryFunction g_freeMemory = SystemFreeMemory;
 
 } // namespace
 
-std::uint64_t LargestFreeBlock()
-{
+std::uint64_t LargestFreeBlock() {
     return g_freeMemory();
 }
 
-TFreeMemoryFunction SetFreeMemoryFunction(TFreeMemoryFunction function)
-{
+TFreeMemoryFunction SetFreeMemoryFunction(TFreeMemoryFunction function) {
     const TFreeMemoryFunction previous = g_freeMemory;
     g_freeMemory = function ? function : SystemFreeMemory;
     return previous;

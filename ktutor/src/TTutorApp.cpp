@@ -28,30 +28,27 @@ using TFile = std::unique_ptr<std::FILE, TFileCloser>;
 
 } // namespace
 
-TTutorApp::TTutorApp(textwin::TBackend& backend) : TApplication(backend)
-{
+TTutorApp::TTutorApp(textwin::TBackend& backend) : TApplication(backend) {
     Init();
     SetUp();
 }
 
-std::unique_ptr<textwin::TStatusLine> TTutorApp::InitStatusLine(const textwin::TRect& bounds)
-{
+std::unique_ptr<textwin::TStatusLine> TTutorApp::InitStatusLine(const textwin::TRect& bounds) {
     using textwin::TCommand;
     using textwin::TKey;
-    return std::make_unique<textwin::TStatusLine>(bounds, std::vector<textwin::TStatusItem>{
-                                                              {"~F5~ - Window Size", TKey::F5, TCommand::Zoom},
-                                                              {"~Alt-X~ - EXIT KTUTOR", TKey::AltX, TCommand::Quit},
-                                                          });
+    return std::make_unique<textwin::TStatusLine>(
+        bounds, std::vector<textwin::TStatusItem>{
+                    {"~F5~ - Window Size", TKey::F5, TCommand::Zoom},
+                    {"~Alt-X~ - EXIT KTUTOR", TKey::AltX, TCommand::Quit},
+                });
 }
 
-void TTutorApp::Fail(int runTimeError, const std::string& what, int error)
-{
+void TTutorApp::Fail(int runTimeError, const std::string& what, int error) {
     m_runTimeError = runTimeError;
     m_errorText = what + " " + kDataFileName + ": " + std::strerror(error);
 }
 
-void TTutorApp::SetUp()
-{
+void TTutorApp::SetUp() {
     TFile sizing(std::fopen(kDataFileName, "rb"));
     if (!sizing) {
         Fail(errno == ENOENT ? kFileNotFound : kFileAccessDenied, "cannot open", errno);
@@ -67,13 +64,14 @@ void TTutorApp::SetUp()
     const TBufSizeDecision decision = DecideBufSize(BufSize, fileSize, freeBlock);
     BufSize = decision.bufSize;
     if (decision.tooBig) {
-        MessageBox("File is too big to fit in a TTerminal buffer.\rOnly the first " + std::to_string(BufSize) +
-                       " bytes of the file will be displayed.",
+        MessageBox("File is too big to fit in a TTerminal buffer.\rOnly the first " +
+                       std::to_string(BufSize) + " bytes of the file will be displayed.",
                    textwin::TMessageBox::TKind::Warning);
     }
     sizing.reset();
 
-    Desktop().Insert(std::make_unique<TTutorWindow>(textwin::TRect(10, 1, 70, 18), kDataFileName, 0, m_terminal, BufSize));
+    Desktop().Insert(std::make_unique<TTutorWindow>(textwin::TRect(10, 1, 70, 18), kDataFileName, 0,
+                                                    m_terminal, BufSize));
 
     TFile text(std::fopen(kDataFileName, "rb"));
     if (!text) {

@@ -6,8 +6,7 @@ namespace ktutor {
 
 TTutorWindow::TTutorWindow(const textwin::TRect& bounds, const std::string& title, int number,
                            textwin::TTerminal*& interior, std::uint16_t bufSize)
-    : TWindow(bounds, title, number)
-{
+    : TWindow(bounds, title, number) {
     using textwin::TScrollBar;
     TScrollBar* horizontal = StandardScrollBar(TScrollBar::TOrientation::Horizontal);
     TScrollBar* vertical = StandardScrollBar(TScrollBar::TOrientation::Vertical);

@@ -18,8 +18,7 @@ class TLineReader {
 public:
     explicit TLineReader(std::FILE* file) : m_file(file), m_block(1 << 16) {}
 
-    bool ReadLine(std::string& line, textwin::TUtf8Validator& validator)
-    {
+    bool ReadLine(std::string& line, textwin::TUtf8Validator& validator) {
         line.clear();
         bool any = false;
         bool cut = false;
@@ -59,8 +58,7 @@ private:
 
 } // namespace
 
-TLoadResult LoadTutorial(std::FILE* file, textwin::TTerminal& terminal)
-{
+TLoadResult LoadTutorial(std::FILE* file, textwin::TTerminal& terminal) {
     TLoadResult result;
     textwin::TUtf8Validator validator;
     TLineReader reader(file);
@@ -83,7 +81,8 @@ TLoadResult LoadTutorial(std::FILE* file, textwin::TTerminal& terminal)
     if (std::ferror(file))
         result.readError = errno != 0 ? errno : EIO;
     result.utf8 = validator.Valid();
-    terminal.SetEncoding(result.utf8 ? textwin::TTextEncoding::Utf8 : textwin::TTextEncoding::Cp437);
+    terminal.SetEncoding(result.utf8 ? textwin::TTextEncoding::Utf8
+                                     : textwin::TTextEncoding::Cp437);
     return result;
 }
 

@@ -7,8 +7,7 @@
 #include <cstdio>
 #include <unistd.h>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     // Only the character set matters here; the other categories would cost start-up time.
     std::setlocale(LC_CTYPE, "");
     const std::vector<std::string> parameters(argv + (argc > 0 ? 1 : 0), argv + argc);

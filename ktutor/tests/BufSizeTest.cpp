@@ -4,19 +4,18 @@
 
 using ktutor::DecideBufSize;
 
-TEST(BufSize, StartsAt15000)
-{
+TEST(BufSize, StartsAt15000) {
     EXPECT_EQ(ktutor::kInitialBufSize, 15000);
 }
 
-TEST(BufSize, FollowsTheFileSizeUpTo65520WhenMemoryIsPlenty)
-{
+TEST(BufSize, FollowsTheFileSizeUpTo65520WhenMemoryIsPlenty) {
     constexpr std::uint64_t plenty = 8ull << 30;
     struct Case {
         std::uint64_t fileSize;
         std::uint16_t expected;
     };
-    const Case cases[] = {{20000, 20000}, {100000, 65520}, {65520, 65520}, {65521, 65520}, {0, 0}, {1, 1}};
+    const Case cases[] = {{20000, 20000}, {100000, 65520}, {65520, 65520},
+                          {65521, 65520}, {0, 0},          {1, 1}};
     for (const Case& c : cases) {
         const ktutor::TBufSizeDecision decision = DecideBufSize(15000, c.fileSize, plenty);
         EXPECT_EQ(decision.bufSize, c.expected) << c.fileSize;
@@ -24,8 +23,7 @@ TEST(BufSize, FollowsTheFileSizeUpTo65520WhenMemoryIsPlenty)
     }
 }
 
-TEST(BufSize, FileLargerThanFreeMemoryWarnsAndKeepsTheLimitedSize)
-{
+TEST(BufSize, FileLargerThanFreeMemoryWarnsAndKeepsTheLimitedSize) {
     // 15000 does not fit in a 10000-byte block: the size drops to the block less 16.
     ktutor::TBufSizeDecision decision = DecideBufSize(15000, 20000, 10000);
     EXPECT_TRUE(decision.tooBig);

@@ -7,8 +7,7 @@
 
 using ktutor::RunConsoleChecks;
 
-TEST(ConsoleChecks, WrongParametersGiveTheirMessagesAndStatusOne)
-{
+TEST(ConsoleChecks, WrongParametersGiveTheirMessagesAndStatusOne) {
     TTempDir dir(true);
     dir.Write("KTUTOR.DAT", "text\n");
     struct Case {
@@ -20,7 +19,8 @@ TEST(ConsoleChecks, WrongParametersGiveTheirMessagesAndStatusOne)
         {{"ktutor.dat"}, "Please enter : KTUTOR KTUTOR.DAT\n"},
         {{"KTUTOR.TXT"}, "Please enter : KTUTOR KTUTOR.DAT\n"},
         {{"KTUTOR.DAT "}, "Please enter : KTUTOR KTUTOR.DAT\n"},
-        {{"ktutor.dat", "EXTRA"}, "Please enter : KTUTOR KTUTOR.DAT\n"},  // the name is checked first
+        {{"ktutor.dat", "EXTRA"},
+         "Please enter : KTUTOR KTUTOR.DAT\n"}, // the name is checked first
         {{"KTUTOR.DAT", "EXTRA"}, "Syntax: KTUTOR KTUTOR.DAT\n"},
     };
     for (const Case& c : cases) {
@@ -31,8 +31,7 @@ TEST(ConsoleChecks, WrongParametersGiveTheirMessagesAndStatusOne)
     }
 }
 
-TEST(ConsoleChecks, MissingOrUnreadableFileIsReportedWithTheTrailingSpace)
-{
+TEST(ConsoleChecks, MissingOrUnreadableFileIsReportedWithTheTrailingSpace) {
     TTempDir dir(true);
     const auto expectCannotOpen = [] {
         const auto failure = RunConsoleChecks({"KTUTOR.DAT"});
@@ -50,8 +49,7 @@ TEST(ConsoleChecks, MissingOrUnreadableFileIsReportedWithTheTrailingSpace)
     expectCannotOpen();
 }
 
-TEST(ConsoleChecks, ReadableFilePassesSilently)
-{
+TEST(ConsoleChecks, ReadableFilePassesSilently) {
     TTempDir dir(true);
     dir.Write("KTUTOR.DAT", "");
     EXPECT_FALSE(RunConsoleChecks({"KTUTOR.DAT"}).has_value());

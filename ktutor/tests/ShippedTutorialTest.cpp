@@ -9,12 +9,12 @@
 #include <sstream>
 
 // The KTUTOR.DAT we ship must show completely: every line in the buffer sized after it.
-TEST(ShippedTutorial, FitsTheBufferAndShowsToItsLastLine)
-{
+TEST(ShippedTutorial, FitsTheBufferAndShowsToItsLastLine) {
     const std::filesystem::path path = KTUTOR_SHIPPED_DATA;
     const auto size = std::filesystem::file_size(path);
     EXPECT_LT(size, 65536u);
-    const ktutor::TBufSizeDecision decision = ktutor::DecideBufSize(ktutor::kInitialBufSize, size, 1ull << 33);
+    const ktutor::TBufSizeDecision decision =
+        ktutor::DecideBufSize(ktutor::kInitialBufSize, size, 1ull << 33);
     ASSERT_EQ(decision.bufSize, size);
 
     std::ifstream in(path, std::ios::binary);
@@ -40,5 +40,6 @@ TEST(ShippedTutorial, FitsTheBufferAndShowsToItsLastLine)
     EXPECT_EQ(buffer.Line(0), "");
     EXPECT_NE(buffer.Line(1).find("T U T O R I A L"), std::string::npos);
     ASSERT_GE(buffer.LineCount(), 3u);
-    EXPECT_EQ(buffer.Line(buffer.LineCount() - 2), lastLine) << "the end of the tutorial is cut off";
+    EXPECT_EQ(buffer.Line(buffer.LineCount() - 2), lastLine)
+        << "the end of the tutorial is cut off";
 }

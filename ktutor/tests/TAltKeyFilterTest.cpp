@@ -4,8 +4,7 @@
 
 using namespace textwin;
 
-TEST(TAltKeyFilter, EscapeThenXAndEightBitMetaXBothMeanAltX)
-{
+TEST(TAltKeyFilter, EscapeThenXAndEightBitMetaXBothMeanAltX) {
     for (char32_t letter : {U'x', U'X'}) {
         TAltKeyFilter filter;
         EXPECT_FALSE(filter.Filter({TKey::Escape, 0}).has_value());
@@ -21,8 +20,7 @@ TEST(TAltKeyFilter, EscapeThenXAndEightBitMetaXBothMeanAltX)
     }
 }
 
-TEST(TAltKeyFilter, LoneEscapeComesOutOnTimeoutAndOtherKeysPassThrough)
-{
+TEST(TAltKeyFilter, LoneEscapeComesOutOnTimeoutAndOtherKeysPassThrough) {
     TAltKeyFilter filter;
     EXPECT_FALSE(filter.Timeout().has_value());
     EXPECT_FALSE(filter.Filter({TKey::Escape, 0}).has_value());

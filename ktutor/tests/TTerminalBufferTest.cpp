@@ -5,51 +5,47 @@
 
 using textwin::TTerminalBuffer;
 
-TEST(TTerminalBuffer, RoomTestBeforeWrapMeansWritePositionPlusAmountBelowSize)
-{
+TEST(TTerminalBuffer, RoomTestBeforeWrapMeansWritePositionPlusAmountBelowSize) {
     TTerminalBuffer buffer(10);
     EXPECT_TRUE(buffer.CanInsert(9));
-    EXPECT_FALSE(buffer.CanInsert(10));  // one byte always stays free
+    EXPECT_FALSE(buffer.CanInsert(10)); // one byte always stays free
     buffer.Write("abcd");
     EXPECT_EQ(buffer.WritePosition(), 4u);
     EXPECT_TRUE(buffer.CanInsert(5));
     EXPECT_FALSE(buffer.CanInsert(6));
 }
 
-TEST(TTerminalBuffer, RoomTestAfterWrapCountsFromWriteToOldestPosition)
-{
+TEST(TTerminalBuffer, RoomTestAfterWrapCountsFromWriteToOldestPosition) {
     TTerminalBuffer buffer(10);
     buffer.Write("abcdefg\n");
-    buffer.Write("xy\n");  // does not fit: the first line goes, the text wraps round
+    buffer.Write("xy\n"); // does not fit: the first line goes, the text wraps round
     EXPECT_EQ(buffer.OldestPosition(), 8u);
     EXPECT_EQ(buffer.WritePosition(), 1u);
     EXPECT_EQ(buffer.Contents(), "xy\n");
     // W < B: A further bytes fit while B > W + A.
     EXPECT_TRUE(buffer.CanInsert(6));
     EXPECT_FALSE(buffer.CanInsert(7));
-    EXPECT_FALSE(buffer.CanInsert(static_cast<std::size_t>(-1)));  // no overflow in the test
+    EXPECT_FALSE(buffer.CanInsert(static_cast<std::size_t>(-1))); // no overflow in the test
 }
 
-TEST(TTerminalBuffer, WriteThatDoesNotFitDropsOldestWholeLines)
-{
+TEST(TTerminalBuffer, WriteThatDoesNotFitDropsOldestWholeLines) {
     TTerminalBuffer buffer(20);
     buffer.Write("one\n");
     buffer.Write("two\n");
     buffer.Write("three\n");
-    buffer.Write("four!\n");  // 14 + 6 bytes leave no free byte: "one" must go
+    buffer.Write("four!\n"); // 14 + 6 bytes leave no free byte: "one" must go
     EXPECT_EQ(buffer.Contents(), "two\nthree\nfour!\n");
     ASSERT_EQ(buffer.LineCount(), 4u);
     EXPECT_EQ(buffer.Line(0), "two");
     EXPECT_EQ(buffer.Line(2), "four!");
     EXPECT_EQ(buffer.Line(3), "");
 
-    buffer.Write("a much longer line\n");  // 19 bytes: everything older goes
+    buffer.Write("a much longer line\n"); // 19 bytes: everything older goes
     EXPECT_EQ(buffer.Contents(), "a much longer line\n");
     EXPECT_EQ(buffer.LineCount(), 2u);
 }
 
-TEST(TTerminalBuffer, WriteLongerThanTheBufferIsCutToSizeMinusOne)
-{
+TEST(TTerminalBuffer, WriteLongerThanTheBufferIsCutToSizeMinusOne) {
     TTerminalBuffer buffer(8);
     buffer.Write("xx\n");
     EXPECT_EQ(buffer.Write("0123456789\n"), 7u);
@@ -59,8 +55,7 @@ TEST(TTerminalBuffer, WriteLongerThanTheBufferIsCutToSizeMinusOne)
     EXPECT_EQ(buffer.Contents(), "abcdefg");
 }
 
-TEST(TTerminalBuffer, CarriageReturnsAreDroppedAndLineFeedsEndLines)
-{
+TEST(TTerminalBuffer, CarriageReturnsAreDroppedAndLineFeedsEndLines) {
     TTerminalBuffer buffer(64);
     EXPECT_EQ(buffer.Write("first\r\nsecond\r\n"), 13u);
     EXPECT_EQ(buffer.Contents(), "first\nsecond\n");
@@ -68,8 +63,7 @@ TEST(TTerminalBuffer, CarriageReturnsAreDroppedAndLineFeedsEndLines)
     EXPECT_EQ(buffer.Line(1), "second");
 }
 
-TEST(TTerminalBuffer, ManyWritesKeepOnlyTheNewestLinesAcrossWraps)
-{
+TEST(TTerminalBuffer, ManyWritesKeepOnlyTheNewestLinesAcrossWraps) {
     TTerminalBuffer buffer(50);
     for (int i = 0; i < 100; ++i)
         buffer.Write("line " + std::to_string(i) + "\n");
@@ -80,8 +74,7 @@ TEST(TTerminalBuffer, ManyWritesKeepOnlyTheNewestLinesAcrossWraps)
     EXPECT_EQ(buffer.UsedBytes(), text.size());
 }
 
-TEST(TTerminalBuffer, EmptyOrTinyBufferHoldsNothingButDoesNotStall)
-{
+TEST(TTerminalBuffer, EmptyOrTinyBufferHoldsNothingButDoesNotStall) {
     TTerminalBuffer buffer(0);
     EXPECT_EQ(buffer.Size(), 1u);
     EXPECT_EQ(buffer.Write("\n"), 0u);
@@ -91,8 +84,7 @@ TEST(TTerminalBuffer, EmptyOrTinyBufferHoldsNothingButDoesNotStall)
     EXPECT_FALSE(buffer.CanInsert(1));
 }
 
-TEST(TTerminalTextFile, WritesReachTheTerminalAtLineEndsAndOnClose)
-{
+TEST(TTerminalTextFile, WritesReachTheTerminalAtLineEndsAndOnClose) {
     textwin::TTerminal terminal(nullptr, nullptr, 100);
     {
         textwin::TTerminalTextFile file(terminal);

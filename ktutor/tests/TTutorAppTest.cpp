@@ -1,9 +1,9 @@
+#include "TTutorApp.h"
 #include "BufSize.h"
 #include "FreeMemory.h"
 #include "ScreenText.h"
 #include "TScriptedBackend.h"
 #include "TTempDir.h"
-#include "TTutorApp.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,7 @@ using namespace textwin;
 namespace {
 
 std::uint64_t g_reportedFreeMemory = 0;
-std::uint64_t ReportedFreeMemory()
-{
+std::uint64_t ReportedFreeMemory() {
     return g_reportedFreeMemory;
 }
 
@@ -22,14 +21,12 @@ protected:
     TutorAppTest() { ktutor::BufSize = ktutor::kInitialBufSize; }
     ~TutorAppTest() override { ktutor::SetFreeMemoryFunction(nullptr); }
 
-    void ReportFreeMemory(std::uint64_t bytes)
-    {
+    void ReportFreeMemory(std::uint64_t bytes) {
         g_reportedFreeMemory = bytes;
         ktutor::SetFreeMemoryFunction(ReportedFreeMemory);
     }
 
-    static std::string Screen(const TApplication& app)
-    {
+    static std::string Screen(const TApplication& app) {
         TCellGrid grid;
         app.Draw(grid);
         return grid.ToString();
@@ -39,8 +36,7 @@ protected:
     TScriptedBackend backend{{80, 25}};
 };
 
-std::string Lines(int count, std::size_t length)
-{
+std::string Lines(int count, std::size_t length) {
     std::string text;
     for (int i = 1; i <= count; ++i) {
         std::string line = "Line " + std::to_string(i) + " ";
@@ -52,8 +48,7 @@ std::string Lines(int count, std::size_t length)
 
 } // namespace
 
-TEST_F(TutorAppTest, FirstScreenShowsTheEmptyLineThenTheFileFromItsStart)
-{
+TEST_F(TutorAppTest, FirstScreenShowsTheEmptyLineThenTheFileFromItsStart) {
     // The loading stops when the room left is less than the line just written: the filler
     // lines keep the first two lines well clear of that.
     dir.Write("KTUTOR.DAT", "Welcome to the tutorial.\nSecond line.\n" + Lines(40, 30));
@@ -66,15 +61,15 @@ TEST_F(TutorAppTest, FirstScreenShowsTheEmptyLineThenTheFileFromItsStart)
     EXPECT_EQ(frame.width, 60);
     EXPECT_EQ(frame.height, 17);
     EXPECT_NE(Row(screen, 2).find(" KTUTOR.DAT "), std::string::npos);
-    EXPECT_NE(Row(screen, 3).find("\u2551" + std::string(58, ' ') + "\u25B2"), std::string::npos) << Row(screen, 3);
+    EXPECT_NE(Row(screen, 3).find("\u2551" + std::string(58, ' ') + "\u25B2"), std::string::npos)
+        << Row(screen, 3);
     EXPECT_NE(Row(screen, 4).find("\u2551Welcome to the tutorial."), std::string::npos);
     EXPECT_NE(Row(screen, 5).find("\u2551Second line."), std::string::npos);
     EXPECT_EQ(Row(screen, 24), " F5 - Window Size  Alt-X - EXIT KTUTOR" + std::string(42, ' '));
     EXPECT_TRUE(backend.Shown().empty()) << "no message box before the window";
 }
 
-TEST_F(TutorAppTest, BufSizeIsTheFileSizeUpTo65520)
-{
+TEST_F(TutorAppTest, BufSizeIsTheFileSizeUpTo65520) {
     struct Case {
         int lines;
         std::uint16_t expected;
@@ -85,13 +80,13 @@ TEST_F(TutorAppTest, BufSizeIsTheFileSizeUpTo65520)
         ktutor::TTutorApp app(backend);
         EXPECT_EQ(ktutor::BufSize, c.expected);
         EXPECT_EQ(app.Terminal()->Buffer().Size(), c.expected);
-        EXPECT_EQ(app.Terminal()->Delta(), TPoint(0, 0)) << "scrolled back to the start after loading";
+        EXPECT_EQ(app.Terminal()->Delta(), TPoint(0, 0))
+            << "scrolled back to the start after loading";
     }
 }
 
-TEST_F(TutorAppTest, FileLargerThanFreeMemoryShowsTheWarningThenItsBeginning)
-{
-    dir.Write("KTUTOR.DAT", Lines(200, 99));  // 20000 bytes
+TEST_F(TutorAppTest, FileLargerThanFreeMemoryShowsTheWarningThenItsBeginning) {
+    dir.Write("KTUTOR.DAT", Lines(200, 99)); // 20000 bytes
     ReportFreeMemory(10000);
     backend.PushKey(TKey::Enter);
     ktutor::TTutorApp app(backend);
@@ -113,8 +108,7 @@ TEST_F(TutorAppTest, FileLargerThanFreeMemoryShowsTheWarningThenItsBeginning)
     EXPECT_EQ(screen.find("Warning"), std::string::npos);
 }
 
-TEST_F(TutorAppTest, EmptyFileOpensAnEmptyWindowAndAltXEndsTheLoop)
-{
+TEST_F(TutorAppTest, EmptyFileOpensAnEmptyWindowAndAltXEndsTheLoop) {
     dir.Write("KTUTOR.DAT", "");
     ktutor::TTutorApp app(backend);
     EXPECT_EQ(ktutor::BufSize, 0);
@@ -126,8 +120,7 @@ TEST_F(TutorAppTest, EmptyFileOpensAnEmptyWindowAndAltXEndsTheLoop)
     EXPECT_EQ(app.Desktop().Current()->Bounds(), TRect(0, 0, 80, 23));
 }
 
-TEST_F(TutorAppTest, FileGoneAfterTheChecksIsARunTimeError)
-{
+TEST_F(TutorAppTest, FileGoneAfterTheChecksIsARunTimeError) {
     ktutor::TTutorApp app(backend);
     EXPECT_EQ(app.RunTimeError(), 2);
     EXPECT_NE(app.ErrorText().find("KTUTOR.DAT"), std::string::npos);

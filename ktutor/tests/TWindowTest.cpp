@@ -15,18 +15,17 @@ public:
     explicit TTestApp(TBackend& backend) : TApplication(backend) { Init(); }
 
 protected:
-    std::unique_ptr<TStatusLine> InitStatusLine(const TRect& bounds) override
-    {
-        return std::make_unique<TStatusLine>(bounds, std::vector<TStatusItem>{{"~F5~ Zoom", TKey::F5, TCommand::Zoom},
-                                                                              {"~Alt-X~ Exit", TKey::AltX, TCommand::Quit}});
+    std::unique_ptr<TStatusLine> InitStatusLine(const TRect& bounds) override {
+        return std::make_unique<TStatusLine>(
+            bounds, std::vector<TStatusItem>{{"~F5~ Zoom", TKey::F5, TCommand::Zoom},
+                                             {"~Alt-X~ Exit", TKey::AltX, TCommand::Quit}});
     }
 };
 
 // An 80 by 25 screen with one window at (10,1)-(70,18) on the desktop holding 100 lines.
 class WindowTest : public ::testing::Test {
 protected:
-    WindowTest()
-    {
+    WindowTest() {
         auto window = std::make_unique<TWindow>(TRect(10, 1, 70, 18), "TITLE", 0);
         TScrollBar* h = window->StandardScrollBar(TScrollBar::TOrientation::Horizontal);
         TScrollBar* v = window->StandardScrollBar(TScrollBar::TOrientation::Vertical);
@@ -35,14 +34,16 @@ protected:
         m_terminal = window->Insert(std::make_unique<TTerminal>(h, v, 20000));
         m_window = app.Desktop().Insert(std::move(window));
         for (int i = 0; i < 100; ++i)
-            m_terminal->Write("line " + std::to_string(i) + std::string(static_cast<std::size_t>(2 * i), '.') + "\n");
+            m_terminal->Write("line " + std::to_string(i) +
+                              std::string(static_cast<std::size_t>(2 * i), '.') + "\n");
         m_terminal->ScrollTo(0, 0);
     }
 
-    void Mouse(TMouseAction action, int x, int y) { app.HandleEvent(TEvent::Mouse(action, {x, y})); }
+    void Mouse(TMouseAction action, int x, int y) {
+        app.HandleEvent(TEvent::Mouse(action, {x, y}));
+    }
     void Key(TKey key) { app.HandleEvent(TEvent::Key(key)); }
-    std::string Screen()
-    {
+    std::string Screen() {
         TCellGrid grid;
         app.Draw(grid);
         return grid.ToString();
@@ -58,8 +59,7 @@ protected:
 
 } // namespace
 
-TEST_F(WindowTest, ScreenHasMenuBarDesktopFrameAndStatusLine)
-{
+TEST_F(WindowTest, ScreenHasMenuBarDesktopFrameAndStatusLine) {
     const std::string screen = Screen();
     EXPECT_EQ(Row(screen, 0), std::string(80, ' '));
     std::string pattern;
@@ -76,27 +76,33 @@ TEST_F(WindowTest, ScreenHasMenuBarDesktopFrameAndStatusLine)
     EXPECT_NE(Row(screen, 4).find("line 1."), std::string::npos);
 }
 
-TEST_F(WindowTest, ScrollBarKeysMoveTheText)
-{
+TEST_F(WindowTest, ScrollBarKeysMoveTheText) {
     struct Step {
         TKey key;
         TPoint delta;
     };
     // Interior 58 by 15: the vertical page is 14 lines, the horizontal one 57 columns.
-    const Step steps[] = {{TKey::Down, {0, 1}},          {TKey::PageDown, {0, 15}}, {TKey::Up, {0, 14}},
-                          {TKey::PageUp, {0, 0}},        {TKey::CtrlPageDown, {0, 86}}, {TKey::Down, {0, 86}},
-                          {TKey::CtrlPageUp, {0, 0}},    {TKey::Right, {1, 0}},     {TKey::CtrlRight, {58, 0}},
-                          {TKey::End, {m_terminal->Limit().x - 58, 0}}, {TKey::Left, {m_terminal->Limit().x - 59, 0}},
-                          {TKey::Home, {0, 0}},          {TKey::CtrlLeft, {0, 0}}};
+    const Step steps[] = {{TKey::Down, {0, 1}},
+                          {TKey::PageDown, {0, 15}},
+                          {TKey::Up, {0, 14}},
+                          {TKey::PageUp, {0, 0}},
+                          {TKey::CtrlPageDown, {0, 86}},
+                          {TKey::Down, {0, 86}},
+                          {TKey::CtrlPageUp, {0, 0}},
+                          {TKey::Right, {1, 0}},
+                          {TKey::CtrlRight, {58, 0}},
+                          {TKey::End, {m_terminal->Limit().x - 58, 0}},
+                          {TKey::Left, {m_terminal->Limit().x - 59, 0}},
+                          {TKey::Home, {0, 0}},
+                          {TKey::CtrlLeft, {0, 0}}};
     for (const Step& step : steps) {
         Key(step.key);
         EXPECT_EQ(m_terminal->Delta(), step.delta) << "after key " << static_cast<int>(step.key);
     }
-    EXPECT_EQ(m_terminal->Limit().y, 101);  // 100 lines and the empty one after the last line feed
+    EXPECT_EQ(m_terminal->Limit().y, 101); // 100 lines and the empty one after the last line feed
 }
 
-TEST_F(WindowTest, ScrollBarMouseArrowsTrackAndThumb)
-{
+TEST_F(WindowTest, ScrollBarMouseArrowsTrackAndThumb) {
     // The vertical bar is column 69, rows 3..17 of the screen: arrows at both ends.
     Mouse(TMouseAction::Press, 69, 17);
     Mouse(TMouseAction::Release, 69, 17);
@@ -104,7 +110,7 @@ TEST_F(WindowTest, ScrollBarMouseArrowsTrackAndThumb)
     Mouse(TMouseAction::Press, 69, 3);
     Mouse(TMouseAction::Release, 69, 3);
     EXPECT_EQ(m_terminal->Delta().y, 0);
-    Mouse(TMouseAction::Press, 69, 12);  // on the track below the thumb: a page down
+    Mouse(TMouseAction::Press, 69, 12); // on the track below the thumb: a page down
     Mouse(TMouseAction::Release, 69, 12);
     EXPECT_EQ(m_terminal->Delta().y, 14);
     // Dragging the thumb to the bottom of the track scrolls to the end.
@@ -122,8 +128,7 @@ TEST_F(WindowTest, ScrollBarMouseArrowsTrackAndThumb)
     EXPECT_EQ(m_terminal->Delta().x, 1);
 }
 
-TEST_F(WindowTest, DraggingTheTopEdgeMovesTheWindow)
-{
+TEST_F(WindowTest, DraggingTheTopEdgeMovesTheWindow) {
     Mouse(TMouseAction::Press, 30, 2);
     Mouse(TMouseAction::Drag, 33, 4);
     EXPECT_NE(Screen().find("\u250C"), std::string::npos) << "a single frame while moving";
@@ -140,8 +145,7 @@ TEST_F(WindowTest, DraggingTheTopEdgeMovesTheWindow)
     EXPECT_EQ(m_window->Bounds().a.y, 0);
 }
 
-TEST_F(WindowTest, DraggingTheLowerRightCornerResizesDownToTheMinimum)
-{
+TEST_F(WindowTest, DraggingTheLowerRightCornerResizesDownToTheMinimum) {
     Mouse(TMouseAction::Press, 69, 18);
     Mouse(TMouseAction::Drag, 50, 12);
     Mouse(TMouseAction::Release, 50, 12);
@@ -156,8 +160,7 @@ TEST_F(WindowTest, DraggingTheLowerRightCornerResizesDownToTheMinimum)
     EXPECT_EQ(frame.height, 6);
 }
 
-TEST_F(WindowTest, F5AndTheZoomIconToggleBetweenDesktopAndPreviousBounds)
-{
+TEST_F(WindowTest, F5AndTheZoomIconToggleBetweenDesktopAndPreviousBounds) {
     Key(TKey::F5);
     EXPECT_EQ(m_window->Bounds(), TRect(0, 0, 80, 23));
     TFrameOnScreen frame = FindFrame(Screen());
@@ -167,39 +170,37 @@ TEST_F(WindowTest, F5AndTheZoomIconToggleBetweenDesktopAndPreviousBounds)
     EXPECT_EQ(frame.height, 23);
     Key(TKey::F5);
     EXPECT_EQ(m_window->Bounds(), TRect(10, 1, 70, 18));
-    Mouse(TMouseAction::Press, 66, 2);  // the zoom icon "[↑]" at columns 65..67
+    Mouse(TMouseAction::Press, 66, 2); // the zoom icon "[↑]" at columns 65..67
     EXPECT_EQ(m_window->Bounds(), TRect(0, 0, 80, 23));
     EXPECT_NE(Row(Screen(), 1).find("[\u2195]"), std::string::npos);
 }
 
-TEST_F(WindowTest, CloseIconLeavesAnEmptyDesktopUntilAltX)
-{
+TEST_F(WindowTest, CloseIconLeavesAnEmptyDesktopUntilAltX) {
     Mouse(TMouseAction::Press, 13, 2);
     EXPECT_EQ(app.Desktop().WindowCount(), 0u);
     EXPECT_EQ(FindFrame(Screen()).x, -1);
-    Key(TKey::F5);  // nothing to zoom
+    Key(TKey::F5); // nothing to zoom
     Key(TKey::Down);
     EXPECT_FALSE(app.QuitRequested());
     Key(TKey::AltX);
     EXPECT_TRUE(app.QuitRequested());
 }
 
-TEST_F(WindowTest, ClickingAStatusEntryRunsItsCommand)
-{
+TEST_F(WindowTest, ClickingAStatusEntryRunsItsCommand) {
     Mouse(TMouseAction::Press, 3, 24);
     EXPECT_EQ(m_window->Bounds(), TRect(0, 0, 80, 23));
     Mouse(TMouseAction::Press, 12, 24);
     EXPECT_TRUE(app.QuitRequested());
 }
 
-TEST_F(WindowTest, ScreenResizeRelaysZoomedAndKeepsNormalWindowOnScreen)
-{
+TEST_F(WindowTest, ScreenResizeRelaysZoomedAndKeepsNormalWindowOnScreen) {
     app.HandleEvent(TEvent::Resize({65, 20}));
     EXPECT_EQ(app.Desktop().Size(), TPoint(65, 18));
     EXPECT_EQ(m_window->Bounds(), TRect(5, 1, 65, 18)) << "moved back onto the smaller desktop";
     EXPECT_NE(Row(Screen(), 19).find("F5 Zoom"), std::string::npos);
     app.HandleEvent(TEvent::Resize({100, 30}));
-    EXPECT_EQ(m_window->Bounds(), TRect(5, 1, 65, 18)) << "a normal window stays where it is when there is room";
+    EXPECT_EQ(m_window->Bounds(), TRect(5, 1, 65, 18))
+        << "a normal window stays where it is when there is room";
 
     Key(TKey::F5);
     EXPECT_EQ(m_window->Bounds(), TRect(0, 0, 100, 28));
@@ -215,8 +216,7 @@ TEST_F(WindowTest, ScreenResizeRelaysZoomedAndKeepsNormalWindowOnScreen)
     EXPECT_NO_FATAL_FAILURE(Screen());
 }
 
-TEST_F(WindowTest, RunEndsAtAltXOrAtTheEndOfInput)
-{
+TEST_F(WindowTest, RunEndsAtAltXOrAtTheEndOfInput) {
     backend.PushKey(TKey::Down);
     backend.PushKey(TKey::AltX);
     backend.PushKey(TKey::Down);

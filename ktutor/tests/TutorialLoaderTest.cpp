@@ -15,16 +15,14 @@ struct TFileCloser {
 };
 
 // The text as a file to read from.
-std::unique_ptr<std::FILE, TFileCloser> FileWith(const std::string& content)
-{
+std::unique_ptr<std::FILE, TFileCloser> FileWith(const std::string& content) {
     std::FILE* file = std::tmpfile();
     std::fwrite(content.data(), 1, content.size(), file);
     std::rewind(file);
     return std::unique_ptr<std::FILE, TFileCloser>(file);
 }
 
-std::string NumberedLine(int n, std::size_t length)
-{
+std::string NumberedLine(int n, std::size_t length) {
     std::string line = "line " + std::to_string(n) + " ";
     line.resize(length, '-');
     return line;
@@ -32,8 +30,7 @@ std::string NumberedLine(int n, std::size_t length)
 
 } // namespace
 
-TEST(TutorialLoader, StartsWithAnEmptyLineAndCutsLongLinesAt255)
-{
+TEST(TutorialLoader, StartsWithAnEmptyLineAndCutsLongLinesAt255) {
     TTerminal terminal(nullptr, nullptr, 2000);
     auto file = FileWith(std::string(300, 'A') + "\nnext line\n");
     const ktutor::TLoadResult result = LoadTutorial(file.get(), terminal);
@@ -46,8 +43,7 @@ TEST(TutorialLoader, StartsWithAnEmptyLineAndCutsLongLinesAt255)
     EXPECT_EQ(buffer.Line(3), "");
 }
 
-TEST(TutorialLoader, StopsWhereTheNextLineWouldNotFit)
-{
+TEST(TutorialLoader, StopsWhereTheNextLineWouldNotFit) {
     // 200 lines of 100 bytes: a 20000-byte file in a 20000-byte buffer. After the empty line
     // and 199 lines only 98 bytes are free, fewer than the 99 of the line just written.
     std::string content;
@@ -66,8 +62,7 @@ TEST(TutorialLoader, StopsWhereTheNextLineWouldNotFit)
     EXPECT_EQ(buffer.LineCount(), 201u);
 }
 
-TEST(TutorialLoader, LineThatDoesNotFitIsLeftOutRatherThanDroppingTheStart)
-{
+TEST(TutorialLoader, LineThatDoesNotFitIsLeftOutRatherThanDroppingTheStart) {
     // A 23-byte file in a 23-byte buffer: after the empty line, "hello" and "world" only 9
     // bytes are free, too few for "third line". Writing it anyway would drop the oldest lines.
     TTerminal terminal(nullptr, nullptr, 23);
@@ -77,16 +72,14 @@ TEST(TutorialLoader, LineThatDoesNotFitIsLeftOutRatherThanDroppingTheStart)
     EXPECT_EQ(terminal.Buffer().Contents(), "\nhello\nworld\n");
 }
 
-TEST(TutorialLoader, DosLineEndsAndAnUnendedLastLine)
-{
+TEST(TutorialLoader, DosLineEndsAndAnUnendedLastLine) {
     TTerminal terminal(nullptr, nullptr, 100);
     auto file = FileWith("first\r\nsecond\r\nlast");
     LoadTutorial(file.get(), terminal);
     EXPECT_EQ(terminal.Buffer().Contents(), "\nfirst\nsecond\nlast\n");
 }
 
-TEST(TutorialLoader, EmptyFileGivesJustTheEmptyLine)
-{
+TEST(TutorialLoader, EmptyFileGivesJustTheEmptyLine) {
     TTerminal terminal(nullptr, nullptr, 0);
     auto file = FileWith("");
     const ktutor::TLoadResult result = LoadTutorial(file.get(), terminal);
@@ -96,15 +89,16 @@ TEST(TutorialLoader, EmptyFileGivesJustTheEmptyLine)
     EXPECT_EQ(terminal.Buffer().Line(0), "");
 }
 
-TEST(TutorialLoader, EncodingIsUtf8OnlyWhenAllOfTheTextIsValid)
-{
+TEST(TutorialLoader, EncodingIsUtf8OnlyWhenAllOfTheTextIsValid) {
     struct Case {
         std::string content;
         textwin::TTextEncoding expected;
     };
     const Case cases[] = {
         {"plain ascii\n", textwin::TTextEncoding::Utf8},
-        {"caf\xc3\xa9 \xe2\x88\x9a" "2\n", textwin::TTextEncoding::Utf8},
+        {"caf\xc3\xa9 \xe2\x88\x9a"
+         "2\n",
+         textwin::TTextEncoding::Utf8},
         {"box \xc9\xcd\xbb\n", textwin::TTextEncoding::Cp437},
         // Bad bytes in the skipped tail of a long line count too.
         {std::string(260, 'x') + "\xff\n", textwin::TTextEncoding::Cp437},

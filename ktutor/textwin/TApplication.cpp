@@ -4,25 +4,22 @@ namespace textwin {
 
 TApplication::TApplication(TBackend& backend) : m_backend(backend) {}
 
-void TApplication::Init()
-{
+void TApplication::Init() {
     m_screenSize = m_backend.ScreenSize();
     m_statusLine = InitStatusLine({0, m_screenSize.y - 1, m_screenSize.x, m_screenSize.y});
     Layout(m_screenSize);
 }
 
-std::unique_ptr<TStatusLine> TApplication::InitStatusLine(const TRect& bounds)
-{
-    return std::make_unique<TStatusLine>(bounds, std::vector<TStatusItem>{{"~Alt-X~ Exit", TKey::AltX, TCommand::Quit}});
+std::unique_ptr<TStatusLine> TApplication::InitStatusLine(const TRect& bounds) {
+    return std::make_unique<TStatusLine>(
+        bounds, std::vector<TStatusItem>{{"~Alt-X~ Exit", TKey::AltX, TCommand::Quit}});
 }
 
-TRect TApplication::DesktopBounds() const
-{
+TRect TApplication::DesktopBounds() const {
     return {0, 1, m_screenSize.x, std::max(1, m_screenSize.y - 1)};
 }
 
-void TApplication::Layout(TPoint screenSize)
-{
+void TApplication::Layout(TPoint screenSize) {
     m_screenSize = screenSize;
     if (m_statusLine)
         m_statusLine->SetBounds({0, screenSize.y - 1, screenSize.x, screenSize.y});
@@ -31,8 +28,7 @@ void TApplication::Layout(TPoint screenSize)
         m_modal->Layout(DesktopBounds());
 }
 
-void TApplication::Draw(TCellGrid& grid) const
-{
+void TApplication::Draw(TCellGrid& grid) const {
     grid.Resize(m_screenSize);
     TCanvas screen(grid, {0, 0}, TRect({0, 0}, m_screenSize));
     screen.Fill({0, 0, m_screenSize.x, 1}, U' ', TColorRole::MenuBar);
@@ -44,14 +40,12 @@ void TApplication::Draw(TCellGrid& grid) const
         m_modal->Draw(screen);
 }
 
-void TApplication::Redraw()
-{
+void TApplication::Redraw() {
     Draw(m_screen);
     m_backend.Show(m_screen);
 }
 
-void TApplication::Run()
-{
+void TApplication::Run() {
     while (!m_quit) {
         Redraw();
         const std::optional<TEvent> event = m_backend.WaitEvent();
@@ -63,32 +57,32 @@ void TApplication::Run()
     }
 }
 
-void TApplication::HandleCommand(TCommand command)
-{
+void TApplication::HandleCommand(TCommand command) {
     if (command == TCommand::Quit)
         m_quit = true;
     else
         m_desktop.HandleCommand(command);
 }
 
-void TApplication::HandleMouse(const TMouseEvent& mouse)
-{
+void TApplication::HandleMouse(const TMouseEvent& mouse) {
     const TRect desktop = DesktopBounds();
-    if (mouse.action == TMouseAction::Press && m_statusLine && m_statusLine->Bounds().Contains(mouse.where)) {
+    if (mouse.action == TMouseAction::Press && m_statusLine &&
+        m_statusLine->Bounds().Contains(mouse.where)) {
         HandleCommand(m_statusLine->CommandAt(mouse.where.x));
         return;
     }
     // Drags and releases go to the desktop wherever they are, so a window being moved
     // follows the mouse over the bars too.
-    if (desktop.Contains(mouse.where) || mouse.action == TMouseAction::Drag || mouse.action == TMouseAction::Release)
+    if (desktop.Contains(mouse.where) || mouse.action == TMouseAction::Drag ||
+        mouse.action == TMouseAction::Release)
         m_desktop.HandleMouse(mouse.action, mouse.where - desktop.a);
 }
 
-void TApplication::HandleEvent(const TEvent& event)
-{
+void TApplication::HandleEvent(const TEvent& event) {
     switch (event.type) {
     case TEvent::Type::Key: {
-        const TCommand command = m_statusLine ? m_statusLine->CommandForKey(event.key) : TCommand::None;
+        const TCommand command =
+            m_statusLine ? m_statusLine->CommandForKey(event.key) : TCommand::None;
         if (command != TCommand::None)
             HandleCommand(command);
         else
@@ -108,8 +102,7 @@ void TApplication::HandleEvent(const TEvent& event)
     }
 }
 
-TCommand TApplication::MessageBox(std::string text, TMessageBox::TKind kind)
-{
+TCommand TApplication::MessageBox(std::string text, TMessageBox::TKind kind) {
     TMessageBox box(std::move(text), kind);
     box.Layout(DesktopBounds());
     m_modal = &box;

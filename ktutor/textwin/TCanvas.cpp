@@ -5,20 +5,16 @@
 namespace textwin {
 
 TCanvas::TCanvas(TCellGrid& grid, TPoint origin, TRect clip)
-    : m_grid(grid), m_origin(origin), m_clip(clip.Intersected(TRect({0, 0}, grid.Size())))
-{
-}
+    : m_grid(grid), m_origin(origin), m_clip(clip.Intersected(TRect({0, 0}, grid.Size()))) {}
 
-TCanvas TCanvas::Sub(const TRect& local) const
-{
+TCanvas TCanvas::Sub(const TRect& local) const {
     const TRect screen = local.Moved(m_origin);
     return TCanvas(m_grid, screen.a, screen.Intersected(m_clip));
 }
 
 // Blanks a cell, and the other half of a wide character it is part of, so no half of a
 // wide character is left behind.
-void TCanvas::Clear(TPoint screen)
-{
+void TCanvas::Clear(TPoint screen) {
     TCell& cell = m_grid.At(screen);
     if (cell.wideTail && screen.x > 0) {
         TCell& head = m_grid.At({screen.x - 1, screen.y});
@@ -32,8 +28,7 @@ void TCanvas::Clear(TPoint screen)
     cell.ch = U' ';
 }
 
-void TCanvas::Put(TPoint local, char32_t ch, TColorRole role)
-{
+void TCanvas::Put(TPoint local, char32_t ch, TColorRole role) {
     const TPoint screen = local + m_origin;
     if (!Visible(screen))
         return;
@@ -43,7 +38,7 @@ void TCanvas::Put(TPoint local, char32_t ch, TColorRole role)
     if (CharWidth(ch) == 2) {
         const TPoint next{screen.x + 1, screen.y};
         if (!Visible(next)) {
-            cell.ch = U' ';  // half a wide character cannot be shown
+            cell.ch = U' '; // half a wide character cannot be shown
             return;
         }
         Clear(next);
@@ -57,8 +52,7 @@ void TCanvas::Put(TPoint local, char32_t ch, TColorRole role)
     cell.ch = ch;
 }
 
-int TCanvas::PutText(TPoint local, std::string_view utf8, TColorRole role)
-{
+int TCanvas::PutText(TPoint local, std::string_view utf8, TColorRole role) {
     int x = local.x;
     for (char32_t ch : Utf8ToCodePoints(utf8)) {
         Put({x, local.y}, ch, role);
@@ -67,8 +61,8 @@ int TCanvas::PutText(TPoint local, std::string_view utf8, TColorRole role)
     return x;
 }
 
-int TCanvas::PutMarkedText(TPoint local, std::string_view utf8, TColorRole normal, TColorRole highlight)
-{
+int TCanvas::PutMarkedText(TPoint local, std::string_view utf8, TColorRole normal,
+                           TColorRole highlight) {
     int x = local.x;
     bool highlighted = false;
     for (char32_t ch : Utf8ToCodePoints(utf8)) {
@@ -82,15 +76,13 @@ int TCanvas::PutMarkedText(TPoint local, std::string_view utf8, TColorRole norma
     return x;
 }
 
-void TCanvas::Fill(const TRect& local, char32_t ch, TColorRole role)
-{
+void TCanvas::Fill(const TRect& local, char32_t ch, TColorRole role) {
     for (int y = local.a.y; y < local.b.y; ++y)
         for (int x = local.a.x; x < local.b.x; ++x)
             Put({x, y}, ch, role);
 }
 
-void TCanvas::Shade(const TRect& local)
-{
+void TCanvas::Shade(const TRect& local) {
     for (int y = local.a.y; y < local.b.y; ++y)
         for (int x = local.a.x; x < local.b.x; ++x) {
             const TPoint screen = TPoint{x, y} + m_origin;

@@ -4,14 +4,13 @@
 
 namespace textwin {
 
-void TCellGrid::Resize(TPoint size)
-{
+void TCellGrid::Resize(TPoint size) {
     m_size = {std::max(size.x, 0), std::max(size.y, 0)};
-    m_cells.assign(static_cast<std::size_t>(m_size.x) * static_cast<std::size_t>(m_size.y), TCell{});
+    m_cells.assign(static_cast<std::size_t>(m_size.x) * static_cast<std::size_t>(m_size.y),
+                   TCell{});
 }
 
-std::string TCellGrid::RowText(int y) const
-{
+std::string TCellGrid::RowText(int y) const {
     std::string row;
     for (int x = 0; x < m_size.x; ++x) {
         const TCell& cell = At({x, y});
@@ -21,8 +20,7 @@ std::string TCellGrid::RowText(int y) const
     return row;
 }
 
-std::string TCellGrid::ToString() const
-{
+std::string TCellGrid::ToString() const {
     std::string text;
     for (int y = 0; y < m_size.y; ++y) {
         if (y > 0)

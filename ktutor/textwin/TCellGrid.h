@@ -16,7 +16,9 @@ public:
 
     void Resize(TPoint size);
     TPoint Size() const { return m_size; }
-    bool InRange(TPoint p) const { return p.x >= 0 && p.y >= 0 && p.x < m_size.x && p.y < m_size.y; }
+    bool InRange(TPoint p) const {
+        return p.x >= 0 && p.y >= 0 && p.x < m_size.x && p.y < m_size.y;
+    }
 
     TCell& At(TPoint p) { return m_cells[Index(p)]; }
     const TCell& At(TPoint p) const { return m_cells[Index(p)]; }
@@ -27,7 +29,10 @@ public:
     std::string ToString() const;
 
 private:
-    std::size_t Index(TPoint p) const { return static_cast<std::size_t>(p.y) * static_cast<std::size_t>(m_size.x) + static_cast<std::size_t>(p.x); }
+    std::size_t Index(TPoint p) const {
+        return static_cast<std::size_t>(p.y) * static_cast<std::size_t>(m_size.x) +
+               static_cast<std::size_t>(p.x);
+    }
 
     TPoint m_size;
     std::vector<TCell> m_cells;

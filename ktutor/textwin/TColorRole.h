@@ -11,9 +11,9 @@ enum class TColorRole : std::uint8_t {
     MenuBar,
     StatusText,
     StatusHighlight,
-    WindowFrame,      // frame lines and title of the active window
-    WindowFrameIcon,  // close and zoom icons, the resize corner
-    WindowFrameDrag,  // frame while it is being moved or resized
+    WindowFrame,     // frame lines and title of the active window
+    WindowFrameIcon, // close and zoom icons, the resize corner
+    WindowFrameDrag, // frame while it is being moved or resized
     ScrollBarTrack,
     ScrollBarControl, // arrows and thumb
     TerminalText,

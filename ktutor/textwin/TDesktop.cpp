@@ -4,42 +4,36 @@
 
 namespace textwin {
 
-void TDesktop::SetSize(TPoint size)
-{
+void TDesktop::SetSize(TPoint size) {
     const TRect oldExtent = Extent();
     m_size = {std::max(size.x, 0), std::max(size.y, 0)};
     for (auto& window : m_windows)
         window->DesktopResized(oldExtent, Extent());
 }
 
-TWindow* TDesktop::Insert(std::unique_ptr<TWindow> window)
-{
+TWindow* TDesktop::Insert(std::unique_ptr<TWindow> window) {
     m_windows.push_back(std::move(window));
     return m_windows.back().get();
 }
 
-void TDesktop::Close(TWindow* window)
-{
+void TDesktop::Close(TWindow* window) {
     if (m_captured == window)
         m_captured = nullptr;
     std::erase_if(m_windows, [window](const auto& w) { return w.get() == window; });
 }
 
-void TDesktop::Draw(TCanvas& canvas) const
-{
+void TDesktop::Draw(TCanvas& canvas) const {
     canvas.Fill(Extent(), U'\u2591', TColorRole::Desktop);
     for (const auto& window : m_windows)
         window->Draw(canvas, Extent());
 }
 
-bool TDesktop::HandleKey(const TKeyEvent& key)
-{
+bool TDesktop::HandleKey(const TKeyEvent& key) {
     TWindow* current = Current();
     return current && current->HandleKey(key);
 }
 
-bool TDesktop::HandleCommand(TCommand command)
-{
+bool TDesktop::HandleCommand(TCommand command) {
     TWindow* current = Current();
     if (!current)
         return false;
@@ -55,8 +49,7 @@ bool TDesktop::HandleCommand(TCommand command)
     }
 }
 
-void TDesktop::HandleMouse(TMouseAction action, TPoint where)
-{
+void TDesktop::HandleMouse(TMouseAction action, TPoint where) {
     if (m_captured && (action == TMouseAction::Drag || action == TMouseAction::Release)) {
         TWindow* window = m_captured;
         if (action == TMouseAction::Release)

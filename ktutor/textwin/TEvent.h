@@ -6,7 +6,7 @@ namespace textwin {
 
 enum class TKey {
     None,
-    Char,  // a printable character, in TKeyEvent::ch
+    Char, // a printable character, in TKeyEvent::ch
     Up,
     Down,
     Left,
@@ -43,8 +43,8 @@ struct TEvent {
     enum class Type {
         Key,
         Mouse,
-        Resize,     // the screen has a new size, in `size`
-        Terminate,  // a signal asks the program to end, number in `signal`
+        Resize,    // the screen has a new size, in `size`
+        Terminate, // a signal asks the program to end, number in `signal`
     };
     Type type = Type::Key;
     TKeyEvent key;
@@ -53,7 +53,9 @@ struct TEvent {
     int signal = 0;
 
     static TEvent Key(TKey k, char32_t ch = 0) { return TEvent{Type::Key, {k, ch}, {}, {}, 0}; }
-    static TEvent Mouse(TMouseAction action, TPoint where) { return TEvent{Type::Mouse, {}, {action, where}, {}, 0}; }
+    static TEvent Mouse(TMouseAction action, TPoint where) {
+        return TEvent{Type::Mouse, {}, {action, where}, {}, 0};
+    }
     static TEvent Resize(TPoint newSize) { return TEvent{Type::Resize, {}, {}, newSize, 0}; }
     static TEvent Terminate(int sig) { return TEvent{Type::Terminate, {}, {}, {}, sig}; }
 };

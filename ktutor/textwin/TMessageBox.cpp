@@ -9,8 +9,7 @@ namespace {
 constexpr int kTextWidth = TMessageBox::kSize.x - 6;
 constexpr std::size_t kTextLines = 4;
 
-std::vector<std::u32string> WrapText(std::u32string_view text)
-{
+std::vector<std::u32string> WrapText(std::u32string_view text) {
     std::vector<std::u32string> lines;
     std::u32string line;
     std::size_t pos = 0;
@@ -57,32 +56,33 @@ std::vector<std::u32string> WrapText(std::u32string_view text)
 
 } // namespace
 
-TMessageBox::TMessageBox(std::string text, TKind kind) : m_kind(kind), m_lines(WrapText(Utf8ToCodePoints(text))) {}
+TMessageBox::TMessageBox(std::string text, TKind kind)
+    : m_kind(kind), m_lines(WrapText(Utf8ToCodePoints(text))) {}
 
-const char* TMessageBox::TitleFor(TKind kind)
-{
+const char* TMessageBox::TitleFor(TKind kind) {
     switch (kind) {
-    case TKind::Warning: return "Warning";
-    case TKind::Error: return "Error";
-    case TKind::Information: return "Information";
+    case TKind::Warning:
+        return "Warning";
+    case TKind::Error:
+        return "Error";
+    case TKind::Information:
+        return "Information";
     }
     return "";
 }
 
-void TMessageBox::Layout(const TRect& desktop)
-{
-    const TPoint origin{desktop.a.x + (desktop.Width() - kSize.x) / 2, desktop.a.y + (desktop.Height() - kSize.y) / 2};
+void TMessageBox::Layout(const TRect& desktop) {
+    const TPoint origin{desktop.a.x + (desktop.Width() - kSize.x) / 2,
+                        desktop.a.y + (desktop.Height() - kSize.y) / 2};
     m_bounds = TRect::FromSize(origin, kSize);
 }
 
-TRect TMessageBox::ButtonBounds() const
-{
+TRect TMessageBox::ButtonBounds() const {
     // A button of 10 by 1 cells, centred on the third row from the bottom.
     return TRect::FromSize(m_bounds.a + TPoint{(kSize.x - 10) / 2, kSize.y - 3}, {10, 1});
 }
 
-void TMessageBox::Draw(TCanvas& screen) const
-{
+void TMessageBox::Draw(TCanvas& screen) const {
     screen.Shade({m_bounds.b.x, m_bounds.a.y + 1, m_bounds.b.x + 2, m_bounds.b.y + 1});
     screen.Shade({m_bounds.a.x + 2, m_bounds.b.y, m_bounds.b.x, m_bounds.b.y + 1});
     TCanvas box = screen.Sub(m_bounds);
@@ -119,14 +119,14 @@ void TMessageBox::Draw(TCanvas& screen) const
 
     const TRect button = ButtonBounds().Moved(TPoint{} - m_bounds.a);
     box.Fill(button, U' ', TColorRole::ButtonDefault);
-    box.PutMarkedText({button.a.x + 4, button.a.y}, "O~K~", TColorRole::ButtonDefault, TColorRole::ButtonShortcut);
+    box.PutMarkedText({button.a.x + 4, button.a.y}, "O~K~", TColorRole::ButtonDefault,
+                      TColorRole::ButtonShortcut);
     box.Put({button.b.x, button.a.y}, U'\u2584', TColorRole::ButtonShadow);
     for (int x = button.a.x + 1; x <= button.b.x; ++x)
         box.Put({x, button.b.y}, U'\u2580', TColorRole::ButtonShadow);
 }
 
-TCommand TMessageBox::HandleKey(const TKeyEvent& key) const
-{
+TCommand TMessageBox::HandleKey(const TKeyEvent& key) const {
     switch (key.key) {
     case TKey::Enter:
     case TKey::Escape:
@@ -142,8 +142,7 @@ TCommand TMessageBox::HandleKey(const TKeyEvent& key) const
     }
 }
 
-TCommand TMessageBox::HandleMouse(TMouseAction action, TPoint screen) const
-{
+TCommand TMessageBox::HandleMouse(TMouseAction action, TPoint screen) const {
     if (action != TMouseAction::Press)
         return TCommand::None;
     const TPoint local = screen - m_bounds.a;

@@ -21,13 +21,15 @@ struct TRect {
     constexpr int Height() const { return b.y - a.y; }
     constexpr TPoint Size() const { return {Width(), Height()}; }
     constexpr bool Empty() const { return Width() <= 0 || Height() <= 0; }
-    constexpr bool Contains(TPoint p) const { return p.x >= a.x && p.x < b.x && p.y >= a.y && p.y < b.y; }
+    constexpr bool Contains(TPoint p) const {
+        return p.x >= a.x && p.x < b.x && p.y >= a.y && p.y < b.y;
+    }
 
     constexpr TRect Moved(TPoint delta) const { return {a + delta, b + delta}; }
     constexpr TRect Grown(int dx, int dy) const { return {a.x - dx, a.y - dy, b.x + dx, b.y + dy}; }
-    constexpr TRect Intersected(const TRect& r) const
-    {
-        return {std::max(a.x, r.a.x), std::max(a.y, r.a.y), std::min(b.x, r.b.x), std::min(b.y, r.b.y)};
+    constexpr TRect Intersected(const TRect& r) const {
+        return {std::max(a.x, r.a.x), std::max(a.y, r.a.y), std::min(b.x, r.b.x),
+                std::min(b.y, r.b.y)};
     }
 
     friend constexpr bool operator==(const TRect&, const TRect&) = default;

@@ -6,8 +6,7 @@ namespace textwin {
 
 TScrollBar::TScrollBar(TOrientation orientation) : m_orientation(orientation) {}
 
-void TScrollBar::SetParams(int value, int minimum, int maximum, int pageStep, int arrowStep)
-{
+void TScrollBar::SetParams(int value, int minimum, int maximum, int pageStep, int arrowStep) {
     m_min = minimum;
     m_max = std::max(minimum, maximum);
     m_pageStep = std::max(pageStep, 1);
@@ -18,18 +17,15 @@ void TScrollBar::SetParams(int value, int minimum, int maximum, int pageStep, in
         m_onChange(m_value);
 }
 
-void TScrollBar::SetValue(int value)
-{
+void TScrollBar::SetValue(int value) {
     SetParams(value, m_min, m_max, m_pageStep, m_arrowStep);
 }
 
-int TScrollBar::Length() const
-{
+int TScrollBar::Length() const {
     return m_orientation == TOrientation::Vertical ? Bounds().Height() : Bounds().Width();
 }
 
-int TScrollBar::ThumbPosition() const
-{
+int TScrollBar::ThumbPosition() const {
     const int track = Length() - 2;
     if (track <= 0)
         return 1;
@@ -37,11 +33,11 @@ int TScrollBar::ThumbPosition() const
         return 1;
     // Rounded proportion of the value over the track cells 1 .. track.
     const long long span = m_max - m_min;
-    return 1 + static_cast<int>(((m_value - m_min) * static_cast<long long>(track - 1) + span / 2) / span);
+    return 1 + static_cast<int>(((m_value - m_min) * static_cast<long long>(track - 1) + span / 2) /
+                                span);
 }
 
-void TScrollBar::OwnerResized(TPoint size)
-{
+void TScrollBar::OwnerResized(TPoint size) {
     // The standard places: the right edge of the frame between the corners, and the bottom
     // edge from the third column to the resize corner.
     if (m_orientation == TOrientation::Vertical)
@@ -50,8 +46,7 @@ void TScrollBar::OwnerResized(TPoint size)
         SetBounds({2, size.y - 1, size.x - 2, size.y});
 }
 
-void TScrollBar::Draw(TCanvas& canvas) const
-{
+void TScrollBar::Draw(TCanvas& canvas) const {
     const int length = Length();
     if (length <= 0)
         return;
@@ -66,31 +61,78 @@ void TScrollBar::Draw(TCanvas& canvas) const
         canvas.Put(at(ThumbPosition()), U'\u25A0', TColorRole::ScrollBarControl);
 }
 
-bool TScrollBar::HandleKey(const TKeyEvent& key)
-{
+bool TScrollBar::HandleKey(const TKeyEvent& key) {
     const bool vertical = m_orientation == TOrientation::Vertical;
     int target = m_value;
     switch (key.key) {
-    case TKey::Up: if (!vertical) return false; target -= m_arrowStep; break;
-    case TKey::Down: if (!vertical) return false; target += m_arrowStep; break;
-    case TKey::PageUp: if (!vertical) return false; target -= m_pageStep; break;
-    case TKey::PageDown: if (!vertical) return false; target += m_pageStep; break;
-    case TKey::CtrlPageUp: if (!vertical) return false; target = m_min; break;
-    case TKey::CtrlPageDown: if (!vertical) return false; target = m_max; break;
-    case TKey::Left: if (vertical) return false; target -= m_arrowStep; break;
-    case TKey::Right: if (vertical) return false; target += m_arrowStep; break;
-    case TKey::CtrlLeft: if (vertical) return false; target -= m_pageStep; break;
-    case TKey::CtrlRight: if (vertical) return false; target += m_pageStep; break;
-    case TKey::Home: if (vertical) return false; target = m_min; break;
-    case TKey::End: if (vertical) return false; target = m_max; break;
-    default: return false;
+    case TKey::Up:
+        if (!vertical)
+            return false;
+        target -= m_arrowStep;
+        break;
+    case TKey::Down:
+        if (!vertical)
+            return false;
+        target += m_arrowStep;
+        break;
+    case TKey::PageUp:
+        if (!vertical)
+            return false;
+        target -= m_pageStep;
+        break;
+    case TKey::PageDown:
+        if (!vertical)
+            return false;
+        target += m_pageStep;
+        break;
+    case TKey::CtrlPageUp:
+        if (!vertical)
+            return false;
+        target = m_min;
+        break;
+    case TKey::CtrlPageDown:
+        if (!vertical)
+            return false;
+        target = m_max;
+        break;
+    case TKey::Left:
+        if (vertical)
+            return false;
+        target -= m_arrowStep;
+        break;
+    case TKey::Right:
+        if (vertical)
+            return false;
+        target += m_arrowStep;
+        break;
+    case TKey::CtrlLeft:
+        if (vertical)
+            return false;
+        target -= m_pageStep;
+        break;
+    case TKey::CtrlRight:
+        if (vertical)
+            return false;
+        target += m_pageStep;
+        break;
+    case TKey::Home:
+        if (vertical)
+            return false;
+        target = m_min;
+        break;
+    case TKey::End:
+        if (vertical)
+            return false;
+        target = m_max;
+        break;
+    default:
+        return false;
     }
     SetValue(target);
     return true;
 }
 
-void TScrollBar::DragThumbTo(int along)
-{
+void TScrollBar::DragThumbTo(int along) {
     const int track = Length() - 2;
     if (track <= 1)
         return;
@@ -99,8 +141,7 @@ void TScrollBar::DragThumbTo(int along)
     SetValue(m_min + static_cast<int>((cell * span + (track - 1) / 2) / (track - 1)));
 }
 
-bool TScrollBar::HandleMouse(TMouseAction action, TPoint local)
-{
+bool TScrollBar::HandleMouse(TMouseAction action, TPoint local) {
     const int along = Along(local);
     const int length = Length();
     switch (action) {

@@ -37,7 +37,9 @@ public:
 
 private:
     int Length() const;
-    int Along(TPoint local) const { return m_orientation == TOrientation::Vertical ? local.y : local.x; }
+    int Along(TPoint local) const {
+        return m_orientation == TOrientation::Vertical ? local.y : local.x;
+    }
     void DragThumbTo(int along);
 
     TOrientation m_orientation;

@@ -7,16 +7,14 @@
 namespace textwin {
 
 TTerminal::TTerminal(TScrollBar* horizontal, TScrollBar* vertical, std::size_t bufferSize)
-    : m_buffer(bufferSize), m_horizontal(horizontal), m_vertical(vertical)
-{
+    : m_buffer(bufferSize), m_horizontal(horizontal), m_vertical(vertical) {
     if (m_horizontal)
         m_horizontal->SetOnChange([this](int value) { m_delta.x = value; });
     if (m_vertical)
         m_vertical->SetOnChange([this](int value) { m_delta.y = value; });
 }
 
-std::size_t TTerminal::Write(std::string_view text)
-{
+std::size_t TTerminal::Write(std::string_view text) {
     const std::size_t stored = m_buffer.Write(text);
     m_widthKnown = false;
     // Bring the newest line into view; the widest line is only measured when asked for.
@@ -28,8 +26,7 @@ std::size_t TTerminal::Write(std::string_view text)
     return stored;
 }
 
-void TTerminal::SetEncoding(TTextEncoding encoding)
-{
+void TTerminal::SetEncoding(TTextEncoding encoding) {
     m_encoding = encoding;
     m_widthKnown = false;
     UpdateScrollBars();
@@ -38,8 +35,7 @@ void TTerminal::SetEncoding(TTextEncoding encoding)
 namespace {
 
 // Cells a line takes; plain printable ASCII, the common case, needs no decoding.
-int LineWidth(std::string_view line, TTextEncoding encoding)
-{
+int LineWidth(std::string_view line, TTextEncoding encoding) {
     const bool plain = std::all_of(line.begin(), line.end(), [](char ch) {
         const auto byte = static_cast<unsigned char>(ch);
         return byte >= 0x20 && byte < 0x7F;
@@ -49,8 +45,7 @@ int LineWidth(std::string_view line, TTextEncoding encoding)
 
 } // namespace
 
-int TTerminal::WidestLine()
-{
+int TTerminal::WidestLine() {
     if (!m_widthKnown) {
         m_widestLine = 0;
         for (std::size_t i = 0; i < m_buffer.LineCount(); ++i)
@@ -60,13 +55,11 @@ int TTerminal::WidestLine()
     return m_widestLine;
 }
 
-TPoint TTerminal::Limit()
-{
+TPoint TTerminal::Limit() {
     return {WidestLine(), static_cast<int>(m_buffer.LineCount())};
 }
 
-void TTerminal::UpdateScrollBars()
-{
+void TTerminal::UpdateScrollBars() {
     const TPoint limit = Limit();
     const TPoint size = Bounds().Size();
     const int maxX = std::max(0, limit.x - size.x);
@@ -78,24 +71,20 @@ void TTerminal::UpdateScrollBars()
         m_vertical->SetParams(m_delta.y, 0, maxY, std::max(1, size.y - 1), 1);
 }
 
-void TTerminal::ScrollTo(int x, int y)
-{
+void TTerminal::ScrollTo(int x, int y) {
     m_delta = {x, y};
     UpdateScrollBars();
 }
 
-void TTerminal::OwnerResized(TPoint size)
-{
+void TTerminal::OwnerResized(TPoint size) {
     SetBounds({1, 1, size.x - 1, size.y - 1});
 }
 
-void TTerminal::BoundsChanged()
-{
+void TTerminal::BoundsChanged() {
     UpdateScrollBars();
 }
 
-void TTerminal::Draw(TCanvas& canvas) const
-{
+void TTerminal::Draw(TCanvas& canvas) const {
     const TPoint size = Bounds().Size();
     canvas.Fill({0, 0, size.x, size.y}, U' ', TColorRole::TerminalText);
     for (int row = 0; row < size.y; ++row) {
@@ -112,14 +101,14 @@ void TTerminal::Draw(TCanvas& canvas) const
             if (x >= 0)
                 canvas.Put({x, row}, ch, TColorRole::TerminalText);
             else if (x + width > 0)
-                canvas.Put({0, row}, U' ', TColorRole::TerminalText);  // right half of a cut wide character
+                canvas.Put({0, row}, U' ',
+                           TColorRole::TerminalText); // right half of a cut wide character
             column += width;
         }
     }
 }
 
-bool TTerminal::HandleMouse(TMouseAction action, TPoint)
-{
+bool TTerminal::HandleMouse(TMouseAction action, TPoint) {
     if (action == TMouseAction::WheelUp || action == TMouseAction::WheelDown) {
         if (m_vertical)
             m_vertical->HandleMouse(action, {});

@@ -4,19 +4,18 @@
 
 namespace textwin {
 
-TTerminalBuffer::TTerminalBuffer(std::size_t size) : m_buffer(std::max<std::size_t>(size, 1), '\0') {}
+TTerminalBuffer::TTerminalBuffer(std::size_t size)
+    : m_buffer(std::max<std::size_t>(size, 1), '\0') {}
 
-std::size_t TTerminalBuffer::UsedBytes() const
-{
+std::size_t TTerminalBuffer::UsedBytes() const {
     return m_write >= m_oldest ? m_write - m_oldest : m_buffer.size() - m_oldest + m_write;
 }
 
-bool TTerminalBuffer::CanInsert(std::size_t amount) const
-{
+bool TTerminalBuffer::CanInsert(std::size_t amount) const {
     // With write position W, oldest position B and size S the text fits when B > T, where
     // T = W + A if W < B and T = W - S + A otherwise; signed and wide, so nothing overflows.
     if (amount >= m_buffer.size())
-        return false;  // more than the buffer can ever hold; also keeps the sums below small
+        return false; // more than the buffer can ever hold; also keeps the sums below small
     const auto w = static_cast<long long>(m_write);
     const auto b = static_cast<long long>(m_oldest);
     const auto s = static_cast<long long>(m_buffer.size());
@@ -25,8 +24,7 @@ bool TTerminalBuffer::CanInsert(std::size_t amount) const
     return b > t;
 }
 
-void TTerminalBuffer::DropOldestLine()
-{
+void TTerminalBuffer::DropOldestLine() {
     while (m_oldest != m_write) {
         const char ch = m_buffer[m_oldest];
         m_oldest = Next(m_oldest);
@@ -37,8 +35,7 @@ void TTerminalBuffer::DropOldestLine()
     }
 }
 
-void TTerminalBuffer::Store(std::string_view text)
-{
+void TTerminalBuffer::Store(std::string_view text) {
     const std::size_t first = std::min(text.size(), m_buffer.size() - m_write);
     std::copy_n(text.data(), first, m_buffer.data() + m_write);
     std::copy_n(text.data() + first, text.size() - first, m_buffer.data());
@@ -46,13 +43,13 @@ void TTerminalBuffer::Store(std::string_view text)
     m_lineFeeds += static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
 }
 
-std::size_t TTerminalBuffer::Write(std::string_view text)
-{
+std::size_t TTerminalBuffer::Write(std::string_view text) {
     std::string withoutReturns;
     std::string_view kept = text;
     if (kept.find('\r') != std::string_view::npos) {
         withoutReturns.reserve(text.size());
-        std::copy_if(text.begin(), text.end(), std::back_inserter(withoutReturns), [](char ch) { return ch != '\r'; });
+        std::copy_if(text.begin(), text.end(), std::back_inserter(withoutReturns),
+                     [](char ch) { return ch != '\r'; });
         kept = withoutReturns;
     }
     // At most size - 1 bytes can ever be held; a longer write is cut to that, so that making
@@ -66,30 +63,29 @@ std::size_t TTerminalBuffer::Write(std::string_view text)
     return kept.size();
 }
 
-void TTerminalBuffer::RebuildIndex() const
-{
+void TTerminalBuffer::RebuildIndex() const {
     m_linear = Contents();
     m_lineStarts.clear();
     m_lineStarts.reserve(m_lineFeeds + 1);
     m_lineStarts.push_back(0);
-    for (std::size_t i = m_linear.find('\n'); i != std::string::npos; i = m_linear.find('\n', i + 1))
+    for (std::size_t i = m_linear.find('\n'); i != std::string::npos;
+         i = m_linear.find('\n', i + 1))
         m_lineStarts.push_back(i + 1);
     m_indexValid = true;
 }
 
-std::string_view TTerminalBuffer::Line(std::size_t index) const
-{
+std::string_view TTerminalBuffer::Line(std::size_t index) const {
     if (!m_indexValid)
         RebuildIndex();
     if (index >= m_lineStarts.size())
         return {};
     const std::size_t start = m_lineStarts[index];
-    const std::size_t end = index + 1 < m_lineStarts.size() ? m_lineStarts[index + 1] - 1 : m_linear.size();
+    const std::size_t end =
+        index + 1 < m_lineStarts.size() ? m_lineStarts[index + 1] - 1 : m_linear.size();
     return std::string_view(m_linear).substr(start, end - start);
 }
 
-std::string TTerminalBuffer::Contents() const
-{
+std::string TTerminalBuffer::Contents() const {
     std::string text;
     text.reserve(UsedBytes());
     if (m_write >= m_oldest) {

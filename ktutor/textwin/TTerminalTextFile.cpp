@@ -2,8 +2,7 @@
 
 namespace textwin {
 
-void TTerminalTextFile::Write(std::string_view text)
-{
+void TTerminalTextFile::Write(std::string_view text) {
     for (std::size_t end = text.find('\n'); end != std::string_view::npos; end = text.find('\n')) {
         m_pending.append(text.substr(0, end + 1));
         Flush();
@@ -12,15 +11,13 @@ void TTerminalTextFile::Write(std::string_view text)
     m_pending.append(text);
 }
 
-void TTerminalTextFile::WriteLine(std::string_view text)
-{
+void TTerminalTextFile::WriteLine(std::string_view text) {
     m_pending.append(text);
     m_pending += '\n';
     Flush();
 }
 
-void TTerminalTextFile::Flush()
-{
+void TTerminalTextFile::Flush() {
     if (m_pending.empty())
         return;
     m_terminal.Write(m_pending);

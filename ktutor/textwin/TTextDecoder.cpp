@@ -6,7 +6,7 @@ namespace textwin {
 namespace {
 
 constexpr std::array<char16_t, 32> kControlGlyphs = {
-    u' ',    u'\u263A', u'\u263B', u'\u2665', u'\u2666', u'\u2663', u'\u2660', u'\u2022',
+    u' ',      u'\u263A', u'\u263B', u'\u2665', u'\u2666', u'\u2663', u'\u2660', u'\u2022',
     u'\u25D8', u'\u25CB', u'\u25D9', u'\u2642', u'\u2640', u'\u266A', u'\u266B', u'\u263C',
     u'\u25BA', u'\u25C4', u'\u2195', u'\u203C', u'\u00B6', u'\u00A7', u'\u25AC', u'\u21A8',
     u'\u2191', u'\u2193', u'\u2192', u'\u2190', u'\u221F', u'\u2194', u'\u25B2', u'\u25BC'};
@@ -35,20 +35,18 @@ struct TRange {
 };
 
 constexpr TRange kZeroWidth[] = {
-    {0x0300, 0x036F}, {0x0483, 0x0489}, {0x0591, 0x05BD}, {0x0610, 0x061A}, {0x064B, 0x065F},
-    {0x0E31, 0x0E31}, {0x0E34, 0x0E3A}, {0x1AB0, 0x1AFF}, {0x1DC0, 0x1DFF}, {0x200B, 0x200F},
-    {0x2028, 0x202E}, {0x2060, 0x206F}, {0x20D0, 0x20FF}, {0xFE00, 0xFE0F}, {0xFE20, 0xFE2F},
+    {0x0300, 0x036F}, {0x0483, 0x0489},  {0x0591, 0x05BD}, {0x0610, 0x061A}, {0x064B, 0x065F},
+    {0x0E31, 0x0E31}, {0x0E34, 0x0E3A},  {0x1AB0, 0x1AFF}, {0x1DC0, 0x1DFF}, {0x200B, 0x200F},
+    {0x2028, 0x202E}, {0x2060, 0x206F},  {0x20D0, 0x20FF}, {0xFE00, 0xFE0F}, {0xFE20, 0xFE2F},
     {0xFEFF, 0xFEFF}, {0xE0000, 0xE0FFF}};
 
-constexpr TRange kWide[] = {
-    {0x1100, 0x115F}, {0x2E80, 0x303E}, {0x3041, 0x33FF}, {0x3400, 0x4DBF}, {0x4E00, 0x9FFF},
-    {0xA000, 0xA4CF}, {0xAC00, 0xD7A3}, {0xF900, 0xFAFF}, {0xFE30, 0xFE4F}, {0xFF00, 0xFF60},
-    {0xFFE0, 0xFFE6}, {0x1F300, 0x1F64F}, {0x1F900, 0x1F9FF}, {0x20000, 0x2FFFD},
-    {0x30000, 0x3FFFD}};
+constexpr TRange kWide[] = {{0x1100, 0x115F},   {0x2E80, 0x303E},   {0x3041, 0x33FF},
+                            {0x3400, 0x4DBF},   {0x4E00, 0x9FFF},   {0xA000, 0xA4CF},
+                            {0xAC00, 0xD7A3},   {0xF900, 0xFAFF},   {0xFE30, 0xFE4F},
+                            {0xFF00, 0xFF60},   {0xFFE0, 0xFFE6},   {0x1F300, 0x1F64F},
+                            {0x1F900, 0x1F9FF}, {0x20000, 0x2FFFD}, {0x30000, 0x3FFFD}};
 
-template <std::size_t N>
-bool InRanges(const TRange (&ranges)[N], char32_t ch)
-{
+template <std::size_t N> bool InRanges(const TRange (&ranges)[N], char32_t ch) {
     for (const TRange& r : ranges)
         if (ch >= r.first && ch <= r.last)
             return true;
@@ -56,14 +54,13 @@ bool InRanges(const TRange (&ranges)[N], char32_t ch)
 }
 
 // The character shown for a decoded code point, or 0 when it takes no cell.
-char32_t VisibleChar(char32_t ch)
-{
+char32_t VisibleChar(char32_t ch) {
     if (ch < 0x20)
         return kControlGlyphs[ch];
     if (ch == 0x7F)
         return U'\u2302';
     if (ch >= 0x80 && ch < 0xA0)
-        return U'?';  // C1 controls: some terminals act on them
+        return U'?'; // C1 controls: some terminals act on them
     if (CharWidth(ch) == 0)
         return 0;
     return ch;
@@ -71,8 +68,7 @@ char32_t VisibleChar(char32_t ch)
 
 } // namespace
 
-char32_t Cp437ToUnicode(unsigned char byte)
-{
+char32_t Cp437ToUnicode(unsigned char byte) {
     if (byte < 0x20)
         return kControlGlyphs[byte];
     if (byte == 0x7F)
@@ -82,8 +78,7 @@ char32_t Cp437ToUnicode(unsigned char byte)
     return kHighGlyphs[byte - 0x80];
 }
 
-int CharWidth(char32_t ch)
-{
+int CharWidth(char32_t ch) {
     // Latin text, and the arrows, box drawing, blocks and shapes the screen is drawn with.
     if (ch < 0x300 || (ch >= 0x2190 && ch < 0x2800))
         return 1;
@@ -94,8 +89,7 @@ int CharWidth(char32_t ch)
     return 1;
 }
 
-void AppendUtf8(std::string& out, char32_t ch)
-{
+void AppendUtf8(std::string& out, char32_t ch) {
     if (ch < 0x80) {
         out += static_cast<char>(ch);
     } else if (ch < 0x800) {
@@ -113,8 +107,7 @@ void AppendUtf8(std::string& out, char32_t ch)
     }
 }
 
-TUtf8Step DecodeUtf8(std::string_view text, std::size_t& pos, char32_t& out)
-{
+TUtf8Step DecodeUtf8(std::string_view text, std::size_t& pos, char32_t& out) {
     const auto byteAt = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char lead = byteAt(pos);
     if (lead < 0x80) {
@@ -164,8 +157,7 @@ TUtf8Step DecodeUtf8(std::string_view text, std::size_t& pos, char32_t& out)
     return TUtf8Step::Ok;
 }
 
-std::u32string Utf8ToCodePoints(std::string_view utf8)
-{
+std::u32string Utf8ToCodePoints(std::string_view utf8) {
     std::u32string result;
     std::size_t pos = 0;
     while (pos < utf8.size()) {
@@ -180,8 +172,7 @@ std::u32string Utf8ToCodePoints(std::string_view utf8)
     return result;
 }
 
-std::u32string DecodeDisplayLine(std::string_view bytes, TTextEncoding encoding)
-{
+std::u32string DecodeDisplayLine(std::string_view bytes, TTextEncoding encoding) {
     std::u32string chars;
     int column = 0;
     std::size_t pos = 0;
@@ -218,8 +209,7 @@ std::u32string DecodeDisplayLine(std::string_view bytes, TTextEncoding encoding)
     return chars;
 }
 
-int DisplayWidth(std::u32string_view chars)
-{
+int DisplayWidth(std::u32string_view chars) {
     int width = 0;
     for (char32_t ch : chars)
         width += CharWidth(ch);

@@ -7,8 +7,7 @@
 
 namespace textwin {
 
-void TUtf8Validator::Feed(std::string_view piece)
-{
+void TUtf8Validator::Feed(std::string_view piece) {
     if (!m_valid)
         return;
     std::size_t start = 0;

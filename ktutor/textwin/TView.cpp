@@ -2,8 +2,7 @@
 
 namespace textwin {
 
-void TView::SetBounds(const TRect& bounds)
-{
+void TView::SetBounds(const TRect& bounds) {
     if (bounds == m_bounds)
         return;
     m_bounds = bounds;

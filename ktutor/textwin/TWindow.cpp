@@ -7,19 +7,15 @@
 namespace textwin {
 
 TWindow::TWindow(const TRect& bounds, std::string title, int number)
-    : m_bounds(bounds), m_title(std::move(title)), m_number(number), m_zoomRect(bounds)
-{
-}
+    : m_bounds(bounds), m_title(std::move(title)), m_number(number), m_zoomRect(bounds) {}
 
-void TWindow::Locate(const TRect& bounds)
-{
+void TWindow::Locate(const TRect& bounds) {
     m_bounds = bounds;
     for (auto& view : m_views)
         view->OwnerResized(m_bounds.Size());
 }
 
-void TWindow::Zoom(const TRect& desktopExtent)
-{
+void TWindow::Zoom(const TRect& desktopExtent) {
     if (m_bounds != desktopExtent) {
         m_zoomRect = m_bounds;
         Locate(desktopExtent);
@@ -31,8 +27,7 @@ void TWindow::Zoom(const TRect& desktopExtent)
 namespace {
 
 // The rectangle moved and shrunk as little as needed to lie within `extent`.
-TRect KeptWithin(const TRect& r, const TRect& extent)
-{
+TRect KeptWithin(const TRect& r, const TRect& extent) {
     const int w = std::clamp(r.Width(), 1, std::max(1, extent.Width()));
     const int h = std::clamp(r.Height(), 1, std::max(1, extent.Height()));
     const int x = std::clamp(r.a.x, extent.a.x, std::max(extent.a.x, extent.b.x - w));
@@ -42,8 +37,7 @@ TRect KeptWithin(const TRect& r, const TRect& extent)
 
 } // namespace
 
-void TWindow::DesktopResized(const TRect& oldExtent, const TRect& newExtent)
-{
+void TWindow::DesktopResized(const TRect& oldExtent, const TRect& newExtent) {
     m_zoomRect = KeptWithin(m_zoomRect, newExtent);
     if (IsZoomed(oldExtent))
         Locate(newExtent);
@@ -51,13 +45,11 @@ void TWindow::DesktopResized(const TRect& oldExtent, const TRect& newExtent)
         Locate(KeptWithin(m_bounds, newExtent));
 }
 
-TScrollBar* TWindow::StandardScrollBar(TScrollBar::TOrientation orientation)
-{
+TScrollBar* TWindow::StandardScrollBar(TScrollBar::TOrientation orientation) {
     return Insert(std::make_unique<TScrollBar>(orientation));
 }
 
-void TWindow::DrawFrame(TCanvas& canvas, bool zoomed) const
-{
+void TWindow::DrawFrame(TCanvas& canvas, bool zoomed) const {
     const int w = m_bounds.Width();
     const int h = m_bounds.Height();
     const bool dragging = m_drag == TDrag::Move || m_drag == TDrag::Resize;
@@ -112,8 +104,7 @@ void TWindow::DrawFrame(TCanvas& canvas, bool zoomed) const
     canvas.Put({w - 1, h - 1}, U'\u2518', TColorRole::WindowFrameIcon);
 }
 
-void TWindow::Draw(TCanvas& desktopCanvas, const TRect& desktopExtent) const
-{
+void TWindow::Draw(TCanvas& desktopCanvas, const TRect& desktopExtent) const {
     // The shadow: two columns to the right and one row below.
     desktopCanvas.Shade({m_bounds.b.x, m_bounds.a.y + 1, m_bounds.b.x + 2, m_bounds.b.y + 1});
     desktopCanvas.Shade({m_bounds.a.x + 2, m_bounds.b.y, m_bounds.b.x, m_bounds.b.y + 1});
@@ -125,24 +116,22 @@ void TWindow::Draw(TCanvas& desktopCanvas, const TRect& desktopExtent) const
     }
 }
 
-bool TWindow::HandleKey(const TKeyEvent& key)
-{
+bool TWindow::HandleKey(const TKeyEvent& key) {
     for (auto& view : m_views)
         if (view->HandleKey(key))
             return true;
     return false;
 }
 
-TView* TWindow::ViewAt(TPoint local) const
-{
+TView* TWindow::ViewAt(TPoint local) const {
     for (auto it = m_views.rbegin(); it != m_views.rend(); ++it)
         if ((*it)->Bounds().Contains(local))
             return it->get();
     return nullptr;
 }
 
-TWindow::TMouseResult TWindow::HandleMouse(TMouseAction action, TPoint where, const TRect& desktopExtent)
-{
+TWindow::TMouseResult TWindow::HandleMouse(TMouseAction action, TPoint where,
+                                           const TRect& desktopExtent) {
     const TPoint local = where - m_bounds.a;
     const int w = m_bounds.Width();
     const int h = m_bounds.Height();
@@ -186,14 +175,17 @@ TWindow::TMouseResult TWindow::HandleMouse(TMouseAction action, TPoint where, co
         } else if (m_drag == TDrag::Move) {
             // Keep the top edge on the desktop and at least two columns of the window in view.
             const TPoint origin = where - m_dragOffset;
-            const int x = std::clamp(origin.x, desktopExtent.a.x + 2 - w, std::max(desktopExtent.a.x, desktopExtent.b.x - 2));
-            const int y = std::clamp(origin.y, desktopExtent.a.y, std::max(desktopExtent.a.y, desktopExtent.b.y - 1));
+            const int x = std::clamp(origin.x, desktopExtent.a.x + 2 - w,
+                                     std::max(desktopExtent.a.x, desktopExtent.b.x - 2));
+            const int y = std::clamp(origin.y, desktopExtent.a.y,
+                                     std::max(desktopExtent.a.y, desktopExtent.b.y - 1));
             Locate(TRect::FromSize({x, y}, m_bounds.Size()));
         } else if (m_drag == TDrag::Resize) {
             const TPoint size = local + m_dragOffset;
             const int maxW = std::max(kMinimumSize.x, desktopExtent.b.x - m_bounds.a.x);
             const int maxH = std::max(kMinimumSize.y, desktopExtent.b.y - m_bounds.a.y);
-            Locate(TRect::FromSize(m_bounds.a, {std::clamp(size.x, kMinimumSize.x, maxW), std::clamp(size.y, kMinimumSize.y, maxH)}));
+            Locate(TRect::FromSize(m_bounds.a, {std::clamp(size.x, kMinimumSize.x, maxW),
+                                                std::clamp(size.y, kMinimumSize.y, maxH)}));
         }
         return m_drag == TDrag::None ? TMouseResult::Ignored : TMouseResult::Captured;
     case TMouseAction::Release:

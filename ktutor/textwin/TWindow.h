@@ -38,9 +38,7 @@ public:
     // is kept on it.
     void DesktopResized(const TRect& oldExtent, const TRect& newExtent);
 
-    template <class TViewType>
-    TViewType* Insert(std::unique_ptr<TViewType> view)
-    {
+    template <class TViewType> TViewType* Insert(std::unique_ptr<TViewType> view) {
         TViewType* raw = view.get();
         raw->OwnerResized(m_bounds.Size());
         m_views.push_back(std::move(view));

@@ -58,12 +58,11 @@ void LoadSettings(const std::function<void(int)>& selectBackgroundStyle,
 }
 
 bool SaveSettings() {
-    bool ok = WritePrivateProfileString(LoadResString(IDS_COLOR_SECTION),
-                                        LoadResString(IDS_COLOR_ITEM),
-                                        std::to_string(BackgroundStyle), kProfileFileName);
-    ok = WritePrivateProfileString(LoadResString(IDS_PRINT_SECTION),
-                                   LoadResString(IDS_PRINT_ITEM), std::to_string(PrintWeight),
-                                   kProfileFileName) &&
+    bool ok =
+        WritePrivateProfileString(LoadResString(IDS_COLOR_SECTION), LoadResString(IDS_COLOR_ITEM),
+                                  std::to_string(BackgroundStyle), kProfileFileName);
+    ok = WritePrivateProfileString(LoadResString(IDS_PRINT_SECTION), LoadResString(IDS_PRINT_ITEM),
+                                   std::to_string(PrintWeight), kProfileFileName) &&
          ok;
     ok = WritePrivateProfileString(LoadResString(IDS_PRINT_SIZE_SECTION),
                                    LoadResString(IDS_PRINT_SIZE_ITEM), std::to_string(PrintSize),

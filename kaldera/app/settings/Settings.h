@@ -8,8 +8,8 @@
 // The profile file, in the user's configuration folder.
 constexpr const char* kProfileFileName = "KALDERA.INI";
 
-bool IsBackgroundStyle(int value);  // 0 - 4
-bool IsPrintWeight(int value);      // 400, 700, 900
+bool IsBackgroundStyle(int value); // 0 - 4
+bool IsPrintWeight(int value);     // 400, 700, 900
 // A stored print size as used: 10, 8, 6, 5 or 3; anything else gives 8.
 int PrintSizeFromProfile(int value);
 // Options menu position of a print weight (6, 7, 8), -1 for other values.

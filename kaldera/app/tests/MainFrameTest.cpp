@@ -9,17 +9,17 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QElapsedTimer>
 #include <QApplication>
-#include <QLabel>
-#include <QMenu>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMainWindow>
+#include <QMenu>
 #include <QScreen>
 #include <QTest>
-#include <QToolBar>
 #include <QTimer>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -63,8 +63,7 @@ protected:
     }
     void Command(int id) { frame->OnCommand(BN_CLICKED, id); }
     bool Checked(int position) {
-        return (frame->OptionsMenu()->GetMenuState(static_cast<unsigned>(position),
-                                                   MF_BYPOSITION) &
+        return (frame->OptionsMenu()->GetMenuState(static_cast<unsigned>(position), MF_BYPOSITION) &
                 MF_CHECKED) != 0;
     }
     std::vector<int> CheckedOptions() {
@@ -93,20 +92,35 @@ TEST_F(MainFrameFixture, MenuBarHoldsEveryItem) {
     const std::vector<std::pair<std::string, std::vector<std::pair<std::string, int>>>> menus = {
         {"&File", {{"&About KALDERA...", 57664}, {"P&rint Setup...", 57606}, {"E&xit", 57665}}},
         {"&Calculus",
-         {{"&Chain Rule", 32768}, {"&Derivatives", 32769}, {"&Polynomial Intersection", 32770},
-          {"&Trapezoidal Rule", 32771}, {"&Simpson Rule", 32772}}},
+         {{"&Chain Rule", 32768},
+          {"&Derivatives", 32769},
+          {"&Polynomial Intersection", 32770},
+          {"&Trapezoidal Rule", 32771},
+          {"&Simpson Rule", 32772}}},
         {"&Matrix",
-         {{"&Crammer's Rule", 32775}, {"&Gaussian Elimination", 32776},
-          {"&Inverse of Matrix", 32777}, {"&Matrix Operations", 32778}}},
+         {{"&Crammer's Rule", 32775},
+          {"&Gaussian Elimination", 32776},
+          {"&Inverse of Matrix", 32777},
+          {"&Matrix Operations", 32778}}},
         {"M&isc",
-         {{"&Base Conversion", 32782}, {"&Quadratic Equation", 32783},
-          {"&Trigonometry Functions", 32781}, {"&Equation of a Line", 32784},
-          {"&Linear Equation Solving", 32785}, {"&User-Defined Function", 32786}, {"", 0},
+         {{"&Base Conversion", 32782},
+          {"&Quadratic Equation", 32783},
+          {"&Trigonometry Functions", 32781},
+          {"&Equation of a Line", 32784},
+          {"&Linear Equation Solving", 32785},
+          {"&User-Defined Function", 32786},
+          {"", 0},
           {"&Graph Setup", 32787}}},
         {"&Options",
-         {{"&Plain Gray", 32791}, {"Pattern &1", 32792}, {"Pattern &2", 32793},
-          {"Pattern &3", 32794}, {"Pattern &4", 32795}, {"", 0}, {"&Normal Print", 32796},
-          {"&Bold Print", 32797}, {"&Extra Bold Print", 32798}}},
+         {{"&Plain Gray", 32791},
+          {"Pattern &1", 32792},
+          {"Pattern &2", 32793},
+          {"Pattern &3", 32794},
+          {"Pattern &4", 32795},
+          {"", 0},
+          {"&Normal Print", 32796},
+          {"&Bold Print", 32797},
+          {"&Extra Bold Print", 32798}}},
         {"&Help", {{"&Index", 57666}, {"&Using Help", 57667}}},
     };
     ASSERT_EQ(bar->GetMenuItemCount(), static_cast<int>(menus.size()));

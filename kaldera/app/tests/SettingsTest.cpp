@@ -29,9 +29,7 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(m_dir); }
 
-    void WriteFile(const std::string& text) {
-        std::ofstream(m_dir / kProfileFileName) << text;
-    }
+    void WriteFile(const std::string& text) { std::ofstream(m_dir / kProfileFileName) << text; }
     std::string ReadFile() const {
         std::ifstream in(m_dir / kProfileFileName);
         std::stringstream s;

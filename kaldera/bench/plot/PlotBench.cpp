@@ -64,7 +64,7 @@ public:
         }
         m_plot = std::make_unique<CPlotWnd>(
             nullptr, PlotDescriptionFromFacts(TrigPlotFacts(), std::move(curves),
-                                       [this] { return TrigEquationText(m_input); }));
+                                              [this] { return TrigEquationText(m_input); }));
         ResizeClient(*m_plot, width, height);
         QCoreApplication::processEvents();
     }
@@ -214,11 +214,11 @@ void Summary(const CCollectingReporter& reporter) {
         const double ours = reporter.Ms("BM_PlotWindowPaint/" + std::to_string(zoom));
         const int samples = kWidth * zoom;
         // The same x and y ranges as the window: one pixel is zoom function units.
-        const std::optional<double> gnuplot = TimeGnuplotTrig(
-            kWidth, kHeight, samples, kWidth / 2 * zoom, (kHeight - 28) / 2 * zoom,
-            TempDir().filePath("gnuplot.png").toStdString(), 3);
-        std::printf("paint 1920x1080, zoom out %d (%d samples a curve): %.2f ms [< %d ms]",
-                    zoom, samples, ours, zoom == 1 ? 5 : 60);
+        const std::optional<double> gnuplot =
+            TimeGnuplotTrig(kWidth, kHeight, samples, kWidth / 2 * zoom, (kHeight - 28) / 2 * zoom,
+                            TempDir().filePath("gnuplot.png").toStdString(), 3);
+        std::printf("paint 1920x1080, zoom out %d (%d samples a curve): %.2f ms [< %d ms]", zoom,
+                    samples, ours, zoom == 1 ? 5 : 60);
         if (gnuplot) {
             std::printf("; gnuplot %.2f ms, gnuplot / ours = %.1f\n", *gnuplot * 1000,
                         *gnuplot * 1000 / ours);
@@ -228,8 +228,8 @@ void Summary(const CCollectingReporter& reporter) {
     }
     for (int zoom : {1, 100}) {
         const std::string name = "BM_PrintPlotToPdf/" + std::to_string(zoom);
-        std::printf("print to PDF, zoom out %d: %.2f ms [< 300 ms], %.0f KiB [< 1024 KiB]\n",
-                    zoom, reporter.Ms(name), reporter.Counter(name + ":pdf_bytes") / 1024);
+        std::printf("print to PDF, zoom out %d: %.2f ms [< 300 ms], %.0f KiB [< 1024 KiB]\n", zoom,
+                    reporter.Ms(name), reporter.Counter(name + ":pdf_bytes") / 1024);
     }
     std::printf("keystroke to repainted plot, zoom 1: %.2f ms [< 16 ms]\n",
                 reporter.Ms("BM_KeystrokeToRepaintedPlot"));
@@ -238,8 +238,8 @@ void Summary(const CCollectingReporter& reporter) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
-                                                                    : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     const QByteArray config = TempDir().path().toUtf8();
     qputenv("XDG_CONFIG_HOME", config);
     QApplication app(argc, argv);

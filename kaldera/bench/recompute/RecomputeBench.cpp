@@ -32,9 +32,9 @@ void BM_BaseConversionKeystroke(benchmark::State& state) {
         state.SkipWithError("the fields did not follow the keystrokes");
     }
     state.SetItemsProcessed(state.iterations() * 2);
-    state.counters["seconds_per_keystroke"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * 2,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["seconds_per_keystroke"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * 2,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     dialog.DestroyWindow();
 }
 BENCHMARK(BM_BaseConversionKeystroke)->Unit(benchmark::kMicrosecond);

@@ -126,7 +126,8 @@ void Trapezoid(QPainter& p) {
     const double xs[] = {3.5, 7.0, 10.5, 14.0};
     const double ys[] = {8.5, 4.6, 4.2, 6.0};
     for (int i = 0; i < 3; ++i) {
-        const QPointF quad[] = {{xs[i], 12}, {xs[i], ys[i]}, {xs[i + 1], ys[i + 1]}, {xs[i + 1], 12}};
+        const QPointF quad[] = {
+            {xs[i], 12}, {xs[i], ys[i]}, {xs[i + 1], ys[i + 1]}, {xs[i + 1], 12}};
         p.drawPolygon(quad, 4);
     }
 }
@@ -248,9 +249,8 @@ void ContextHelp(QPainter& p) {
     p.drawText(QRectF(8, 1, 8, 13), Qt::AlignCenter, QStringLiteral("?"));
 }
 
-const Glyph kToolbarGlyphs[] = {ChainRule, Trapezoid, Simpson,   Gaussian, MatrixInverse,
-                                Cramer,    Quadratic, Line,      Trig,     UserFunction,
-                                ContextHelp};
+const Glyph kToolbarGlyphs[] = {ChainRule, Trapezoid, Simpson, Gaussian,     MatrixInverse, Cramer,
+                                Quadratic, Line,      Trig,    UserFunction, ContextHelp};
 constexpr int kToolbarImages = 11;
 
 void PaintToolbar(QPainter& p) {

@@ -18,15 +18,16 @@ bool CBitmapButton::AutoLoad(int id, CWnd* parent) {
     return true;
 }
 
-bool CBitmapButton::LoadBitmaps(std::string_view up, std::string_view down,
-                                std::string_view focus, std::string_view disabled) {
+bool CBitmapButton::LoadBitmaps(std::string_view up, std::string_view down, std::string_view focus,
+                                std::string_view disabled) {
     auto* button = dynamic_cast<CPictureButton*>(GetSafeHwnd());
     if (!button || !HasBitmap(up)) {
         return false;
     }
     auto name = [](std::string_view n) {
-        return !n.empty() && HasBitmap(n) ? QString::fromUtf8(n.data(), static_cast<qsizetype>(n.size()))
-                                          : QString();
+        return !n.empty() && HasBitmap(n)
+                   ? QString::fromUtf8(n.data(), static_cast<qsizetype>(n.size()))
+                   : QString();
     };
     button->SetBitmaps(name(up), name(down), name(focus), name(disabled));
     return true;

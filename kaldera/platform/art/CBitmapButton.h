@@ -12,7 +12,7 @@
 class CBitmapButton : public CWnd {
 public:
     bool AutoLoad(int id, CWnd* parent);
-    bool LoadBitmaps(std::string_view up, std::string_view down = {},
-                     std::string_view focus = {}, std::string_view disabled = {});
+    bool LoadBitmaps(std::string_view up, std::string_view down = {}, std::string_view focus = {},
+                     std::string_view disabled = {});
     void SizeToContent();
 };

@@ -22,8 +22,10 @@ struct Drawn {
 };
 
 // The toolbar strip, for ordinary and high-density screens, and the main window's icon.
-constexpr Drawn kDrawnAhead[] = {{"2", 0, 1.0, "kToolbar1x"},  {"2", 0, 2.0, "kToolbar2x"},
-                                 {nullptr, 2, 1.0, "kIcon1x"}, {nullptr, 2, 2.0, "kIcon2x"},
+constexpr Drawn kDrawnAhead[] = {{"2", 0, 1.0, "kToolbar1x"},
+                                 {"2", 0, 2.0, "kToolbar2x"},
+                                 {nullptr, 2, 1.0, "kIcon1x"},
+                                 {nullptr, 2, 2.0, "kIcon2x"},
                                  {nullptr, 2, 4.0, "kIcon4x"}};
 
 } // namespace

@@ -28,8 +28,9 @@ std::vector<int> Curve(int k) {
     std::vector<int> ys(kSamples);
     for (int i = 0; i < kSamples; ++i) {
         const double x = (i - kSamples / 2) / 4000.0;
-        const double y = k == 0 ? 30000 * std::sin(x) : k == 1 ? 20000 * std::cos(3 * x)
-                                                               : 2000 * std::tan(x / 2);
+        const double y = k == 0   ? 30000 * std::sin(x)
+                         : k == 1 ? 20000 * std::cos(3 * x)
+                                  : 2000 * std::tan(x / 2);
         ys[static_cast<std::size_t>(i)] = -static_cast<int>(std::clamp(y, -20000.0, 20000.0)) * 2;
     }
     return ys;

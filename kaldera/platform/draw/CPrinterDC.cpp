@@ -21,8 +21,8 @@ int CPrinterDC::StartDoc(std::string_view documentName) {
     if (m_painter) {
         return 0; // one document per context
     }
-    m_printer.setDocName(QString::fromUtf8(documentName.data(),
-                                           static_cast<qsizetype>(documentName.size())));
+    m_printer.setDocName(
+        QString::fromUtf8(documentName.data(), static_cast<qsizetype>(documentName.size())));
     m_painter = std::make_unique<QPainter>();
     if (!m_painter->begin(&m_printer)) {
         m_painter.reset();

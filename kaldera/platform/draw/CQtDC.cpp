@@ -112,8 +112,8 @@ CQtDC::~CQtDC() {
 void CQtDC::Begin(QPainter& painter, const QPaintDevice& device) {
     m_painter = &painter;
     m_state->device = &device;
-    m_state->vector = device.devType() == QInternal::Printer ||
-                      device.devType() == QInternal::Picture;
+    m_state->vector =
+        device.devType() == QInternal::Printer || device.devType() == QInternal::Picture;
     m_painter->setRenderHint(QPainter::Antialiasing, false);
     m_painter->setRenderHint(QPainter::TextAntialiasing, true);
     m_painter->setBrushOrigin(0, 0);
@@ -159,8 +159,8 @@ void CQtDC::DeviceLine(CPoint from, CPoint to, const CPen& pen, int width) {
     State& s = *m_state;
     const QPoint a(from.x, from.y);
     const QPoint b(to.x, to.y);
-    const bool continues = s.batching && s.pen == pen && s.width == width && s.columnOpen &&
-                           s.last == a;
+    const bool continues =
+        s.batching && s.pen == pen && s.width == width && s.columnOpen && s.last == a;
     if (!continues) {
         Flush();
         s.batching = true;

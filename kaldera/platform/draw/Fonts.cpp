@@ -80,8 +80,8 @@ QFont MakeQFont(const CFont& request, int deviceHeight, int deviceWidth,
         const int natural = device ? QFontMetrics(font, device).averageCharWidth()
                                    : QFontMetrics(font).averageCharWidth();
         if (natural > 0) {
-            font.setStretch(std::clamp(
-                static_cast<int>(std::lround(100.0 * deviceWidth / natural)), 1, 4000));
+            font.setStretch(
+                std::clamp(static_cast<int>(std::lround(100.0 * deviceWidth / natural)), 1, 4000));
         }
     }
     return font;

@@ -24,7 +24,8 @@ bool CFrameWidget::event(QEvent* event) {
         return true;
     }
     if (event->type() == QEvent::WindowActivate) {
-        if (auto* frame = dynamic_cast<CFrameWnd*>(CWnd::FromHandle(this)); frame && frame->m_statusBar) {
+        if (auto* frame = dynamic_cast<CFrameWnd*>(CWnd::FromHandle(this));
+            frame && frame->m_statusBar) {
             frame->m_statusBar->UpdateIndicators();
         }
     }

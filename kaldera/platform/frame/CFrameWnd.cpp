@@ -2,9 +2,9 @@
 
 #include "BitmapRegistry.h"
 #include "CDialogWidget.h"
+#include "CFrameWidget.h"
 #include "CStatusBar.h"
 #include "CWinApp.h"
-#include "CFrameWidget.h"
 #include "FrameIds.h"
 #include "Help.h"
 #include "MenuBuilder.h"

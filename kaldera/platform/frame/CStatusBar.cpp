@@ -70,9 +70,9 @@ bool CStatusBar::SetIndicators(const int* ids, int count) {
             pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
             pane->setAlignment(Qt::AlignCenter);
             // As wide as its text, so the panes do not move when the text comes and goes.
-            pane->setMinimumWidth(
-                pane->fontMetrics().horizontalAdvance(QString::fromStdString(IndicatorText(ids[i]))) +
-                10);
+            pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(
+                                      QString::fromStdString(IndicatorText(ids[i]))) +
+                                  10);
             pane->setAccessibleName(QString::fromStdString(IndicatorText(ids[i])));
             bar->addPermanentWidget(pane);
         }

@@ -59,8 +59,8 @@ bool CToolBar::SetButtons(const int* ids, int count) {
             icon.addPixmap(strip1.copy(image * m_imageWidth, 0, m_imageWidth, m_imageHeight));
         }
         if (!strip2.isNull()) {
-            QPixmap sharp = strip2.copy(image * m_imageWidth * 2, 0, m_imageWidth * 2,
-                                        m_imageHeight * 2);
+            QPixmap sharp =
+                strip2.copy(image * m_imageWidth * 2, 0, m_imageWidth * 2, m_imageHeight * 2);
             sharp.setDevicePixelRatio(2.0);
             icon.addPixmap(sharp);
         }
@@ -69,7 +69,8 @@ bool CToolBar::SetButtons(const int* ids, int count) {
         const std::size_t nl = prompt.find('\n');
         const std::string status = prompt.substr(0, nl);
         const std::string tip = nl == std::string::npos ? status : prompt.substr(nl + 1);
-        auto* action = bar->addAction(icon, QString::fromStdString(tip.empty() ? std::to_string(id) : tip));
+        auto* action =
+            bar->addAction(icon, QString::fromStdString(tip.empty() ? std::to_string(id) : tip));
         action->setStatusTip(QString::fromStdString(status));
         action->setProperty("kalderaCommand", id);
         QWidget* window = m_frame->GetSafeHwnd();

@@ -20,5 +20,5 @@ constexpr int ID_INDICATOR_SCRL = 59139;
 
 // Strings the frame shows (from the program's string table, with these defaults).
 constexpr int AFX_IDS_APP_TITLE = 57344;
-constexpr int AFX_IDS_IDLEMESSAGE = 57345;   // "For Help, press F1"
+constexpr int AFX_IDS_IDLEMESSAGE = 57345;     // "For Help, press F1"
 constexpr int AFX_IDS_HELPMODEMESSAGE = 57346; // "Select an object on which to get Help"

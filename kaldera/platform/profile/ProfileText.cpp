@@ -215,8 +215,8 @@ bool IsValidName(std::string_view name, bool isSection) {
     if (isSection) {
         return name.find_first_of("[]") == std::string_view::npos;
     }
-    return name.find('=') == std::string_view::npos && name.front() != '[' &&
-           name.front() != ';' && name.front() != '#';
+    return name.find('=') == std::string_view::npos && name.front() != '[' && name.front() != ';' &&
+           name.front() != '#';
 }
 
 } // namespace profile_text

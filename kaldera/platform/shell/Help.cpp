@@ -3,10 +3,10 @@
 #include "MessageBox.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
@@ -109,8 +109,7 @@ std::string FindHelpFile() {
     if (QFileInfo::exists(besideProgram)) {
         return besideProgram.toStdString();
     }
-    const QString installed =
-        QStringLiteral(KALDERA_DATA_DIR "/") + QLatin1String(kHelpFileName);
+    const QString installed = QStringLiteral(KALDERA_DATA_DIR "/") + QLatin1String(kHelpFileName);
     if (QFileInfo::exists(installed)) {
         return installed.toStdString();
     }

@@ -47,11 +47,12 @@ std::vector<ButtonSpec> ButtonsOf(unsigned type) {
     case MB_OKCANCEL:
         return {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}};
     case MB_ABORTRETRYIGNORE:
-        return {{QMessageBox::Abort, IDABORT}, {QMessageBox::Retry, IDRETRY},
+        return {{QMessageBox::Abort, IDABORT},
+                {QMessageBox::Retry, IDRETRY},
                 {QMessageBox::Ignore, IDIGNORE}};
     case MB_YESNOCANCEL:
-        return {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO},
-                {QMessageBox::Cancel, IDCANCEL}};
+        return {
+            {QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}};
     case MB_YESNO:
         return {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}};
     case MB_RETRYCANCEL:
@@ -76,8 +77,7 @@ void SetMessageBoxHook(std::function<int(const MessageBoxInfo&)> hook) {
 }
 
 int MessageBox(CWnd* owner, std::string_view text, std::string_view caption, unsigned type) {
-    MessageBoxInfo info{std::string(text), caption.empty() ? Title() : std::string(caption),
-                        type};
+    MessageBoxInfo info{std::string(text), caption.empty() ? Title() : std::string(caption), type};
     if (Hook()) {
         return Hook()(info);
     }

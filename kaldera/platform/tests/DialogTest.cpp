@@ -1,11 +1,11 @@
-#include "CDialog.h"
+#include "Accessibility.h"
 #include "CDC.h"
+#include "CDialog.h"
 #include "CMenu.h"
 #include "CWinApp.h"
 #include "ControlClass.h"
 #include "DialogTemplate.h"
 #include "MenuTemplate.h"
-#include "Accessibility.h"
 #include "TestSupport.h"
 
 #include <QAccessible>
@@ -48,11 +48,11 @@ void RegisterTestTemplates() {
     };
     RegisterDialogTemplate(t);
 
-    RegisterMenuTemplate(MenuTemplate{
-        kMenu,
-        {Popup("&File", {MenuItem("&Print", 32790), MenuItem("Print &Setup", 57606),
-                         MenuSeparator(), MenuItem("&Exit", IDOK)}),
-         Popup("&Size", {MenuItem("&100%", 30000), MenuItem("&80%", 30001, true)})}});
+    RegisterMenuTemplate(
+        MenuTemplate{kMenu,
+                     {Popup("&File", {MenuItem("&Print", 32790), MenuItem("Print &Setup", 57606),
+                                      MenuSeparator(), MenuItem("&Exit", IDOK)}),
+                      Popup("&Size", {MenuItem("&100%", 30000), MenuItem("&80%", 30001, true)})}});
     DialogTemplate m;
     m.id = kMenuDialog;
     m.caption = "Graph";
@@ -98,12 +98,13 @@ private:
 
 // The notice handler is mapped, but answers only while mapsNotice is set: otherwise the test
 // sends the message to a dialog without it (the next class).
-const MessageMap CTestDlg::s_messageMap{&CDialog::s_messageMap, {
-    OnEnChange(110, &CTestDlg::OnChange110),
-    OnBnClicked(120, &CTestDlg::OnOther),
-    OnCbnSelChange(130, &CTestDlg::OnSelChange),
-    OnCommandRange(140, 143, &CTestDlg::OnRadio),
-}};
+const MessageMap CTestDlg::s_messageMap{&CDialog::s_messageMap,
+                                        {
+                                            OnEnChange(110, &CTestDlg::OnChange110),
+                                            OnBnClicked(120, &CTestDlg::OnOther),
+                                            OnCbnSelChange(130, &CTestDlg::OnSelChange),
+                                            OnCommandRange(140, 143, &CTestDlg::OnRadio),
+                                        }};
 
 class CNoticeDlg : public CTestDlg {
 public:
@@ -118,9 +119,10 @@ private:
     }
 };
 
-const MessageMap CNoticeDlg::s_messageMap{&CTestDlg::s_messageMap, {
-    OnMessage(WM_USER + 1, &CNoticeDlg::OnUserNotice),
-}};
+const MessageMap CNoticeDlg::s_messageMap{&CTestDlg::s_messageMap,
+                                          {
+                                              OnMessage(WM_USER + 1, &CNoticeDlg::OnUserNotice),
+                                          }};
 
 QWidget* Item(CDialog& dlg, int id) {
     return Widget(dlg.GetDlgItem(id));
@@ -269,7 +271,7 @@ TEST(Dialog, RadioGroupsAndCheckBoxes) {
         EXPECT_EQ(dlg.IsDlgButtonChecked(140), BST_CHECKED);
         EXPECT_EQ(dlg.IsDlgButtonChecked(141), BST_UNCHECKED);
         EXPECT_EQ(dlg.IsDlgButtonChecked(142), BST_CHECKED); // the other group stays
-        dlg.CheckRadioButton(140, 141, 0);                    // the program may clear all
+        dlg.CheckRadioButton(140, 141, 0);                   // the program may clear all
         EXPECT_EQ(dlg.IsDlgButtonChecked(140), BST_UNCHECKED);
         QTest::mouseClick(Item(dlg, 150), Qt::LeftButton);
         EXPECT_EQ(dlg.IsDlgButtonChecked(150), BST_CHECKED);
@@ -322,7 +324,8 @@ public:
     bool OnInitDialog() override {
         CTestDlg::OnInitDialog();
         for (int i = 0; i < 3; ++i) {
-            EXPECT_TRUE(cells[i].Create("edit", "12", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP,
+            EXPECT_TRUE(cells[i].Create("edit", "12",
+                                        WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP,
                                         CRect{10 + 40 * i, 150, 45 + 40 * i, 170}, this, 500 + i));
         }
         return true;
@@ -332,9 +335,10 @@ private:
     void OnCell(int id) { changed = id; }
 };
 
-const MessageMap CGridDlg::s_messageMap{&CTestDlg::s_messageMap, {
-    OnNotifyRange(EN_CHANGE, 500, 502, &CGridDlg::OnCell),
-}};
+const MessageMap CGridDlg::s_messageMap{&CTestDlg::s_messageMap,
+                                        {
+                                            OnNotifyRange(EN_CHANGE, 500, 502, &CGridDlg::OnCell),
+                                        }};
 } // namespace
 
 TEST(Dialog, ControlsCreatedAtRunTime) {
@@ -408,11 +412,13 @@ private:
     void OnPrintSize(int id) { sizes = id; }
 };
 
-const MessageMap CGraphDlg::s_messageMap{&CDialog::s_messageMap, {
-    // Inside a window class, CWnd::OnCommand hides the entry helper: qualify it.
-    ::OnCommand(32790, &CGraphDlg::OnPrint),
-    OnCommandRange(30000, 30004, &CGraphDlg::OnPrintSize),
-}};
+const MessageMap CGraphDlg::s_messageMap{
+    &CDialog::s_messageMap,
+    {
+        // Inside a window class, CWnd::OnCommand hides the entry helper: qualify it.
+        ::OnCommand(32790, &CGraphDlg::OnPrint),
+        OnCommandRange(30000, 30004, &CGraphDlg::OnPrintSize),
+    }};
 } // namespace
 
 // The plot window's situation: a modeless dialog with a menu, owned by the main window, keeps

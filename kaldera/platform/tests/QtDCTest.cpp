@@ -59,7 +59,7 @@ TEST(QtDC, LineToLeavesOutItsEndPoint) {
 TEST(QtDC, LinesInEveryDirectionPaintTheirStartButNotTheirEnd) {
     const struct {
         int x0, y0, x1, y1;
-    } lines[] = {{5, 5, 12, 5},  {12, 8, 5, 8},   {5, 10, 5, 18}, {8, 18, 8, 10},
+    } lines[] = {{5, 5, 12, 5},  {12, 8, 5, 8},    {5, 10, 5, 18},  {8, 18, 8, 10},
                  {20, 2, 26, 8}, {26, 18, 20, 12}, {30, 2, 33, 12}, {33, 20, 30, 12}};
     for (const auto& l : lines) {
         QImage image = White();
@@ -68,8 +68,10 @@ TEST(QtDC, LinesInEveryDirectionPaintTheirStartButNotTheirEnd) {
             dc.MoveTo(l.x0, l.y0);
             dc.LineTo(l.x1, l.y1);
         }
-        EXPECT_TRUE(IsBlack(image, l.x0, l.y0)) << l.x0 << "," << l.y0 << " -> " << l.x1 << "," << l.y1;
-        EXPECT_FALSE(IsBlack(image, l.x1, l.y1)) << l.x0 << "," << l.y0 << " -> " << l.x1 << "," << l.y1;
+        EXPECT_TRUE(IsBlack(image, l.x0, l.y0))
+            << l.x0 << "," << l.y0 << " -> " << l.x1 << "," << l.y1;
+        EXPECT_FALSE(IsBlack(image, l.x1, l.y1))
+            << l.x0 << "," << l.y0 << " -> " << l.x1 << "," << l.y1;
         int painted = 0;
         for (int y = 0; y < 40; ++y) {
             const std::string row = Row(image, y, 0, 40);
@@ -101,11 +103,11 @@ TEST(QtDC, RectangleWithOnePixelPenCoversLeftToRightMinusOne) {
         dc.SelectObject(CBrush::Solid(RGB(255, 0, 0)));
         dc.Rectangle(2, 3, 8, 9);
     }
-    EXPECT_EQ(Row(image, 3, 0, 10), "..######..");  // top edge: x 2 .. 7
-    EXPECT_EQ(Row(image, 8, 0, 10), "..######..");  // bottom edge y = 8 = bottom - 1
+    EXPECT_EQ(Row(image, 3, 0, 10), "..######.."); // top edge: x 2 .. 7
+    EXPECT_EQ(Row(image, 8, 0, 10), "..######.."); // bottom edge y = 8 = bottom - 1
     EXPECT_EQ(Row(image, 9, 0, 10), "..........");
-    EXPECT_TRUE(IsBlack(image, 7, 5));              // right edge at right - 1
-    EXPECT_EQ(image.pixel(3, 4), qRgb(255, 0, 0));  // interior filled with the brush
+    EXPECT_TRUE(IsBlack(image, 7, 5));             // right edge at right - 1
+    EXPECT_EQ(image.pixel(3, 4), qRgb(255, 0, 0)); // interior filled with the brush
     EXPECT_EQ(image.pixel(6, 7), qRgb(255, 0, 0));
 }
 
@@ -140,8 +142,8 @@ TEST(QtDC, FillRectIgnoresThePen) {
 TEST(QtDC, PatternBrushIsTiledFromTheDeviceOrigin) {
     CBrush::Tile tile{};
     for (int i = 0; i < 64; ++i) {
-        tile[static_cast<std::size_t>(i)] = (i % 8 + i / 8) % 3 == 0 ? RGB(0, 128, 128)
-                                                                     : RGB(192, 192, 192);
+        tile[static_cast<std::size_t>(i)] =
+            (i % 8 + i / 8) % 3 == 0 ? RGB(0, 128, 128) : RGB(192, 192, 192);
     }
     QImage image = White(40, 40);
     {
@@ -230,10 +232,10 @@ TEST(QtDC, TextOpaqueFillsTheCellsTransparentDoesNot) {
     }
     EXPECT_EQ(cellHeight, 13);
     EXPECT_GT(width, 8);
-    EXPECT_EQ(image.pixel(2, 2), qRgb(0, 255, 0));                    // cell corner
+    EXPECT_EQ(image.pixel(2, 2), qRgb(0, 255, 0)); // cell corner
     EXPECT_EQ(image.pixel(2 + width - 1, 2 + cellHeight - 1), qRgb(0, 255, 0));
     EXPECT_EQ(image.pixel(2 + width, 2), kWhite);
-    EXPECT_EQ(image.pixel(60, 2), kWhite);                            // no background
+    EXPECT_EQ(image.pixel(60, 2), kWhite); // no background
     bool red = false;
     for (int y = 2; y < 2 + cellHeight; ++y) {
         for (int x = 60; x < 60 + width; ++x) {
@@ -329,7 +331,7 @@ TEST(PrinterDC, PrintsOnePageToPdf) {
         EXPECT_GT(dc->GetDeviceCaps(VERTRES), width);
         EXPECT_EQ(dc->GetDeviceCaps(LOGPIXELSX), 300);
         EXPECT_GT(dc->GetTextExtent("123").cx, 0); // measures before the document starts
-        EXPECT_EQ(dc->StartPage(), 0);              // no page before StartDoc
+        EXPECT_EQ(dc->StartPage(), 0);             // no page before StartDoc
         ASSERT_GT(dc->StartDoc("DEDIRAZI"), 0);
         ASSERT_GT(dc->StartPage(), 0);
         dc->Rectangle(0, 0, 500, 500);

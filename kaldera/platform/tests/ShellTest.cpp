@@ -56,12 +56,11 @@ struct MessageBoxRecorder {
 };
 
 void RegisterShellTemplates() {
-    RegisterMenuTemplate(MenuTemplate{
-        kFrame,
-        {Popup("&File", {MenuItem("E&xit", ID_APP_EXIT)}),
-         Popup("&Misc", {MenuItem("&Quadratic Equation", 32783),
-                         MenuItem("&Plain Gray", 32791, true)}),
-         Popup("&Help", {MenuItem("&Index", ID_HELP_INDEX)})}});
+    RegisterMenuTemplate(MenuTemplate{kFrame,
+                                      {Popup("&File", {MenuItem("E&xit", ID_APP_EXIT)}),
+                                       Popup("&Misc", {MenuItem("&Quadratic Equation", 32783),
+                                                       MenuItem("&Plain Gray", 32791, true)}),
+                                       Popup("&Help", {MenuItem("&Index", ID_HELP_INDEX)})}});
     RegisterAcceleratorTable(AcceleratorTable{kFrame, {{VK_F1, FVIRTKEY, ID_HELP_INDEX}}});
     DialogTemplate t;
     t.id = kHelpDialog;
@@ -109,9 +108,11 @@ private:
     }
 };
 
-const MessageMap CToolDlg::s_messageMap{&CDialog::s_messageMap, {
-    OnRegisteredMessage(&g_helpMessage, &CToolDlg::OnHelpMessage),
-}};
+const MessageMap CToolDlg::s_messageMap{
+    &CDialog::s_messageMap,
+    {
+        OnRegisteredMessage(&g_helpMessage, &CToolDlg::OnHelpMessage),
+    }};
 
 class CTestFrame : public CFrameWnd {
 public:
@@ -146,11 +147,13 @@ private:
     }
 };
 
-const MessageMap CTestFrame::s_messageMap{&CFrameWnd::s_messageMap, {
-    ::OnCommand(ID_HELP_INDEX, &CTestFrame::OnHelpIndex),
-    ::OnCommand(32783, &CTestFrame::OnQuadratic),
-    OnRegisteredMessage(&g_helpMessage, &CTestFrame::OnHelpMessage),
-}};
+const MessageMap CTestFrame::s_messageMap{
+    &CFrameWnd::s_messageMap,
+    {
+        ::OnCommand(ID_HELP_INDEX, &CTestFrame::OnHelpIndex),
+        ::OnCommand(32783, &CTestFrame::OnQuadratic),
+        OnRegisteredMessage(&g_helpMessage, &CTestFrame::OnHelpMessage),
+    }};
 
 // A main frame for one test; destroyed (it deletes itself) at the end.
 struct FrameFixture : testing::Test {
@@ -302,8 +305,7 @@ TEST(BitmapRegistry, ArtworkDrawnAheadMatchesThePainters) {
     static const unsigned char kTooShort[] = {1, 2, 3};
     RegisterPrerenderedBitmap("2", 1.5, kTooShort, sizeof kTooShort); // ignored: drawn instead
     const QImage painted = PaintBitmapImage("2", 1.5);
-    EXPECT_TRUE(LoadBitmapPixmap("2", 1.5).toImage().convertToFormat(painted.format()) ==
-                painted);
+    EXPECT_TRUE(LoadBitmapPixmap("2", 1.5).toImage().convertToFormat(painted.format()) == painted);
 }
 
 // Icons are drawn when first shown, for device pixel ratios 1, 2 and 4: every size a window
@@ -317,8 +319,7 @@ TEST(Icons, DrawnForRatiosOneTwoAndFourWhenFirstAskedFor) {
     });
     const QIcon icon = LoadIconResource(9001);
     EXPECT_FALSE(icon.isNull());
-    EXPECT_EQ(icon.availableSizes(),
-              (QList<QSize>{QSize(32, 32), QSize(64, 64), QSize(128, 128)}));
+    EXPECT_EQ(icon.availableSizes(), (QList<QSize>{QSize(32, 32), QSize(64, 64), QSize(128, 128)}));
     EXPECT_EQ(paints, 0);
     const QImage small = icon.pixmap(QSize(32, 32)).toImage();
     EXPECT_EQ(paints, 3);

@@ -23,8 +23,7 @@ bool CCmdTarget::DispatchNotify(unsigned code, int id) {
     return false;
 }
 
-bool CCmdTarget::DispatchMessage(unsigned message, WPARAM wParam, LPARAM lParam,
-                                 LRESULT& result) {
+bool CCmdTarget::DispatchMessage(unsigned message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     result = 0;
     if (message == 0) {
         return false;

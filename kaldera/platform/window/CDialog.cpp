@@ -35,8 +35,8 @@ int MulDiv(int value, int numerator, int denominator) {
 
 CSize BaseUnitsOf(const QFont& font) {
     const QFontMetrics metrics(font);
-    const int letters =
-        metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    const int letters = metrics.horizontalAdvance(
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     return {(letters + 26) / 52, metrics.height()};
 }
 
@@ -57,7 +57,8 @@ QWidget* OwnerWidget(CWnd* parent) {
 } // namespace
 
 void SetDialogBkColor(COLORREF background, COLORREF text) {
-    g_dialogBackground = QColor(GetRValue(background), GetGValue(background), GetBValue(background));
+    g_dialogBackground =
+        QColor(GetRValue(background), GetGValue(background), GetBValue(background));
     g_dialogText = QColor(GetRValue(text), GetGValue(text), GetBValue(text));
 }
 

@@ -8,7 +8,6 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
-
 QWidget* ClientArea(QWidget* window) {
     if (auto* dialog = dynamic_cast<CDialogWidget*>(window)) {
         return dialog->Client();
@@ -21,8 +20,7 @@ QWidget* ClientArea(QWidget* window) {
 
 // The window has no Qt parent: disabling the owner during a modal dialog must not disable
 // its dialogs (the owner is its transient parent instead).
-CDialogWidget::CDialogWidget()
-    : QWidget(nullptr, Qt::Dialog), m_client(new CClientWidget(this)) {
+CDialogWidget::CDialogWidget() : QWidget(nullptr, Qt::Dialog), m_client(new CClientWidget(this)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

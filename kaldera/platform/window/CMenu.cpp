@@ -34,9 +34,8 @@ void AddItems(QWidget* menu, const std::vector<MenuItemTemplate>& items,
             auto* popup = new QMenu(text, menu);
             AddItems(popup, item.popup, onCommand, onHighlight);
             if (onHighlight) {
-                QObject::connect(popup, &QMenu::hovered, popup, [onHighlight](QAction* a) {
-                    onHighlight(ActionCommandId(a));
-                });
+                QObject::connect(popup, &QMenu::hovered, popup,
+                                 [onHighlight](QAction* a) { onHighlight(ActionCommandId(a)); });
                 QObject::connect(popup, &QMenu::aboutToHide, popup,
                                  [onHighlight] { onHighlight(0); });
             }

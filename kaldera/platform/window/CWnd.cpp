@@ -8,8 +8,8 @@
 #include "Fonts.h"
 
 #include <QAbstractButton>
-#include <QButtonGroup>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -118,7 +118,6 @@ void CWndLink::timerEvent(QTimerEvent* event) {
 // ---- CWnd --------------------------------------------------------------------------------
 
 CWnd::CWnd() = default;
-
 
 CWnd::~CWnd() {
     if (m_ownsWindow && m_hWnd) {

@@ -240,8 +240,7 @@ void AdoptControl(QWidget* widget, const DialogControl& control) {
     const bool tabStop = (control.style & WS_TABSTOP) != 0;
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         edit->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
-        QObject::connect(edit, &QLineEdit::textChanged, edit,
-                         [edit] { Notify(edit, EN_CHANGE); });
+        QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] { Notify(edit, EN_CHANGE); });
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         if (!qobject_cast<QGroupBox*>(widget)) {
             button->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);

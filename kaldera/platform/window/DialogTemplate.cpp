@@ -7,8 +7,8 @@ namespace {
 
 constexpr std::uint32_t kChild = WS_CHILD | WS_VISIBLE;
 
-DialogControl Make(std::string className, std::string text, int id, int x, int y, int cx,
-                   int cy, std::uint32_t style, std::string accessibleName = {}) {
+DialogControl Make(std::string className, std::string text, int id, int x, int y, int cx, int cy,
+                   std::uint32_t style, std::string accessibleName = {}) {
     DialogControl c;
     c.className = std::move(className);
     c.text = std::move(text);
@@ -64,18 +64,15 @@ DialogControl EditText(int id, int x, int y, int cx, int cy, std::uint32_t style
     return Make("edit", {}, id, x, y, cx, cy, style, std::move(accessibleName));
 }
 
-DialogControl LText(std::string text, int id, int x, int y, int cx, int cy,
-                    std::uint32_t style) {
+DialogControl LText(std::string text, int id, int x, int y, int cx, int cy, std::uint32_t style) {
     return Make("static", std::move(text), id, x, y, cx, cy, style | SS_LEFT);
 }
 
-DialogControl CText(std::string text, int id, int x, int y, int cx, int cy,
-                    std::uint32_t style) {
+DialogControl CText(std::string text, int id, int x, int y, int cx, int cy, std::uint32_t style) {
     return Make("static", std::move(text), id, x, y, cx, cy, style | SS_CENTER);
 }
 
-DialogControl RText(std::string text, int id, int x, int y, int cx, int cy,
-                    std::uint32_t style) {
+DialogControl RText(std::string text, int id, int x, int y, int cx, int cy, std::uint32_t style) {
     return Make("static", std::move(text), id, x, y, cx, cy, style | SS_RIGHT);
 }
 
@@ -89,8 +86,8 @@ DialogControl DropDownList(int id, int x, int y, int cx, int cy, std::uint32_t s
                 std::move(accessibleName));
 }
 
-DialogControl Custom(std::string className, std::string text, int id, int x, int y, int cx,
-                     int cy, std::uint32_t style, std::string accessibleName) {
+DialogControl Custom(std::string className, std::string text, int id, int x, int y, int cx, int cy,
+                     std::uint32_t style, std::string accessibleName) {
     return Make(std::move(className), std::move(text), id, x, y, cx, cy, style,
                 std::move(accessibleName));
 }

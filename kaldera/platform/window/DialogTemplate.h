@@ -23,12 +23,12 @@
 // registered with RegisterControlClass (e.g. "customstatic").
 
 struct DialogControl {
-    std::string className;      // "button", "edit", "static", "combobox" or a registered one
-    std::string text;           // caption; for SS_ICON statics the icon's resource number
-    int id = -1;                // control id (-1: not addressed)
+    std::string className;            // "button", "edit", "static", "combobox" or a registered one
+    std::string text;                 // caption; for SS_ICON statics the icon's resource number
+    int id = -1;                      // control id (-1: not addressed)
     int x = 0, y = 0, cx = 0, cy = 0; // dialog units, relative to the client area
-    std::uint32_t style = 0;    // class style bits (low word) | WS_* bits (high word)
-    std::string accessibleName; // what a screen reader calls the control; empty: its text
+    std::uint32_t style = 0;          // class style bits (low word) | WS_* bits (high word)
+    std::string accessibleName;       // what a screen reader calls the control; empty: its text
 };
 
 struct DialogRect {
@@ -38,11 +38,11 @@ struct DialogRect {
 struct DialogTemplate {
     int id = 0;
     std::string caption;
-    DialogRect rect;            // position (usually 0, 0: centred on the owner) and size
+    DialogRect rect; // position (usually 0, 0: centred on the owner) and size
     std::uint32_t style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
     std::string fontFace = "MS Sans Serif";
     int fontPointSize = 8;
-    int menuId = 0;             // menu template shown as the dialog's menu bar; 0: none
+    int menuId = 0;                      // menu template shown as the dialog's menu bar; 0: none
     std::vector<DialogControl> controls; // in creation order = Tab order
 };
 
@@ -76,8 +76,8 @@ DialogControl Icon(int iconId, int id, int x, int y);
 DialogControl DropDownList(int id, int x, int y, int cx, int cy,
                            std::uint32_t style = WS_TABSTOP | WS_VSCROLL,
                            std::string accessibleName = {});
-DialogControl Custom(std::string className, std::string text, int id, int x, int y, int cx,
-                     int cy, std::uint32_t style, std::string accessibleName = {});
+DialogControl Custom(std::string className, std::string text, int id, int x, int y, int cx, int cy,
+                     std::uint32_t style, std::string accessibleName = {});
 
 // The templates of the program, by id. Registering an id again replaces the template.
 void RegisterDialogTemplate(const DialogTemplate& dialog);

@@ -50,7 +50,7 @@ constexpr unsigned FCONTROL = 0x08;
 constexpr unsigned FALT = 0x10;
 
 struct Accelerator {
-    int key = 0;             // VK_* (FVIRTKEY) or a character
+    int key = 0; // VK_* (FVIRTKEY) or a character
     unsigned flags = FVIRTKEY;
     int command = 0;
 };

@@ -31,10 +31,10 @@ class CCmdTarget;
 struct MessageMapEntry {
     enum class Kind { Notify, Message, RegisteredMessage };
     Kind kind = Kind::Notify;
-    unsigned code = 0;                     // Notify: BN_CLICKED, EN_CHANGE, CBN_SELCHANGE
-    int firstId = 0, lastId = 0;           // Notify: the control or command ids
-    unsigned message = 0;                  // Message: the message number
-    const unsigned* registered = nullptr;  // RegisteredMessage: where its number is kept
+    unsigned code = 0;                    // Notify: BN_CLICKED, EN_CHANGE, CBN_SELCHANGE
+    int firstId = 0, lastId = 0;          // Notify: the control or command ids
+    unsigned message = 0;                 // Message: the message number
+    const unsigned* registered = nullptr; // RegisteredMessage: where its number is kept
     void (CCmdTarget::*onNotify)() = nullptr;
     void (CCmdTarget::*onNotifyId)(int id) = nullptr;
     LRESULT (CCmdTarget::*onMessage)(WPARAM, LPARAM) = nullptr;
@@ -46,18 +46,17 @@ struct MessageMap {
 };
 
 namespace message_map_detail {
-template <class T>
-void (CCmdTarget::*Cast(void (T::*fn)()))() {
+template <class T> void (CCmdTarget::*Cast(void (T::*fn)()))() {
     static_assert(std::is_base_of_v<CCmdTarget, T>, "handlers must be members of a CCmdTarget");
     return static_cast<void (CCmdTarget::*)()>(fn);
 }
-template <class T>
-void (CCmdTarget::*CastId(void (T::*fn)(int)))(int) {
+template <class T> void (CCmdTarget::*CastId(void (T::*fn)(int)))(int) {
     static_assert(std::is_base_of_v<CCmdTarget, T>, "handlers must be members of a CCmdTarget");
     return static_cast<void (CCmdTarget::*)(int)>(fn);
 }
 template <class T>
-LRESULT (CCmdTarget::*CastMessage(LRESULT (T::*fn)(WPARAM, LPARAM)))(WPARAM, LPARAM) {
+LRESULT (CCmdTarget::*CastMessage(LRESULT (T::*fn)(WPARAM, LPARAM)))
+(WPARAM, LPARAM) {
     static_assert(std::is_base_of_v<CCmdTarget, T>, "handlers must be members of a CCmdTarget");
     return static_cast<LRESULT (CCmdTarget::*)(WPARAM, LPARAM)>(fn);
 }
@@ -72,8 +71,7 @@ inline MessageMapEntry Notify(unsigned code, int first, int last) {
 } // namespace message_map_detail
 
 // A notification from one control (or a range of ids) to a handler without arguments.
-template <class T>
-MessageMapEntry OnNotify(unsigned code, int id, void (T::*fn)()) {
+template <class T> MessageMapEntry OnNotify(unsigned code, int id, void (T::*fn)()) {
     auto e = message_map_detail::Notify(code, id, id);
     e.onNotify = message_map_detail::Cast(fn);
     return e;
@@ -85,39 +83,32 @@ MessageMapEntry OnNotifyRange(unsigned code, int first, int last, void (T::*fn)(
     return e;
 }
 
-template <class T>
-MessageMapEntry OnEnChange(int id, void (T::*fn)()) {
+template <class T> MessageMapEntry OnEnChange(int id, void (T::*fn)()) {
     return OnNotify(EN_CHANGE, id, fn);
 }
 // EN_CHANGE from every id in first .. last (inclusive).
-template <class T>
-MessageMapEntry OnEnChange(int first, int last, void (T::*fn)()) {
+template <class T> MessageMapEntry OnEnChange(int first, int last, void (T::*fn)()) {
     auto e = message_map_detail::Notify(EN_CHANGE, first, last);
     e.onNotify = message_map_detail::Cast(fn);
     return e;
 }
-template <class T>
-MessageMapEntry OnBnClicked(int id, void (T::*fn)()) {
+template <class T> MessageMapEntry OnBnClicked(int id, void (T::*fn)()) {
     return OnNotify(BN_CLICKED, id, fn);
 }
-template <class T>
-MessageMapEntry OnCbnSelChange(int id, void (T::*fn)()) {
+template <class T> MessageMapEntry OnCbnSelChange(int id, void (T::*fn)()) {
     return OnNotify(CBN_SELCHANGE, id, fn);
 }
 // A menu command, IDOK or IDCANCEL. Inside a window class (where CWnd::OnCommand is in scope)
 // write ::OnCommand(...).
-template <class T>
-MessageMapEntry OnCommand(int id, void (T::*fn)()) {
+template <class T> MessageMapEntry OnCommand(int id, void (T::*fn)()) {
     return OnNotify(BN_CLICKED, id, fn);
 }
-template <class T>
-MessageMapEntry OnCommandRange(int first, int last, void (T::*fn)(int id)) {
+template <class T> MessageMapEntry OnCommandRange(int first, int last, void (T::*fn)(int id)) {
     return OnNotifyRange(BN_CLICKED, first, last, fn);
 }
 
 // A message with a fixed number, e.g. WM_USER + 1 (the numeric fields' notice).
-template <class T>
-MessageMapEntry OnMessage(unsigned message, LRESULT (T::*fn)(WPARAM, LPARAM)) {
+template <class T> MessageMapEntry OnMessage(unsigned message, LRESULT (T::*fn)(WPARAM, LPARAM)) {
     MessageMapEntry e;
     e.kind = MessageMapEntry::Kind::Message;
     e.message = message;

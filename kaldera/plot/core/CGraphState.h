@@ -13,12 +13,12 @@ struct CGraphState {
     int zoomIn = 0;    // 1 = one function unit is zoom pixels, 0 = one pixel is zoom units
 
     // Geometry of the drawing in progress.
-    int onScreen = 0;      // 1 while painting a window: tick labels and axis letters drawn
-    int xFrom = 0;         // first x of the curves, function units
-    int xTo = 0;           // end of the curves (exclusive), function units
-    CRect plotRect;        // device units while the axes are drawn, function units after
-    int gridSpacing = 0;   // distance between grid lines in device pixels
-    int centreX = 0;       // device position of the origin
+    int onScreen = 0;    // 1 while painting a window: tick labels and axis letters drawn
+    int xFrom = 0;       // first x of the curves, function units
+    int xTo = 0;         // end of the curves (exclusive), function units
+    CRect plotRect;      // device units while the axes are drawn, function units after
+    int gridSpacing = 0; // distance between grid lines in device pixels
+    int centreX = 0;     // device position of the origin
     int centreY = 0;
     int printPosition = 0; // y of the next printed text line (printing only)
 };

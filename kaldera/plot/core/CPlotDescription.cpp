@@ -2,10 +2,11 @@
 
 #include <utility>
 
-CPlotDescription PlotDescriptionFromFacts(const CPlotFacts& facts, std::vector<CurveEvaluator> evaluators,
-                            std::function<std::string()> equationText,
-                            std::function<std::vector<std::string>()> printedLines,
-                            std::vector<std::function<bool()>> enabled) {
+CPlotDescription PlotDescriptionFromFacts(const CPlotFacts& facts,
+                                          std::vector<CurveEvaluator> evaluators,
+                                          std::function<std::string()> equationText,
+                                          std::function<std::vector<std::string>()> printedLines,
+                                          std::vector<std::function<bool()>> enabled) {
     CPlotDescription spec;
     spec.titleId = static_cast<int>(facts.titleId);
     for (std::size_t k = 0; k < facts.curves.size() && k < evaluators.size(); ++k) {

@@ -22,9 +22,9 @@ struct CPlotCurveDescription {
 // What a tool states about its plot; the plot window, its painting and its printing do the
 // rest the same way for every tool.
 struct CPlotDescription {
-    int titleId = 0;                    // string-table id of the window title
+    int titleId = 0;                           // string-table id of the window title
     std::vector<CPlotCurveDescription> curves; // at most MaxPlotCurves; curve k uses style entry k
-    std::vector<std::string> legend;    // curve names; empty for a tool without legend
+    std::vector<std::string> legend;           // curve names; empty for a tool without legend
     // Rebuilds the tool's equation text and returns it (caption, printed equation line).
     std::function<std::string()> equationText;
     // The tool's further printed lines below the equation; empty when it has none.
@@ -35,7 +35,8 @@ struct CPlotDescription {
 
 // A tool's plot from the facts its model states and the evaluators of its curves (curve k
 // is evaluators[k]; enabled[k], where given, switches it).
-CPlotDescription PlotDescriptionFromFacts(const CPlotFacts& facts, std::vector<CurveEvaluator> evaluators,
-                            std::function<std::string()> equationText,
-                            std::function<std::vector<std::string>()> printedLines = {},
-                            std::vector<std::function<bool()>> enabled = {});
+CPlotDescription
+PlotDescriptionFromFacts(const CPlotFacts& facts, std::vector<CurveEvaluator> evaluators,
+                         std::function<std::string()> equationText,
+                         std::function<std::vector<std::string>()> printedLines = {},
+                         std::vector<std::function<bool()>> enabled = {});

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "CDC.h"
 #include "CGraphState.h"
 #include "CPlotDescription.h"
-#include "CDC.h"
 
 #include <string_view>
 

@@ -13,9 +13,8 @@ std::optional<int> SampleAtColumn(const CGraphState& state, int px) {
     const int offset = px - state.centreX;
     // Zoomed in, samples sit zoom pixels apart: take the nearest. Zoomed out, one column
     // holds zoom samples: take the one the column starts with.
-    const int x = state.zoomIn
-                      ? static_cast<int>(std::lround(static_cast<double>(offset) / zoom))
-                      : offset * zoom;
+    const int x = state.zoomIn ? static_cast<int>(std::lround(static_cast<double>(offset) / zoom))
+                               : offset * zoom;
     if (x < state.xFrom || x >= state.xTo) {
         return std::nullopt;
     }

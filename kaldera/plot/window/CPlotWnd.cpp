@@ -138,8 +138,8 @@ CRect CPlotWnd::PlotArea() const {
 
 void CPlotWnd::OnPaint(CDC& dc) {
     const CRect client = GetClientRect();
-    PlotCaption().Show(this, CRect{client.left, client.top, client.right,
-                                   client.top + PlotCaptionHeight});
+    PlotCaption().Show(
+        this, CRect{client.left, client.top, client.right, client.top + PlotCaptionHeight});
     CGraphState& state = GraphState();
     {
         CWaitCursor wait;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CPlotDescription.h"
 #include "CGraphState.h"
+#include "CPlotDescription.h"
 
 #include "CDialog.h"
 #include "CToolPlot.h"

@@ -3,22 +3,22 @@
 
 namespace {
 
-const CDialogResource kBannerDialog{DialogTemplate{
-    164,
-    "Kaldera",
-    {0, 0, 185, 80},
-    WS_POPUP | WS_CAPTION | DS_MODALFRAME, // no system menu
-    "MS Sans Serif",
-    8,
-    0,
-    {
-        Custom("customstatic", "", -1, 5, 12, 29, 53, 0x02),
-        Custom("customstatic", "", -1, 43, 12, 132, 53, 0x02),
-        LText("", -1, 5, 12, 29, 53, SS_BLACKFRAME),
-        Icon(113, -1, 11, 28),
-        LText("Kaldera Version 1.0", -1, 50, 18, 120, 8),
-        LText("(c) 2026 The Kaldera developers", -1, 50, 34, 120, 8),
-        LText("Windows Version", -1, 50, 50, 120, 8),
-    }}};
+const CDialogResource kBannerDialog{
+    DialogTemplate{164,
+                   "Kaldera",
+                   {0, 0, 185, 80},
+                   WS_POPUP | WS_CAPTION | DS_MODALFRAME, // no system menu
+                   "MS Sans Serif",
+                   8,
+                   0,
+                   {
+                       Custom("customstatic", "", -1, 5, 12, 29, 53, 0x02),
+                       Custom("customstatic", "", -1, 43, 12, 132, 53, 0x02),
+                       LText("", -1, 5, 12, 29, 53, SS_BLACKFRAME),
+                       Icon(113, -1, 11, 28),
+                       LText("Kaldera Version 1.0", -1, 50, 18, 120, 8),
+                       LText("(c) 2026 The Kaldera developers", -1, 50, 34, 120, 8),
+                       LText("Windows Version", -1, 50, 50, 120, 8),
+                   }}};
 
 } // namespace

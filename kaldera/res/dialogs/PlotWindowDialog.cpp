@@ -4,15 +4,15 @@
 
 namespace {
 
-const CDialogResource kPlotWindowDialog{DialogTemplate{
-    122,
-    "Graph",
-    {0, 0, 207, 108},
-    WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MAXIMIZEBOX |
-        WS_CLIPCHILDREN,
-    "MS Sans Serif",
-    8,
-    123,
-    {}}};
+const CDialogResource kPlotWindowDialog{DialogTemplate{122,
+                                                       "Graph",
+                                                       {0, 0, 207, 108},
+                                                       WS_POPUP | WS_VISIBLE | WS_CAPTION |
+                                                           WS_SYSMENU | WS_THICKFRAME |
+                                                           WS_MAXIMIZEBOX | WS_CLIPCHILDREN,
+                                                       "MS Sans Serif",
+                                                       8,
+                                                       123,
+                                                       {}}};
 
 } // namespace

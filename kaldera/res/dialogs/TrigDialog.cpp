@@ -13,8 +13,7 @@ constexpr std::uint32_t kEditStyle = WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL;
 // Three rows of four right-aligned results: X, sine, cosine, tangent.
 std::vector<DialogControl> Controls() {
     std::vector<DialogControl> controls{
-        Custom("customstatic", "Equation: A(SINE/COS/TAN)(BX^c)", -1, 8, 8, 194, 18,
-               kCaptionStyle),
+        Custom("customstatic", "Equation: A(SINE/COS/TAN)(BX^c)", -1, 8, 8, 194, 18, kCaptionStyle),
         LText("F(x) =", -1, 8, 38, 24, 10),
         EditText(107, 33, 36, 32, 13, kEditStyle, "A"),
         LText("(Sine/Cos/Tan) (", -1, 68, 38, 58, 10),
@@ -36,8 +35,8 @@ std::vector<DialogControl> Controls() {
     const int columnWidth[] = {38, 48, 48, 48};
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 4; ++column) {
-            controls.push_back(RText("123", 137 + row * 4 + column, columnX[column],
-                                     96 + row * 14, columnWidth[column], 10));
+            controls.push_back(RText("123", 137 + row * 4 + column, columnX[column], 96 + row * 14,
+                                     columnWidth[column], 10));
         }
     }
     controls.push_back(Custom("customstatic", "", -1, 8, 146, 194, 24, kBoxFrameStyle));
@@ -50,14 +49,13 @@ std::vector<DialogControl> Controls() {
     return controls;
 }
 
-const CDialogResource kTrigDialog{DialogTemplate{
-    136,
-    "Trigonometry Functions",
-    {0, 0, 269, 176},
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    "MS Sans Serif",
-    8,
-    0,
-    Controls()}};
+const CDialogResource kTrigDialog{DialogTemplate{136,
+                                                 "Trigonometry Functions",
+                                                 {0, 0, 269, 176},
+                                                 WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+                                                 "MS Sans Serif",
+                                                 8,
+                                                 0,
+                                                 Controls()}};
 
 } // namespace

@@ -34,5 +34,5 @@ constexpr unsigned IDR_MAINFRAME = 2;
 // Position of the Options pop-up in the main menu; its check marks are set by position.
 constexpr int kOptionsMenuPosition = 4;
 // Positions inside the Options pop-up.
-constexpr int kPlainGrayPosition = 0;  // 1 - 4: the patterns
+constexpr int kPlainGrayPosition = 0;   // 1 - 4: the patterns
 constexpr int kNormalPrintPosition = 6; // 7 bold, 8 extra bold

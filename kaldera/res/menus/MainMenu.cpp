@@ -78,10 +78,20 @@ const CMainMenuResource kMainMenuResource;
 
 const std::array<int, kMainToolbarSlots>& MainToolbarButtons() {
     static const std::array<int, kMainToolbarSlots> buttons = {
-        ID_CALCULUS_CHAIN_RULE, ID_CALCULUS_TRAPEZOIDAL, ID_CALCULUS_SIMPSON, 0,
-        ID_MATRIX_GAUSSIAN,     ID_MATRIX_INVERSE,       ID_MATRIX_CRAMER,    0,
-        ID_MISC_QUADRATIC,      ID_MISC_LINE,            ID_MISC_TRIGONOMETRY,
-        ID_MISC_USER_FUNCTION,  0,                       ID_CONTEXT_HELP,
+        ID_CALCULUS_CHAIN_RULE,
+        ID_CALCULUS_TRAPEZOIDAL,
+        ID_CALCULUS_SIMPSON,
+        0,
+        ID_MATRIX_GAUSSIAN,
+        ID_MATRIX_INVERSE,
+        ID_MATRIX_CRAMER,
+        0,
+        ID_MISC_QUADRATIC,
+        ID_MISC_LINE,
+        ID_MISC_TRIGONOMETRY,
+        ID_MISC_USER_FUNCTION,
+        0,
+        ID_CONTEXT_HELP,
     };
     return buttons;
 }

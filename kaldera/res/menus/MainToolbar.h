@@ -10,5 +10,5 @@ constexpr int kMainToolbarSlots = 14;
 const std::array<int, kMainToolbarSlots>& MainToolbarButtons();
 
 // The status bar: the message pane, then the Caps Lock, Num Lock and Scroll Lock indicators.
-constexpr std::array<int, 4> kMainIndicators = {ID_SEPARATOR, ID_INDICATOR_CAPS,
-                                                ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
+constexpr std::array<int, 4> kMainIndicators = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM,
+                                                ID_INDICATOR_SCRL};

@@ -16,10 +16,18 @@ CBrush::Tile MakeTile(const std::array<std::string_view, 8>& rows) {
     for (std::size_t y = 0; y < 8; ++y) {
         for (std::size_t x = 0; x < 8; ++x) {
             switch (rows[y][x]) {
-            case 'W': tile[y * 8 + x] = W; break;
-            case 'L': tile[y * 8 + x] = L; break;
-            case 'D': tile[y * 8 + x] = D; break;
-            default: tile[y * 8 + x] = T; break;
+            case 'W':
+                tile[y * 8 + x] = W;
+                break;
+            case 'L':
+                tile[y * 8 + x] = L;
+                break;
+            case 'D':
+                tile[y * 8 + x] = D;
+                break;
+            default:
+                tile[y * 8 + x] = T;
+                break;
             }
         }
     }

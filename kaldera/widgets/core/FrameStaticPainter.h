@@ -14,8 +14,7 @@ struct FrameStaticLook {
 };
 
 // Paints the control over client (its client rectangle). Text beyond 79 characters is cut.
-void PaintFrameStatic(CDC& dc, CRect client, const FrameStaticLook& look,
-                      std::string_view text);
+void PaintFrameStatic(CDC& dc, CRect client, const FrameStaticLook& look, std::string_view text);
 
 // The two 3-D frames on a rectangle, drawn with MoveTo/LineTo (end points not painted).
 void DrawRaisedFrame(CDC& dc, const CRect& r);

@@ -28,12 +28,12 @@ const QRgb kLight = Rgb(192, 192, 192);
 class FrameStaticFixture : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        DialogTemplate dialog{kTemplateId, "Frames", {0, 0, 200, 200},
-                              WS_POPUP | WS_CAPTION, "MS Sans Serif", 8, 0, {}};
+        DialogTemplate dialog{
+            kTemplateId, "Frames", {0, 0, 200, 200}, WS_POPUP | WS_CAPTION, "MS Sans Serif", 8,
+            0,           {}};
         int id = 200;
         for (unsigned style : {0x02u, 0x04u, 0x40u, 0x80u, 0x10u, 0x12u, 0x22u, 0x03u}) {
-            dialog.controls.push_back(
-                Custom("customstatic", "", id++, 0, 0, 10, 10, style));
+            dialog.controls.push_back(Custom("customstatic", "", id++, 0, 0, 10, 10, style));
         }
         RegisterDialogTemplate(dialog);
     }
@@ -64,7 +64,7 @@ TEST_F(FrameStaticFixture, TemplateStyleBecomesTheFrameStyle) {
 
 TEST_F(FrameStaticFixture, RaisedFrame) {
     const QImage image = Render(Control(200));
-    EXPECT_EQ(image.pixel(0, 0), kBlack);  // outline
+    EXPECT_EQ(image.pixel(0, 0), kBlack); // outline
     EXPECT_EQ(image.pixel(0, 10), kBlack);
     EXPECT_EQ(image.pixel(30, 0), kBlack);
     EXPECT_EQ(image.pixel(1, 10), kWhite); // light edges at left and top
@@ -88,7 +88,7 @@ TEST_F(FrameStaticFixture, InsetFrameHasASunkenFrameInside) {
     const QImage image = Render(Control(202));
     EXPECT_EQ(image.pixel(0, 10), kLight); // no outline without bits 0x01 - 0x04
     EXPECT_EQ(image.pixel(1, 10), kWhite);
-    EXPECT_EQ(image.pixel(6, 10), kGray);  // inner frame at (5, 2) - (55, 17)
+    EXPECT_EQ(image.pixel(6, 10), kGray); // inner frame at (5, 2) - (55, 17)
     EXPECT_EQ(image.pixel(30, 3), kGray);
     EXPECT_EQ(image.pixel(54, 10), kWhite);
     EXPECT_EQ(image.pixel(30, 16), kWhite);

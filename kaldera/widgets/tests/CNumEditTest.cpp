@@ -6,8 +6,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
-#include <QMimeData>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -184,8 +184,8 @@ TEST_F(NumEditFixture, PasteOfRefusedTextPutsThePreviousTextBack) {
         const char* pasted;
         std::size_t boxes;
     };
-    const Case cases[] = {{"1e9", 0}, {"abc", 0}, {"1000000000", 1}, {"-5", 1},
-                          {"1.5", 0}, {"4\n2", 0}};
+    const Case cases[] = {{"1e9", 0}, {"abc", 0}, {"1000000000", 1},
+                          {"-5", 1},  {"1.5", 0}, {"4\n2", 0}};
     for (const Case& c : cases) {
         Attach(NE_DECIMAL | NE_INTEGER, 1, 100, 42);
         boxes.clear();

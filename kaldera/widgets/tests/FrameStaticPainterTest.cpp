@@ -51,8 +51,7 @@ TEST(FrameStaticPainter, OutlineOnlyWithMathRaisedOrSunkenBits) {
         const bool outlined = (style & 0x07) != 0;
         EXPECT_EQ(rects[0].pen, CPen::Stock(outlined ? BLACK_PEN : NULL_PEN)) << style;
         EXPECT_EQ(rects[0].brush, CBrush::Solid(RGB(192, 192, 192))) << style;
-        EXPECT_EQ((CRect{rects[0].a, rects[0].b, rects[0].c, rects[0].d}),
-                  (CRect{0, 0, 60, 20}));
+        EXPECT_EQ((CRect{rects[0].a, rects[0].b, rects[0].c, rects[0].d}), (CRect{0, 0, 60, 20}));
     }
 }
 
@@ -112,12 +111,12 @@ struct TextCase {
 TEST(FrameStaticPainter, PlainTextOffsets) {
     const CRect r{0, 0, 100, 25};
     const TextCase cases[] = {
-        {FS_RAISED, "ABC", 1 + 10},                   // left, 10-pixel offset
-        {0x12, "ABC", 1 + (100 - 18) / 2},            // centred
-        {0x22, "ABC", 1 + (100 - 18 - 10)},           // right with margin
-        {0x32, "ABC", 1 + (100 - 18 - 10)},           // right wins over centre
-        {0x12, std::string(20, 'W'), 1 + 0},          // too wide: offset 0
-        {0x12, "x^2", 1 + (100 - 18) / 2},            // '^' drawn as a character
+        {FS_RAISED, "ABC", 1 + 10},          // left, 10-pixel offset
+        {0x12, "ABC", 1 + (100 - 18) / 2},   // centred
+        {0x22, "ABC", 1 + (100 - 18 - 10)},  // right with margin
+        {0x32, "ABC", 1 + (100 - 18 - 10)},  // right wins over centre
+        {0x12, std::string(20, 'W'), 1 + 0}, // too wide: offset 0
+        {0x12, "x^2", 1 + (100 - 18) / 2},   // '^' drawn as a character
     };
     for (const TextCase& c : cases) {
         CRecordingDC dc;

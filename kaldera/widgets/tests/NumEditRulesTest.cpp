@@ -61,8 +61,7 @@ TEST(NumEditRules, TextCheck) {
         {"lone minus is 0", NE_DECIMAL, -99, 99, "-", NumTextCheck::Pass},
         {"-. is 0", NE_DECIMAL, -99, 99, "-.", NumTextCheck::Pass},
         {"empty is 0, outside 1..100", NE_DECIMAL, 1, 100, "", NumTextCheck::OutOfRange},
-        {"huge pasted value", NE_DECIMAL, 1, 100, std::string(60, '9'),
-         NumTextCheck::OutOfRange},
+        {"huge pasted value", NE_DECIMAL, 1, 100, std::string(60, '9'), NumTextCheck::OutOfRange},
         {"hex max", NE_HEX, 0, 0, "7FFFFFFF", NumTextCheck::Pass},
         {"hex max lower case", NE_HEX, 0, 0, "7fffffff", NumTextCheck::Pass},
         {"hex one digit more", NE_HEX, 0, 0, "7FFFFFFF0", NumTextCheck::Fail},
@@ -74,8 +73,7 @@ TEST(NumEditRules, TextCheck) {
         {"octal anything", NE_OCTAL, 0, 0, std::string(40, '7'), NumTextCheck::Pass},
     };
     for (const TextCase& c : cases) {
-        EXPECT_EQ(CheckNumEditText(c.flags, c.minimum, c.maximum, c.text), c.expected)
-            << c.name;
+        EXPECT_EQ(CheckNumEditText(c.flags, c.minimum, c.maximum, c.text), c.expected) << c.name;
     }
 }
 

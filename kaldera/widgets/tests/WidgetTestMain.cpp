@@ -3,8 +3,8 @@
 // written by tests live there), and message boxes captured, never shown.
 #include "CFrameStatic.h"
 #include "MessageBox.h"
-#include "WindowTypes.h"
 #include "Platform.h"
+#include "WindowTypes.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -6,7 +6,9 @@
 
 namespace ksolve {
 
-COutputBuffer::~COutputBuffer() { Flush(); }
+COutputBuffer::~COutputBuffer() {
+    Flush();
+}
 
 void COutputBuffer::Append(std::string_view text) {
     if (text.empty()) {

@@ -57,8 +57,8 @@ void CSolverConsole::WriteInteger(long value) {
     char* end = buffer + sizeof buffer;
     char* begin = end;
     const bool negative = value < 0;
-    unsigned long magnitude = negative ? 0UL - static_cast<unsigned long>(value)
-                                       : static_cast<unsigned long>(value);
+    unsigned long magnitude =
+        negative ? 0UL - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
     do {
         *--begin = static_cast<char>('0' + magnitude % 10);
         magnitude /= 10;

@@ -3,7 +3,9 @@
 namespace ksolve {
 
 namespace {
-bool IsSeparator(char c) { return static_cast<unsigned char>(c) <= ' '; }
+bool IsSeparator(char c) {
+    return static_cast<unsigned char>(c) <= ' ';
+}
 } // namespace
 
 std::optional<std::string_view> CTokenReader::NextToken() {

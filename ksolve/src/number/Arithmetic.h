@@ -13,7 +13,7 @@ Real48 IntPower(Real48 x, int n);
 // The checked operations: each raises the run-time error the program reports for it
 // instead of producing an infinity or a NaN.
 long double Divide(long double numerator, long double denominator); // 200 on zero
-long double SquareRoot(long double value);                         // 207 below zero
-long double NaturalLog(long double value);                         // 207 at or below zero
+long double SquareRoot(long double value);                          // 207 below zero
+long double NaturalLog(long double value);                          // 207 at or below zero
 
 } // namespace ksolve

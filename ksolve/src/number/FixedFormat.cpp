@@ -108,9 +108,8 @@ std::string ScaledDigits(long double magnitude, int decimals) {
 void AppendFixed(std::string& out, long double value, int width, int decimals) {
     if (!std::isfinite(value)) {
         // Never write an infinity or a NaN: they are the faults the program reports.
-        throw CRuntimeError(std::isnan(value) ? CRuntimeError::InvalidOperation
-                                              : CRuntimeError::Overflow,
-                            0x1A06);
+        throw CRuntimeError(
+            std::isnan(value) ? CRuntimeError::InvalidOperation : CRuntimeError::Overflow, 0x1A06);
     }
     decimals = std::clamp(decimals, 0, MaxFixedDecimals);
     const bool negative = value < 0.0L;

@@ -8,7 +8,9 @@ namespace ksolve {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // More significant digits than any value near the 48-bit range needs to round correctly;
 // the digits beyond are folded into one sticky digit.

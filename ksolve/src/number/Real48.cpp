@@ -77,8 +77,12 @@ Real48 Real48::FromBits(std::uint64_t bits) {
     return result;
 }
 
-Real48 Real48::Largest() { return FromBits(0x7FFFFFFFFFFF); }
+Real48 Real48::Largest() {
+    return FromBits(0x7FFFFFFFFFFF);
+}
 
-Real48 Real48::Smallest() { return FromBits(0x000000000001); }
+Real48 Real48::Smallest() {
+    return FromBits(0x000000000001);
+}
 
 } // namespace ksolve

@@ -110,8 +110,8 @@ int RunPoly(CSolverConsole& io) {
     io.WriteLine("(Note: Enter a \"0\" if the value is not present in the function.)");
     io.WriteLine();
     std::array<Real48, 6> coefficients;
-    const char* const prompts[] = {"Enter a: ", "Enter b: ", "Enter c: ",
-                                   "Enter d: ", "Enter e: ", "Enter k: "};
+    const char* const prompts[] = {
+        "Enter a: ", "Enter b: ", "Enter c: ", "Enter d: ", "Enter e: ", "Enter k: "};
     for (std::size_t i = 0; i < coefficients.size(); ++i) {
         io.Write(prompts[i]);
         coefficients[i] = io.ReadReal();
@@ -212,14 +212,14 @@ int RunCramer3(CSolverConsole& io) {
     const auto [a2, b2, c2, d2] = rows[1];
     const auto [a3, b3, c3, d3] = rows[2];
 
-    const Real48 det = a1 * b2 * c3 + a2 * b3 * c1 + a3 * b1 * c2 - a1 * b3 * c2 - a2 * b1 * c3 -
-                       a3 * b2 * c1;
-    const Real48 detX = d1 * b2 * c3 + d2 * b3 * c1 + d3 * b1 * c2 - d1 * b3 * c2 - d2 * b1 * c3 -
-                        d3 * b2 * c1;
-    const Real48 detY = a1 * d2 * c3 + a2 * d3 * c1 + a3 * d1 * c2 - a1 * d3 * c2 - a2 * d1 * c3 -
-                        a3 * d2 * c1;
-    const Real48 detZ = a1 * b2 * d3 + a2 * b3 * d1 + a3 * b1 * d2 - a1 * b3 * d2 - a2 * b1 * d3 -
-                        a3 * b2 * d1;
+    const Real48 det =
+        a1 * b2 * c3 + a2 * b3 * c1 + a3 * b1 * c2 - a1 * b3 * c2 - a2 * b1 * c3 - a3 * b2 * c1;
+    const Real48 detX =
+        d1 * b2 * c3 + d2 * b3 * c1 + d3 * b1 * c2 - d1 * b3 * c2 - d2 * b1 * c3 - d3 * b2 * c1;
+    const Real48 detY =
+        a1 * d2 * c3 + a2 * d3 * c1 + a3 * d1 * c2 - a1 * d3 * c2 - a2 * d1 * c3 - a3 * d2 * c1;
+    const Real48 detZ =
+        a1 * b2 * d3 + a2 * b3 * d1 + a3 * b1 * d2 - a1 * b3 * d2 - a2 * b1 * d3 - a3 * b2 * d1;
     const auto writeValue = [&io](const char* label, Real48 value) {
         io.Write(label);
         io.WriteReal(value, 13, 4);

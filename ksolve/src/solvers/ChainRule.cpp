@@ -27,7 +27,8 @@ int RunChain(CSolverConsole& io) {
     io.WriteLine("The f'(x) = an(bx^c + dx^e + K)^n * (bcx^(c-1) + dex(e-1)) ");
     io.WriteLine();
     io.WriteLine("Please enter the a,b,c,d,e, K and n values :");
-    io.WriteLine("If for example, a expression(ie. dx^e) is not in the eq. then enter 0 for d & e.");
+    io.WriteLine(
+        "If for example, a expression(ie. dx^e) is not in the eq. then enter 0 for d & e.");
     io.WriteLine(" The function will be calculated for f(x) and f'(x)");
     io.WriteLine();
 

@@ -118,9 +118,9 @@ int RunSine(CSolverConsole& io) {
 }
 
 int RunCosine(CSolverConsole& io) {
-    return RunTrigonometric(io, "Find the Cosine of an angle(given in degrees).",
-                            "The cosine is : ",
-                            [](long double radians) { return std::cos(radians); });
+    return RunTrigonometric(
+        io, "Find the Cosine of an angle(given in degrees).",
+        "The cosine is : ", [](long double radians) { return std::cos(radians); });
 }
 
 int RunTangent(CSolverConsole& io) {

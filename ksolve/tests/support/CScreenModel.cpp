@@ -6,8 +6,7 @@
 namespace ksolve::test {
 
 CScreenModel::CScreenModel(int rows, int columns)
-    : m_rows(rows), m_columns(columns),
-      m_cells(rows, std::vector<std::string>(columns, " ")) {}
+    : m_rows(rows), m_columns(columns), m_cells(rows, std::vector<std::string>(columns, " ")) {}
 
 void CScreenModel::LineFeed() {
     if (m_row == m_rows - 1) {
@@ -61,8 +60,9 @@ void CScreenModel::Control(char final, const std::string& parameters) {
     case 'H': {
         const std::size_t separator = parameters.find(';');
         const int row = parameters.empty() ? 1 : std::max(std::atoi(parameters.c_str()), 1);
-        const int column =
-            separator == std::string::npos ? 1 : std::max(std::atoi(parameters.c_str() + separator + 1), 1);
+        const int column = separator == std::string::npos
+                               ? 1
+                               : std::max(std::atoi(parameters.c_str() + separator + 1), 1);
         m_row = std::min(row, m_rows) - 1;
         m_column = std::min(column, m_columns) - 1;
         break;

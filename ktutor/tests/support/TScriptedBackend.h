@@ -20,8 +20,7 @@ public:
     textwin::TPoint ScreenSize() const override { return m_size; }
     bool HasColors() const override { return true; }
     void Show(const textwin::TCellGrid& grid) override { m_shown.push_back(grid); }
-    std::optional<textwin::TEvent> WaitEvent() override
-    {
+    std::optional<textwin::TEvent> WaitEvent() override {
         if (m_events.empty())
             return std::nullopt;
         textwin::TEvent event = m_events.front();

@@ -24,8 +24,7 @@ std::atomic<int> g_sessions{0};
 // Runs a program with arguments (no shell), returning what it wrote to standard output.
 // Without `capture` its output goes nowhere: a tmux server started by the command would
 // otherwise hold the pipe open for its whole life.
-std::string RunCapture(const std::vector<std::string>& args, bool capture = true)
-{
+std::string RunCapture(const std::vector<std::string>& args, bool capture = true) {
     int out[2];
     if (pipe(out) != 0)
         throw std::runtime_error("pipe failed");
@@ -60,8 +59,7 @@ std::string RunCapture(const std::vector<std::string>& args, bool capture = true
     return text;
 }
 
-std::string Quoted(const std::string& text)
-{
+std::string Quoted(const std::string& text) {
     std::string quoted = "'";
     for (char ch : text)
         quoted += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
@@ -70,69 +68,62 @@ std::string Quoted(const std::string& text)
 
 } // namespace
 
-TTmuxSession::TTmuxSession(const std::filesystem::path& dir, const std::string& command, int width, int height)
+TTmuxSession::TTmuxSession(const std::filesystem::path& dir, const std::string& command, int width,
+                           int height)
     : m_socket("ktutor-test-" + std::to_string(getpid()) + "-" + std::to_string(g_sessions++)),
-      m_statusFile(dir / ".exit-status")
-{
+      m_statusFile(dir / ".exit-status") {
     std::filesystem::remove(m_statusFile);
     const std::string shell = "cd " + Quoted(dir.string()) + " && " + command + "; echo $? > " +
                               Quoted(m_statusFile.string()) + "; sleep 600";
-    RunCapture({"tmux", "-L", m_socket, "-f", "/dev/null", "new-session", "-d", "-x", std::to_string(width), "-y", std::to_string(height), "-e",
-          "LANG=C.UTF-8", "-e", "LC_ALL=C.UTF-8", shell},
+    RunCapture({"tmux", "-L", m_socket, "-f", "/dev/null", "new-session", "-d", "-x",
+                std::to_string(width), "-y", std::to_string(height), "-e", "LANG=C.UTF-8", "-e",
+                "LC_ALL=C.UTF-8", shell},
                false);
 }
 
-TTmuxSession::~TTmuxSession()
-{
+TTmuxSession::~TTmuxSession() {
     Tmux({"kill-server"});
 }
 
-std::string TTmuxSession::Tmux(const std::vector<std::string>& args) const
-{
+std::string TTmuxSession::Tmux(const std::vector<std::string>& args) const {
     std::vector<std::string> full{"tmux", "-L", m_socket};
     full.insert(full.end(), args.begin(), args.end());
     return RunCapture(full);
 }
 
-void TTmuxSession::SendKeys(const std::vector<std::string>& keys)
-{
+void TTmuxSession::SendKeys(const std::vector<std::string>& keys) {
     std::vector<std::string> args{"send-keys", "-t", "0"};
     args.insert(args.end(), keys.begin(), keys.end());
     Tmux(args);
 }
 
-void TTmuxSession::SendLiteral(const std::string& text)
-{
+void TTmuxSession::SendLiteral(const std::string& text) {
     Tmux({"send-keys", "-t", "0", "-l", text});
 }
 
-void TTmuxSession::SendBytes(const std::vector<std::string>& hexBytes)
-{
+void TTmuxSession::SendBytes(const std::vector<std::string>& hexBytes) {
     std::vector<std::string> args{"send-keys", "-t", "0", "-H"};
     args.insert(args.end(), hexBytes.begin(), hexBytes.end());
     Tmux(args);
 }
 
-void TTmuxSession::Resize(int width, int height)
-{
+void TTmuxSession::Resize(int width, int height) {
     Tmux({"resize-window", "-t", "0", "-x", std::to_string(width), "-y", std::to_string(height)});
 }
 
-std::string TTmuxSession::Capture() const
-{
+std::string TTmuxSession::Capture() const {
     return Tmux({"capture-pane", "-p", "-t", "0"});
 }
 
-std::string TTmuxSession::PaneFormat(const std::string& format) const
-{
+std::string TTmuxSession::PaneFormat(const std::string& format) const {
     std::string value = Tmux({"display-message", "-p", "-t", "0", format});
     while (!value.empty() && (value.back() == '\n' || value.back() == '\r'))
         value.pop_back();
     return value;
 }
 
-std::optional<std::string> TTmuxSession::WaitForScreen(const std::function<bool(const std::string&)>& ready) const
-{
+std::optional<std::string>
+TTmuxSession::WaitForScreen(const std::function<bool(const std::string&)>& ready) const {
     const auto until = std::chrono::steady_clock::now() + kPatience;
     while (std::chrono::steady_clock::now() < until) {
         const std::string screen = Capture();
@@ -143,13 +134,12 @@ std::optional<std::string> TTmuxSession::WaitForScreen(const std::function<bool(
     return std::nullopt;
 }
 
-std::optional<std::string> TTmuxSession::WaitForText(const std::string& text) const
-{
-    return WaitForScreen([&](const std::string& screen) { return screen.find(text) != std::string::npos; });
+std::optional<std::string> TTmuxSession::WaitForText(const std::string& text) const {
+    return WaitForScreen(
+        [&](const std::string& screen) { return screen.find(text) != std::string::npos; });
 }
 
-std::optional<int> TTmuxSession::ExitStatus() const
-{
+std::optional<int> TTmuxSession::ExitStatus() const {
     const auto until = std::chrono::steady_clock::now() + kPatience;
     while (std::chrono::steady_clock::now() < until) {
         std::ifstream in(m_statusFile);
@@ -161,8 +151,7 @@ std::optional<int> TTmuxSession::ExitStatus() const
     return std::nullopt;
 }
 
-int TTmuxSession::ProgramPid() const
-{
+int TTmuxSession::ProgramPid() const {
     const std::string shellPid = PaneFormat("#{pane_pid}");
     // The program is the shell's only child while it runs.
     std::ifstream children("/proc/" + shellPid + "/task/" + shellPid + "/children");

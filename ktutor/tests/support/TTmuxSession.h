@@ -11,7 +11,8 @@
 class TTmuxSession {
 public:
     // Runs `command` with the shell in `dir`; its exit status is kept for ExitStatus().
-    TTmuxSession(const std::filesystem::path& dir, const std::string& command, int width = 80, int height = 25);
+    TTmuxSession(const std::filesystem::path& dir, const std::string& command, int width = 80,
+                 int height = 25);
     ~TTmuxSession();
 
     TTmuxSession(const TTmuxSession&) = delete;
@@ -29,7 +30,8 @@ public:
     // A pane format such as "#{alternate_on}".
     std::string PaneFormat(const std::string& format) const;
     // Waits (a bounded while) until the screen satisfies `ready`; returns the last screen.
-    std::optional<std::string> WaitForScreen(const std::function<bool(const std::string&)>& ready) const;
+    std::optional<std::string>
+    WaitForScreen(const std::function<bool(const std::string&)>& ready) const;
     std::optional<std::string> WaitForText(const std::string& text) const;
     // Waits for the program to end; its exit status as the shell reports it.
     std::optional<int> ExitStatus() const;

@@ -23,13 +23,11 @@ namespace {
 volatile std::sig_atomic_t g_pendingSignal = 0;
 volatile std::sig_atomic_t g_resumed = 0;
 
-extern "C" void NoteSignal(int signal)
-{
+extern "C" void NoteSignal(int signal) {
     g_pendingSignal = signal;
 }
 
-extern "C" void NoteResume(int)
-{
+extern "C" void NoteResume(int) {
     g_resumed = 1;
 }
 
@@ -53,33 +51,48 @@ struct TColorPair {
 };
 
 // The classic scheme: grey bars, blue windows with yellow text, cyan scroll bars, grey boxes.
-TColorPair ColorFor(TColorRole role)
-{
+TColorPair ColorFor(TColorRole role) {
     switch (role) {
-    case TColorRole::Desktop: return {COLOR_BLUE, COLOR_WHITE, A_NORMAL};
-    case TColorRole::MenuBar: return {COLOR_BLACK, COLOR_WHITE, A_NORMAL};
-    case TColorRole::StatusText: return {COLOR_BLACK, COLOR_WHITE, A_NORMAL};
-    case TColorRole::StatusHighlight: return {COLOR_RED, COLOR_WHITE, A_NORMAL};
-    case TColorRole::WindowFrame: return {COLOR_WHITE, COLOR_BLUE, A_BOLD};
-    case TColorRole::WindowFrameIcon: return {COLOR_GREEN, COLOR_BLUE, A_BOLD};
-    case TColorRole::WindowFrameDrag: return {COLOR_GREEN, COLOR_BLUE, A_BOLD};
-    case TColorRole::ScrollBarTrack: return {COLOR_BLUE, COLOR_CYAN, A_NORMAL};
-    case TColorRole::ScrollBarControl: return {COLOR_BLUE, COLOR_CYAN, A_NORMAL};
-    case TColorRole::TerminalText: return {COLOR_YELLOW, COLOR_BLUE, A_BOLD};
-    case TColorRole::DialogFrame: return {COLOR_WHITE, COLOR_WHITE, A_BOLD};
-    case TColorRole::DialogText: return {COLOR_BLACK, COLOR_WHITE, A_NORMAL};
-    case TColorRole::ButtonDefault: return {COLOR_BLACK, COLOR_GREEN, A_NORMAL};
-    case TColorRole::ButtonShortcut: return {COLOR_YELLOW, COLOR_GREEN, A_BOLD};
-    case TColorRole::ButtonShadow: return {COLOR_BLACK, COLOR_WHITE, A_NORMAL};
-    case TColorRole::Shadow: return {COLOR_BLACK, COLOR_BLACK, A_BOLD};
-    case TColorRole::Count: break;
+    case TColorRole::Desktop:
+        return {COLOR_BLUE, COLOR_WHITE, A_NORMAL};
+    case TColorRole::MenuBar:
+        return {COLOR_BLACK, COLOR_WHITE, A_NORMAL};
+    case TColorRole::StatusText:
+        return {COLOR_BLACK, COLOR_WHITE, A_NORMAL};
+    case TColorRole::StatusHighlight:
+        return {COLOR_RED, COLOR_WHITE, A_NORMAL};
+    case TColorRole::WindowFrame:
+        return {COLOR_WHITE, COLOR_BLUE, A_BOLD};
+    case TColorRole::WindowFrameIcon:
+        return {COLOR_GREEN, COLOR_BLUE, A_BOLD};
+    case TColorRole::WindowFrameDrag:
+        return {COLOR_GREEN, COLOR_BLUE, A_BOLD};
+    case TColorRole::ScrollBarTrack:
+        return {COLOR_BLUE, COLOR_CYAN, A_NORMAL};
+    case TColorRole::ScrollBarControl:
+        return {COLOR_BLUE, COLOR_CYAN, A_NORMAL};
+    case TColorRole::TerminalText:
+        return {COLOR_YELLOW, COLOR_BLUE, A_BOLD};
+    case TColorRole::DialogFrame:
+        return {COLOR_WHITE, COLOR_WHITE, A_BOLD};
+    case TColorRole::DialogText:
+        return {COLOR_BLACK, COLOR_WHITE, A_NORMAL};
+    case TColorRole::ButtonDefault:
+        return {COLOR_BLACK, COLOR_GREEN, A_NORMAL};
+    case TColorRole::ButtonShortcut:
+        return {COLOR_YELLOW, COLOR_GREEN, A_BOLD};
+    case TColorRole::ButtonShadow:
+        return {COLOR_BLACK, COLOR_WHITE, A_NORMAL};
+    case TColorRole::Shadow:
+        return {COLOR_BLACK, COLOR_BLACK, A_BOLD};
+    case TColorRole::Count:
+        break;
     }
     return {COLOR_WHITE, COLOR_BLACK, A_NORMAL};
 }
 
 // Without colours: bars and boxes in reverse video, frames and highlights in bold.
-attr_t MonochromeFor(TColorRole role)
-{
+attr_t MonochromeFor(TColorRole role) {
     switch (role) {
     case TColorRole::MenuBar:
     case TColorRole::StatusText:
@@ -102,19 +115,17 @@ attr_t MonochromeFor(TColorRole role)
     }
 }
 
-short PairNumber(TColorRole role)
-{
+short PairNumber(TColorRole role) {
     return static_cast<short>(static_cast<int>(role) + 1);
 }
 
 } // namespace
 
-void TCursesBackend::CatchTerminatingSignals()
-{
+void TCursesBackend::CatchTerminatingSignals() {
     struct sigaction action {};
     action.sa_handler = NoteSignal;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = 0;  // no restart: a waiting read returns and the loop sees the signal
+    action.sa_flags = 0; // no restart: a waiting read returns and the loop sees the signal
     for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
         // A signal the caller ignores (a background job, nohup) stays ignored.
         struct sigaction current {};
@@ -131,14 +142,12 @@ void TCursesBackend::CatchTerminatingSignals()
     sigaction(SIGCONT, &resume, nullptr);
 }
 
-void TCursesBackend::ReraiseSignal(int signal)
-{
+void TCursesBackend::ReraiseSignal(int signal) {
     std::signal(signal, SIG_DFL);
     std::raise(signal);
 }
 
-TCursesBackend::TCursesBackend()
-{
+TCursesBackend::TCursesBackend() {
     const char* codeset = nl_langinfo(CODESET);
     m_utf8 = codeset && std::strcmp(codeset, "UTF-8") == 0;
     // A large, fully buffered output: ncurses writes the screen through it in one piece
@@ -167,22 +176,22 @@ TCursesBackend::TCursesBackend()
     DefineKeys();
     SetUpColors();
     mouseinterval(0);
-    constexpr mmask_t kMouseEvents = BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON1_CLICKED | BUTTON1_DOUBLE_CLICKED |
-                                     BUTTON1_TRIPLE_CLICKED | BUTTON4_PRESSED | BUTTON5_PRESSED | REPORT_MOUSE_POSITION;
+    constexpr mmask_t kMouseEvents = BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON1_CLICKED |
+                                     BUTTON1_DOUBLE_CLICKED | BUTTON1_TRIPLE_CLICKED |
+                                     BUTTON4_PRESSED | BUTTON5_PRESSED | REPORT_MOUSE_POSITION;
     if (mousemask(kMouseEvents, nullptr) != 0) {
         const char* kmous = tigetstr("kmous");
-        m_dragTracking = kmous && kmous != reinterpret_cast<char*>(-1) && std::strncmp(kmous, "\033[", 2) == 0;
+        m_dragTracking =
+            kmous && kmous != reinterpret_cast<char*>(-1) && std::strncmp(kmous, "\033[", 2) == 0;
         RequestDragReports();
     }
 }
 
-TCursesBackend::~TCursesBackend()
-{
+TCursesBackend::~TCursesBackend() {
     Restore();
 }
 
-void TCursesBackend::Restore()
-{
+void TCursesBackend::Restore() {
     if (!m_active)
         return;
     m_active = false;
@@ -194,16 +203,14 @@ void TCursesBackend::Restore()
     delscreen(set_term(nullptr));
 }
 
-void TCursesBackend::RequestDragReports()
-{
+void TCursesBackend::RequestDragReports() {
     if (!m_dragTracking)
         return;
     std::fputs(kDragTrackingOn, stdout);
     std::fflush(stdout);
 }
 
-void TCursesBackend::DefineKeys()
-{
+void TCursesBackend::DefineKeys() {
     // xterm's modified keys, and the ones of rxvt, for the keys terminfo rarely describes.
     define_key("\033[5;5~", kCtrlPageUp);
     define_key("\033[6;5~", kCtrlPageDown);
@@ -225,9 +232,9 @@ void TCursesBackend::DefineKeys()
     define_key("\033[[E", KEY_F(5));
 }
 
-void TCursesBackend::SetUpColors()
-{
-    m_colors = has_colors() && start_color() == OK && COLORS >= 8 && COLOR_PAIRS > static_cast<int>(TColorRole::Count);
+void TCursesBackend::SetUpColors() {
+    m_colors = has_colors() && start_color() == OK && COLORS >= 8 &&
+               COLOR_PAIRS > static_cast<int>(TColorRole::Count);
     if (!m_colors)
         return;
     for (int i = 0; i < static_cast<int>(TColorRole::Count); ++i) {
@@ -237,16 +244,14 @@ void TCursesBackend::SetUpColors()
     }
 }
 
-TPoint TCursesBackend::ScreenSize() const
-{
+TPoint TCursesBackend::ScreenSize() const {
     int rows = 0;
     int cols = 0;
     getmaxyx(stdscr, rows, cols);
     return {cols, rows};
 }
 
-void TCursesBackend::Show(const TCellGrid& grid)
-{
+void TCursesBackend::Show(const TCellGrid& grid) {
     if (g_resumed != 0) {
         g_resumed = 0;
         RequestDragReports();
@@ -294,8 +299,7 @@ void TCursesBackend::Show(const TCellGrid& grid)
     doupdate();
 }
 
-std::optional<TEvent> TCursesBackend::MouseEvent()
-{
+std::optional<TEvent> TCursesBackend::MouseEvent() {
     MEVENT event{};
     if (getmouse(&event) != OK)
         return std::nullopt;
@@ -325,42 +329,58 @@ std::optional<TEvent> TCursesBackend::MouseEvent()
 
 namespace {
 
-std::optional<TKeyEvent> KeyFromCode(int code)
-{
+std::optional<TKeyEvent> KeyFromCode(int code) {
     switch (code) {
-    case KEY_UP: return TKeyEvent{TKey::Up, 0};
-    case KEY_DOWN: return TKeyEvent{TKey::Down, 0};
-    case KEY_LEFT: return TKeyEvent{TKey::Left, 0};
-    case KEY_RIGHT: return TKeyEvent{TKey::Right, 0};
-    case KEY_PPAGE: return TKeyEvent{TKey::PageUp, 0};
-    case KEY_NPAGE: return TKeyEvent{TKey::PageDown, 0};
-    case KEY_HOME: return TKeyEvent{TKey::Home, 0};
-    case KEY_END: return TKeyEvent{TKey::End, 0};
-    case KEY_ENTER: return TKeyEvent{TKey::Enter, 0};
-    case KEY_F(5): return TKeyEvent{TKey::F5, 0};
-    case kCtrlPageUp: return TKeyEvent{TKey::CtrlPageUp, 0};
-    case kCtrlPageDown: return TKeyEvent{TKey::CtrlPageDown, 0};
-    case kCtrlLeft: return TKeyEvent{TKey::CtrlLeft, 0};
-    case kCtrlRight: return TKeyEvent{TKey::CtrlRight, 0};
-    default: return std::nullopt;
+    case KEY_UP:
+        return TKeyEvent{TKey::Up, 0};
+    case KEY_DOWN:
+        return TKeyEvent{TKey::Down, 0};
+    case KEY_LEFT:
+        return TKeyEvent{TKey::Left, 0};
+    case KEY_RIGHT:
+        return TKeyEvent{TKey::Right, 0};
+    case KEY_PPAGE:
+        return TKeyEvent{TKey::PageUp, 0};
+    case KEY_NPAGE:
+        return TKeyEvent{TKey::PageDown, 0};
+    case KEY_HOME:
+        return TKeyEvent{TKey::Home, 0};
+    case KEY_END:
+        return TKeyEvent{TKey::End, 0};
+    case KEY_ENTER:
+        return TKeyEvent{TKey::Enter, 0};
+    case KEY_F(5):
+        return TKeyEvent{TKey::F5, 0};
+    case kCtrlPageUp:
+        return TKeyEvent{TKey::CtrlPageUp, 0};
+    case kCtrlPageDown:
+        return TKeyEvent{TKey::CtrlPageDown, 0};
+    case kCtrlLeft:
+        return TKeyEvent{TKey::CtrlLeft, 0};
+    case kCtrlRight:
+        return TKeyEvent{TKey::CtrlRight, 0};
+    default:
+        return std::nullopt;
     }
 }
 
-TKeyEvent KeyFromChar(wint_t ch)
-{
+TKeyEvent KeyFromChar(wint_t ch) {
     switch (ch) {
-    case 27: return {TKey::Escape, 0};
+    case 27:
+        return {TKey::Escape, 0};
     case '\r':
-    case '\n': return {TKey::Enter, 0};
-    case '\t': return {TKey::Tab, 0};
-    default: return {TKey::Char, static_cast<char32_t>(ch)};
+    case '\n':
+        return {TKey::Enter, 0};
+    case '\t':
+        return {TKey::Tab, 0};
+    default:
+        return {TKey::Char, static_cast<char32_t>(ch)};
     }
 }
 
 } // namespace
 
-std::optional<TEvent> TCursesBackend::ReadEvent(int timeoutMs, bool& gotInput)
-{
+std::optional<TEvent> TCursesBackend::ReadEvent(int timeoutMs, bool& gotInput) {
     timeout(timeoutMs);
     wint_t ch = 0;
     const int rc = get_wch(&ch);
@@ -383,8 +403,7 @@ std::optional<TEvent> TCursesBackend::ReadEvent(int timeoutMs, bool& gotInput)
     return std::nullopt;
 }
 
-std::optional<TEvent> TCursesBackend::WaitEvent()
-{
+std::optional<TEvent> TCursesBackend::WaitEvent() {
     using Clock = std::chrono::steady_clock;
     auto escapeSince = Clock::now();
     int quickFailures = 0;

@@ -27,9 +27,7 @@ protected:
         fs::remove_all(m_dir);
     }
     std::string Path() const { return m_dir + "/KALDERA.INI"; }
-    void Write(const std::string& text) const {
-        std::ofstream(Path(), std::ios::binary) << text;
-    }
+    void Write(const std::string& text) const { std::ofstream(Path(), std::ios::binary) << text; }
     std::string Read() const {
         std::ifstream in(Path(), std::ios::binary);
         std::ostringstream s;
@@ -46,9 +44,14 @@ TEST(ProfileText, LeadingDecimalNumber) {
     const struct {
         const char* value;
         int expected;
-    } cases[] = {{"3", 3},          {"  42abc", 42},       {"-7", -7},
-                 {"+5", 5},         {"abc", 0},            {"", 0},
-                 {"4.9", 4},        {"99999999999999", 2147483647},
+    } cases[] = {{"3", 3},
+                 {"  42abc", 42},
+                 {"-7", -7},
+                 {"+5", 5},
+                 {"abc", 0},
+                 {"", 0},
+                 {"4.9", 4},
+                 {"99999999999999", 2147483647},
                  {"-99999999999999", -2147483647 - 1}};
     for (const auto& c : cases) {
         EXPECT_EQ(profile_text::LeadingInt(c.value), c.expected) << c.value;
@@ -56,7 +59,8 @@ TEST(ProfileText, LeadingDecimalNumber) {
 }
 
 TEST(ProfileText, NamesMatchWithoutRegardToCaseAndBlanks) {
-    const std::string text = "; settings\n[Color Section]\n color item = 3\n[PRINT SECTION]\nPRINT ITEM=700\n";
+    const std::string text =
+        "; settings\n[Color Section]\n color item = 3\n[PRINT SECTION]\nPRINT ITEM=700\n";
     EXPECT_EQ(profile_text::FindValue(text, "COLOR SECTION", "COLOR ITEM"), "3");
     EXPECT_EQ(profile_text::FindValue(text, "print section", "print item"), "700");
     EXPECT_EQ(profile_text::FindValue(text, "COLOR SECTION", "PRINT ITEM"), std::nullopt);
@@ -97,8 +101,8 @@ TEST_F(ProfileFile, MissingConfigFolderIsCreated) {
 }
 
 TEST_F(ProfileFile, GarbledFileGivesDefaultsAndKeepsItsLines) {
-    const std::string garbage = std::string("\x01\x02[[[\n=\n[COLOR SECTION\n\0\xff junk", 30) +
-                                "\nCOLOR ITEM=2\n";
+    const std::string garbage =
+        std::string("\x01\x02[[[\n=\n[COLOR SECTION\n\0\xff junk", 30) + "\nCOLOR ITEM=2\n";
     Write(garbage);
     // The broken header is no section, so the key under it is not found.
     EXPECT_EQ(GetPrivateProfileInt("COLOR SECTION", "COLOR ITEM", 0, "KALDERA.INI"), 0);

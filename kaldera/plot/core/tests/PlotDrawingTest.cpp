@@ -92,7 +92,8 @@ CPlotDescription OneCurve(CurveEvaluator f) {
 class PlotDrawingTest : public ::testing::Test {
 protected:
     // A plot window whose area below the caption strip is 400 x 300 pixels.
-    void Paint(const CPlotDescription& spec, int width = 400, int height = 300 + PlotCaptionHeight) {
+    void Paint(const CPlotDescription& spec, int width = 400,
+               int height = 300 + PlotCaptionHeight) {
         dc.Clear();
         PaintPlot(state, spec, dc, CRect{0, 0, width, height});
     }
@@ -286,7 +287,7 @@ TEST_F(PlotDrawingTest, JumpIsDrawnOnlyWhereOneEndLiesInTheArea) {
         }
         return false;
     };
-    EXPECT_TRUE(drawn({-1, -10}, {0, -20000}));  // from inside up to the clamp
+    EXPECT_TRUE(drawn({-1, -10}, {0, -20000}));   // from inside up to the clamp
     EXPECT_FALSE(drawn({0, -20000}, {1, 20000})); // both ends outside: pen lifted
     EXPECT_TRUE(drawn({1, 20000}, {2, -10}));     // back inside
 }

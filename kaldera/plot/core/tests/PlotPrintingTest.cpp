@@ -1,5 +1,5 @@
-#include "PlotDrawing.h"
 #include "PlotPrinting.h"
+#include "PlotDrawing.h"
 #include "PlotText.h"
 
 #include "CRecordingDC.h"
@@ -104,7 +104,7 @@ TEST_F(PrintAxisLabelsTest, NumbersAtEveryNthGridLine) {
     const int y = 2380 + 5 + fh / 2 + 5;
     EXPECT_EQ(state.printPosition, y + fh + 10);
     const DCCall* first = FindText(dc.Calls(), "40");
-    EXPECT_EQ(first->b, y);                               // on the label row below the graph
+    EXPECT_EQ(first->b, y);                  // on the label row below the graph
     EXPECT_EQ(first->a, 1190 + 16 - 10 / 2); // "40" is 10 wide, centred on its tick
     const auto fonts = dc.CallsOf(Op::SelectFont);
     ASSERT_FALSE(fonts.empty());
@@ -168,10 +168,9 @@ TEST(PrintPlotPageTest, GraphAxisNumbersLegendTitleEquationAndLines) {
     CGraphState state;
     CPlotDescription spec;
     spec.titleId = 28;
-    spec.curves = {{[](double x) { return x; }, {PS_SOLID, RGB(0, 0, 128)},
-                    {PS_SOLID, RGB(0, 0, 128)}, {}},
-                   {[](double) { return 1.0; }, {PS_SOLID, RGB(128, 0, 0)},
-                    {PS_DOT, RGB(128, 0, 0)}, {}}};
+    spec.curves = {
+        {[](double x) { return x; }, {PS_SOLID, RGB(0, 0, 128)}, {PS_SOLID, RGB(0, 0, 128)}, {}},
+        {[](double) { return 1.0; }, {PS_SOLID, RGB(128, 0, 0)}, {PS_DOT, RGB(128, 0, 0)}, {}}};
     spec.legend = {"F(x)", "F'(x)"};
     spec.equationText = [] { return std::string("F(X) = X"); };
     spec.printedLines = [] { return std::vector<std::string>{"Solution: X1 = 1"}; };
@@ -214,8 +213,10 @@ TEST(PrintPlotPageTest, GridOffTitleStarts35PixelsBelowTheGraph) {
     state.drawGrid = 0;
     CPlotDescription spec;
     spec.titleId = 25;
-    spec.curves = {{[](double x) { return x * x; }, {PS_SOLID, RGB(0, 0, 128)},
-                    {PS_SOLID, RGB(0, 0, 128)}, {}}};
+    spec.curves = {{[](double x) { return x * x; },
+                    {PS_SOLID, RGB(0, 0, 128)},
+                    {PS_SOLID, RGB(0, 0, 128)},
+                    {}}};
     PrintPlotPage(state, spec, dc, 3);
     const DCCall* title = FindText(dc.Calls(), "Quadratic Equation");
     ASSERT_NE(title, nullptr);

@@ -1,5 +1,5 @@
-#include "PlotDrawing.h"
 #include "PlotTip.h"
+#include "PlotDrawing.h"
 
 #include "CRecordingDC.h"
 

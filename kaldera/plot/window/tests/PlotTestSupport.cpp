@@ -1,7 +1,7 @@
 #include "PlotTestSupport.h"
 
-#include "CDialogWidget.h"
 #include "CDialog.h"
+#include "CDialogWidget.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -42,8 +42,10 @@ QImage GrabClient(CPlotWnd& plot) {
 CPlotDescription HalfLineSpec() {
     CPlotDescription spec;
     spec.titleId = 25;
-    spec.curves.push_back(
-        {[](double x) { return x / 2; }, {PS_SOLID, RGB(0, 0, 128)}, {PS_SOLID, RGB(0, 0, 128)}, {}});
+    spec.curves.push_back({[](double x) { return x / 2; },
+                           {PS_SOLID, RGB(0, 0, 128)},
+                           {PS_SOLID, RGB(0, 0, 128)},
+                           {}});
     spec.equationText = [] { return std::string("F(X) = .50X"); };
     spec.printedLines = [] {
         return std::vector<std::string>{"Solution: X1 = 0.0000", "Solution: X2 = -0.0000"};

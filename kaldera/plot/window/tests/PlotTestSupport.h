@@ -1,8 +1,8 @@
 #pragma once
 
+#include "CDialog.h"
 #include "CPlotDescription.h"
 #include "CPlotWnd.h"
-#include "CDialog.h"
 
 #include <QImage>
 #include <QWidget>

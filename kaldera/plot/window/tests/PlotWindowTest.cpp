@@ -44,8 +44,8 @@ TEST_F(PlotWindowTest, PaintsWhiteAreaGreyGridBlackAxesAndTheCurve) {
     // Origin in the middle of the area below the 28-pixel caption strip: (200, 178).
     EXPECT_EQ(image.pixel(205, 183), White);
     EXPECT_EQ(image.pixel(395, 323), White);
-    EXPECT_EQ(image.pixel(305, 188), Grey); // horizontal grid line at 178 + 10
-    EXPECT_EQ(image.pixel(210, 250), Grey); // vertical grid line at 200 + 10
+    EXPECT_EQ(image.pixel(305, 188), Grey);  // horizontal grid line at 178 + 10
+    EXPECT_EQ(image.pixel(210, 250), Grey);  // vertical grid line at 200 + 10
     EXPECT_EQ(image.pixel(300, 178), Black); // x axis
     EXPECT_EQ(image.pixel(200, 300), Black); // y axis
     // F(x) = x / 2 passes (200 + 60, 178 - 30) and (200 - 64, 178 + 32).

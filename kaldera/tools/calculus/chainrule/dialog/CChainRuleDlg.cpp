@@ -27,13 +27,12 @@ constexpr std::array<CFieldRange, 9> kRanges{{
 
 } // namespace
 
-const MessageMap CChainRuleDlg::s_messageMap{
-    &CToolDialog::s_messageMap,
-    {
-        OnEnChange(107, 110, &CChainRuleDlg::Recompute),
-        OnEnChange(112, &CChainRuleDlg::Recompute),
-        OnEnChange(115, 118, &CChainRuleDlg::Recompute),
-    }};
+const MessageMap CChainRuleDlg::s_messageMap{&CToolDialog::s_messageMap,
+                                             {
+                                                 OnEnChange(107, 110, &CChainRuleDlg::Recompute),
+                                                 OnEnChange(112, &CChainRuleDlg::Recompute),
+                                                 OnEnChange(115, 118, &CChainRuleDlg::Recompute),
+                                             }};
 
 CChainRuleDlg::CChainRuleDlg() : CToolDialog(kTemplateId, kHelpContext) {}
 
@@ -63,8 +62,9 @@ void CChainRuleDlg::Recompute() {
 
 std::unique_ptr<CToolPlot> CChainRuleDlg::CreatePlotWindow() {
     return std::make_unique<CPlotWnd>(
-        this, PlotDescriptionFromFacts(ChainRulePlotFacts(),
-                                {[this](double x) { return ChainRuleValue(m_input, x); },
-                                 [this](double x) { return ChainRuleDerivative(m_input, x); }},
-                                [this] { return m_equation = ChainRuleEquationText(m_input); }));
+        this,
+        PlotDescriptionFromFacts(ChainRulePlotFacts(),
+                                 {[this](double x) { return ChainRuleValue(m_input, x); },
+                                  [this](double x) { return ChainRuleDerivative(m_input, x); }},
+                                 [this] { return m_equation = ChainRuleEquationText(m_input); }));
 }

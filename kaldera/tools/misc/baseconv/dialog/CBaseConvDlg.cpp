@@ -27,8 +27,8 @@ CBaseConvDlg::CBaseConvDlg(CWnd* parent)
 bool CBaseConvDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     AutoLoadButtons({IDOK, IDC_TOOL_HELP, IDC_BASE_CLEAR});
-    Field(BaseField::Dec).AttachField(IDC_BASE_DEC, this, NE_DECIMAL, -4294967281.0,
-                                      4294967281.0, 0, false);
+    Field(BaseField::Dec)
+        .AttachField(IDC_BASE_DEC, this, NE_DECIMAL, -4294967281.0, 4294967281.0, 0, false);
     Field(BaseField::Hex).AttachField(IDC_BASE_HEX, this, NE_HEX, 0, 0, 0, false);
     Field(BaseField::Oct).AttachField(IDC_BASE_OCT, this, NE_OCTAL, 0, 0, 0, false);
     Field(BaseField::Bin).AttachField(IDC_BASE_BIN, this, NE_BINARY, 0, 32, 0, false);
@@ -43,9 +43,8 @@ void CBaseConvDlg::ConvertFrom(BaseField source) {
     if (!from.IsWindow() || !from.GetModify()) {
         return;
     }
-    const CBaseTexts texts = source == BaseField::Dec
-                                 ? ConvertFromDecValue(from.GetValue())
-                                 : ConvertFromText(source, from.GetText());
+    const CBaseTexts texts = source == BaseField::Dec ? ConvertFromDecValue(from.GetValue())
+                                                      : ConvertFromText(source, from.GetText());
     for (BaseField field : kFields) {
         if (field != source) {
             SetDlgItemText(ControlOf(field), texts.Text(field));

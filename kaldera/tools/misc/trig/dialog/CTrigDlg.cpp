@@ -75,8 +75,9 @@ std::unique_ptr<CToolPlot> CTrigDlg::CreatePlotWindow() {
         curves.push_back([this, which](double x) { return TrigValue(m_input, x, which); });
         enabled.push_back([this, k] { return m_input.plotCurve[static_cast<std::size_t>(k)]; });
     }
-    return std::make_unique<CPlotWnd>(
-        this, PlotDescriptionFromFacts(TrigPlotFacts(), std::move(curves),
-                                [this] { return m_equation = TrigEquationText(m_input); }, {},
-                                std::move(enabled)));
+    return std::make_unique<CPlotWnd>(this,
+                                      PlotDescriptionFromFacts(
+                                          TrigPlotFacts(), std::move(curves),
+                                          [this] { return m_equation = TrigEquationText(m_input); },
+                                          {}, std::move(enabled)));
 }

@@ -34,7 +34,9 @@ protected:
         WinHelp(HELP_QUIT);
     }
 
-    QLineEdit* Edit(int id) { return qobject_cast<QLineEdit*>(dialog.GetDlgItem(id)->GetSafeHwnd()); }
+    QLineEdit* Edit(int id) {
+        return qobject_cast<QLineEdit*>(dialog.GetDlgItem(id)->GetSafeHwnd());
+    }
     std::string Text(int id) { return dialog.GetDlgItemText(id); }
     // Replaces the field's text by typing keys into it, as a user would.
     void TypeInto(int id, const std::string& keys) {
@@ -79,8 +81,8 @@ TEST_F(BaseConvFixture, TableOfConversions) {
         {"dec 12.75", IDC_BASE_DEC, "12.75", "12.75", "C", "14", "1100"},
         {"bin 32 ones", IDC_BASE_BIN, ones32.c_str(), "2147483647", "7FFFFFFF", "17777777777",
          ones32.c_str()},
-        {"oct saturates", IDC_BASE_OCT, "20000000000", "2147483647", "7FFFFFFF",
-         "20000000000", ones31.c_str()},
+        {"oct saturates", IDC_BASE_OCT, "20000000000", "2147483647", "7FFFFFFF", "20000000000",
+         ones31.c_str()},
         {"hex lower case kept", IDC_BASE_HEX, "ff", "255", "ff", "377", "11111111"},
     };
     for (const ConversionCase& c : cases) {
@@ -106,8 +108,7 @@ TEST_F(BaseConvFixture, RefusedKeystrokeLeavesOneValueInAllFields) {
 TEST_F(BaseConvFixture, OutOfRangeDecimalRestoresAndConvertsTheRestoredText) {
     TypeInto(IDC_BASE_DEC, "4294967281");
     QTest::keyClick(Edit(IDC_BASE_DEC), Qt::Key_9);
-    EXPECT_EQ(boxes,
-              std::vector<std::string>{"Input range: -4294967281.00 to 4294967281.00"});
+    EXPECT_EQ(boxes, std::vector<std::string>{"Input range: -4294967281.00 to 4294967281.00"});
     EXPECT_EQ(All(), (std::vector<std::string>{"4294967281", "FFFFFFF1", "37777777761",
                                                std::string(28, '1') + "0001"}));
 }
@@ -150,8 +151,8 @@ TEST_F(BaseConvFixture, HelpButtonAndF1OpenTheSameTopic) {
 
 TEST_F(BaseConvFixture, FieldsAndButtonsAreNamedForScreenReaders) {
     const std::vector<std::pair<int, std::string>> named = {
-        {IDC_BASE_DEC, "DEC"}, {IDC_BASE_HEX, "HEX"}, {IDC_BASE_OCT, "OCT"},
-        {IDC_BASE_BIN, "BIN"}, {IDOK, "OK"},          {IDC_TOOL_HELP, "Help"},
+        {IDC_BASE_DEC, "DEC"},    {IDC_BASE_HEX, "HEX"}, {IDC_BASE_OCT, "OCT"},
+        {IDC_BASE_BIN, "BIN"},    {IDOK, "OK"},          {IDC_TOOL_HELP, "Help"},
         {IDC_BASE_CLEAR, "Clear"}};
     for (const auto& [id, name] : named) {
         QAccessibleInterface* a11y =

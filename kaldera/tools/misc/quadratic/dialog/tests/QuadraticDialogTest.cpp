@@ -21,8 +21,8 @@ struct TypedCase {
 
 TEST(QuadraticDialogTest, TypingRecomputesTheResultTexts) {
     const TypedCase cases[] = {
-        {"1", "2", "1", "Discriminant(0) is positive.", "Therefore, solutions are real.",
-         "-1.0000", "-1.0000"},
+        {"1", "2", "1", "Discriminant(0) is positive.", "Therefore, solutions are real.", "-1.0000",
+         "-1.0000"},
         {"1", "2", "5", "Discriminant(-16) is negative.", "Therefore, solutions are imaginary.",
          "-1.0000 + 2.0000i", "-1.0000 + 2.0000i"},
         {"2", "5", "-3", "Discriminant(49) is positive.", "Therefore, solutions are real.",

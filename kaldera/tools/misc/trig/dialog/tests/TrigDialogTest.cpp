@@ -28,17 +28,17 @@ TEST(TrigDialogTest, TypingRecomputesTheTable) {
     CTrigDlg dialog;
     RunModal(dialog, [&] {
         // Defaults: X 1, 3, 5 and every function 0.
-        EXPECT_EQ(Table(dialog), (std::array<Row, 3>{Row{"1", "0", "0", "0"},
-                                                     Row{"3", "0", "0", "0"},
-                                                     Row{"5", "0", "0", "0"}}));
+        EXPECT_EQ(Table(dialog),
+                  (std::array<Row, 3>{Row{"1", "0", "0", "0"}, Row{"3", "0", "0", "0"},
+                                      Row{"5", "0", "0", "0"}}));
         TypeInto(dialog, CTrigDlg::kAId, "1");
         TypeInto(dialog, CTrigDlg::kBId, "1");
         TypeInto(dialog, CTrigDlg::kCId, "1");
         TypeInto(dialog, CTrigDlg::kInitialXId, "0");
         TypeInto(dialog, CTrigDlg::kIncrementId, "1");
-        EXPECT_EQ(Table(dialog), (std::array<Row, 3>{Row{"0", "0", "1", "0"},
-                                                     Row{"1", "0.84", "0.54", "1.56"},
-                                                     Row{"2", "0.91", "-0.42", "-2.19"}}));
+        EXPECT_EQ(Table(dialog),
+                  (std::array<Row, 3>{Row{"0", "0", "1", "0"}, Row{"1", "0.84", "0.54", "1.56"},
+                                      Row{"2", "0.91", "-0.42", "-2.19"}}));
         TypeInto(dialog, CTrigDlg::kIncrementId, "0");
         const auto rows = Table(dialog);
         EXPECT_EQ(rows[0], rows[1]);
