@@ -36,8 +36,7 @@ using CLinearEqTable = std::array<CLinearEqRow, 3>;
 double LinearEqValue(const CLineFunction& f, double x);
 
 // The recompute of every change of a field; clears OverflowFlag first. Comments compare the
-// unrounded values: two values
-// that only agree after rounding are no intersection.
+// unrounded values: two values that only agree after rounding are no intersection.
 CLinearEqTable TabulateLinearEq(const CLinearEqInput& input);
 
 // The tidied equation text of one function, «F1(X) = (2X+2) / +1»; number is 1 or 2.
