@@ -59,7 +59,8 @@ double Determinant4(const CCramerSystem& s, std::span<const int> c) {
         int inversions = 0;
         for (int i = 0; i < 4; ++i) {
             for (int j = i + 1; j < 4; ++j) {
-                inversions += sigma[static_cast<std::size_t>(i)] > sigma[static_cast<std::size_t>(j)];
+                inversions +=
+                    sigma[static_cast<std::size_t>(i)] > sigma[static_cast<std::size_t>(j)];
             }
         }
         double term = inversions % 2 == 0 ? 1.0 : -1.0;
@@ -94,8 +95,7 @@ std::string EquationOf(const CCramerSystem& s, int i) {
 
 } // namespace
 
-CCramerSystem::CCramerSystem(int variables)
-    : m_n(std::clamp(variables, 2, CramerMaxVariables)) {}
+CCramerSystem::CCramerSystem(int variables) : m_n(std::clamp(variables, 2, CramerMaxVariables)) {}
 
 void CCramerSystem::SetCell(int column, int row, std::string_view text) {
     if (!InGrid(m_n, column, row)) {
@@ -109,8 +109,9 @@ void CCramerSystem::SetCell(int column, int row, std::string_view text) {
 
 const std::string& CCramerSystem::Text(int column, int row) const {
     static const std::string none;
-    return InGrid(m_n, column, row) ? m_text[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)]
-                                    : none;
+    return InGrid(m_n, column, row)
+               ? m_text[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)]
+               : none;
 }
 
 double CCramerSystem::Value(int column, int row) const {

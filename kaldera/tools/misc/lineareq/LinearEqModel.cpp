@@ -35,16 +35,13 @@ double LinearEqValue(const CLineFunction& f, double x) {
     return f.a != 0.0 ? (f.m * x - f.d + f.b) / f.a : 0.0;
 }
 
-CLinearEqTable TabulateLinearEq(const CLinearEqInput& in) {
+CResultTable TabulateLinearEq(const CLinearEqInput& in) {
     // A flag left set by an earlier computation would turn the first X into "Overflowed!".
     OverflowFlag = 0;
-    CLinearEqTable table;
+    CResultTable table;
     double x = in.initialX;
-    for (CLinearEqRow& row : table) {
-        row.x = FormatResult(x);
-        row.f1 = ValueText(in.f[0], x);
-        row.f2 = ValueText(in.f[1], x);
-        row.comment = Comment(in, x);
+    for (CResultRow& row : table) {
+        row = {FormatResult(x), ValueText(in.f[0], x), ValueText(in.f[1], x), Comment(in, x)};
         x += in.increment;
     }
     return table;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PlotFacts.h"
+#include "ResultTable.h"
 
 #include <array>
 #include <string>
@@ -22,22 +23,13 @@ struct CLinearEqInput {
     double increment = 2.0;
 };
 
-// One row of the table: X, F1(x), F2(x) and the comment.
-struct CLinearEqRow {
-    std::string x;
-    std::string f1;
-    std::string f2;
-    std::string comment;
-};
-
-using CLinearEqTable = std::array<CLinearEqRow, 3>;
-
 // Fi(x): (M x - D + B) / A, or 0 when A = 0. Clears OverflowFlag first.
 double LinearEqValue(const CLineFunction& f, double x);
 
-// The recompute of every change of a field; clears OverflowFlag first. Comments compare the
-// unrounded values: two values that only agree after rounding are no intersection.
-CLinearEqTable TabulateLinearEq(const CLinearEqInput& input);
+// The recompute of every change of a field: rows of X, F1(x), F2(x) and the comment. Clears
+// OverflowFlag first. Comments compare the unrounded values: two values that only agree after
+// rounding are no intersection.
+CResultTable TabulateLinearEq(const CLinearEqInput& input);
 
 // The tidied equation text of one function, «F1(X) = (2X+2) / +1»; number is 1 or 2.
 std::string LinearEqFunctionText(const CLineFunction& f, int number);

@@ -98,9 +98,8 @@ TEST_F(CramerModelTest, DeterminantOfChosenColumns) {
     EXPECT_DOUBLE_EQ(CramerDeterminant(s, swapped), 5.0);
     EXPECT_EQ(OverflowFlag, 0);
 
-    const CCramerSystem big = System({{"999", "999", "999", "1"},
-                                      {"999", "999", "999", "1"},
-                                      {"999", "999", "999", "1"}});
+    const CCramerSystem big = System(
+        {{"999", "999", "999", "1"}, {"999", "999", "999", "1"}, {"999", "999", "999", "1"}});
     const int all[] = {0, 1, 2};
     EXPECT_DOUBLE_EQ(CramerDeterminant(big, all), 0.0);
     EXPECT_EQ(OverflowFlag, 1);

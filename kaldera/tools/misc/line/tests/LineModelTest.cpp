@@ -34,9 +34,8 @@ TEST_F(LineModelTest, ResultTexts) {
     for (const Case& c : cases) {
         CLineState line;
         const CLineResult r = ComputeLine(c.in, line);
-        const auto name = ::testing::Message()
-                          << "(" << c.in.x1 << ", " << c.in.y1 << ") (" << c.in.x2 << ", "
-                          << c.in.y2 << ")";
+        const auto name = ::testing::Message() << "(" << c.in.x1 << ", " << c.in.y1 << ") ("
+                                               << c.in.x2 << ", " << c.in.y2 << ")";
         EXPECT_EQ(r.equation, c.equation) << name;
         EXPECT_EQ(r.slope, c.slope) << name;
         EXPECT_EQ(r.intercept, c.intercept) << name;
@@ -65,9 +64,9 @@ TEST_F(LineModelTest, AVerticalLineKeepsTheLastLineForThePlot) {
 TEST_F(LineModelTest, PrintedLinesAndPlotFacts) {
     CLineState line;
     const auto lines = LinePrintedLines(ComputeLine({0, 1, 1, 3}, line));
-    const std::vector<std::string> expected{
-        "The Equation: F(x) = 2X +1", "The Slope   : 2", "The Y-Intercept: 1",
-        "The Distance Between 2 points: 2.24"};
+    const std::vector<std::string> expected{"The Equation: F(x) = 2X +1", "The Slope   : 2",
+                                            "The Y-Intercept: 1",
+                                            "The Distance Between 2 points: 2.24"};
     EXPECT_EQ(lines, expected);
 
     const CPlotFacts facts = LinePlotFacts();

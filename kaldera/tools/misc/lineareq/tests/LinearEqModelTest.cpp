@@ -13,21 +13,13 @@ protected:
     void SetUp() override { std::setlocale(LC_ALL, "C"); }
 };
 
-using Row = std::array<std::string, 4>;
-
-std::array<Row, 3> Rows(const CLinearEqTable& table) {
-    std::array<Row, 3> rows;
-    for (std::size_t r = 0; r < 3; ++r) {
-        rows[r] = {table[r].x, table[r].f1, table[r].f2, table[r].comment};
-    }
-    return rows;
-}
+using Row = CResultRow;
 
 TEST_F(LinearEqModelTest, Table) {
     struct Case {
         const char* name;
         CLinearEqInput in;
-        std::array<Row, 3> rows;
+        CResultTable rows;
     };
     const CLineFunction identity{1, 0, 0, 1}; // F = x
     const CLineFunction three{0, 3, 0, 1};    // F = 3
@@ -60,7 +52,7 @@ TEST_F(LinearEqModelTest, Table) {
     };
     for (const Case& c : cases) {
         OverflowFlag = 1; // a flag left over from elsewhere must not show
-        EXPECT_EQ(Rows(TabulateLinearEq(c.in)), c.rows) << c.name;
+        EXPECT_EQ(TabulateLinearEq(c.in), c.rows) << c.name;
     }
 }
 
