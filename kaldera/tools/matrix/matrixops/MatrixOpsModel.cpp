@@ -83,9 +83,8 @@ CMatrixValues ComputeMatrixOperation(MatrixOperation op, const CMatrixValues& a,
     return result;
 }
 
-std::vector<std::vector<std::string>> MatrixOpsResultTexts(MatrixOperation op,
-                                                           const CMatrixValues& a,
-                                                           const CMatrixValues& b) {
+std::vector<std::vector<std::string>>
+MatrixOpsResultTexts(MatrixOperation op, const CMatrixValues& a, const CMatrixValues& b) {
     const CMatrixShape shape = MatrixResultShape(op, a.Shape(), b.Shape());
     const bool fit = MatrixSizesFit(op, a.Shape(), b.Shape());
     const std::string mismatch = LoadResString(IDS_SIZE_MISMATCH_CELL);

@@ -48,9 +48,8 @@ std::string MatrixOpsStatus(MatrixOperation op, CMatrixShape a, CMatrixShape b);
 // in every cell when the sizes do not
 // fit, else the result values as result texts. Subtraction computes B - A, the result the
 // status line names. Clears OverflowFlag first; no result is tested against a range.
-std::vector<std::vector<std::string>> MatrixOpsResultTexts(MatrixOperation op,
-                                                           const CMatrixValues& a,
-                                                           const CMatrixValues& b);
+std::vector<std::vector<std::string>>
+MatrixOpsResultTexts(MatrixOperation op, const CMatrixValues& a, const CMatrixValues& b);
 
 // The result values when the sizes fit (sums and products accumulated from 0, k increasing).
 CMatrixValues ComputeMatrixOperation(MatrixOperation op, const CMatrixValues& a,

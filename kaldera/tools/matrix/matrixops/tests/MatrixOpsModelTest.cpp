@@ -89,9 +89,9 @@ TEST_F(MatrixOpsModelTest, ResultShapeFollowsTheOperation) {
         bool fit;
     };
     const Case cases[] = {
-        {Multiply, {2, 3}, {3, 2}, {2, 2}, true},   {Add, {2, 3}, {3, 2}, {2, 3}, false},
-        {Subtract, {5, 4}, {5, 4}, {5, 4}, true},   {Multiply, {5, 4}, {5, 4}, {5, 4}, false},
-        {Multiply, {4, 5}, {5, 3}, {4, 3}, true},   {Add, {4, 5}, {5, 3}, {4, 5}, false},
+        {Multiply, {2, 3}, {3, 2}, {2, 2}, true}, {Add, {2, 3}, {3, 2}, {2, 3}, false},
+        {Subtract, {5, 4}, {5, 4}, {5, 4}, true}, {Multiply, {5, 4}, {5, 4}, {5, 4}, false},
+        {Multiply, {4, 5}, {5, 3}, {4, 3}, true}, {Add, {4, 5}, {5, 3}, {4, 5}, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(MatrixResultShape(c.op, c.a, c.b), c.result);
