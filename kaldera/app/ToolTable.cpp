@@ -3,6 +3,8 @@
 #include "CBaseConvDlg.h"
 #include "CChainRuleDlg.h"
 #include "CGraphSetupDlg.h"
+#include "CLineDlg.h"
+#include "CLinearEqDlg.h"
 #include "CQuadraticDlg.h"
 #include "CTrigDlg.h"
 #include "CommandIds.h"
@@ -15,6 +17,8 @@ constexpr CToolCommand kToolCommands[] = {
     {ID_CALCULUS_CHAIN_RULE, &RunToolDialog<CChainRuleDlg>},
     {ID_MISC_QUADRATIC, &RunToolDialog<CQuadraticDlg>},
     {ID_MISC_TRIGONOMETRY, &RunToolDialog<CTrigDlg>},
+    {ID_MISC_LINE, &RunToolDialog<CLineDlg>},
+    {ID_MISC_LINEAR_SOLVING, &RunToolDialog<CLinearEqDlg>},
     {ID_MISC_GRAPH_SETUP, &OpenGraphSetup},
 };
 

@@ -1,0 +1,50 @@
+#include "CLinearEqDlg.h"
+
+#include "CPlotWnd.h"
+
+namespace {
+
+constexpr CToolField kFields[] = {
+    {IDC_LINEAR_M1, NE_DECIMAL, -999, 999, 0, "M1"},
+    {IDC_LINEAR_B1, NE_DECIMAL, -999, 999, 0, "B1"},
+    {IDC_LINEAR_D1, NE_DECIMAL, -999, 999, 0, "D1"},
+    {IDC_LINEAR_A1, NE_DECIMAL, -999, 999, 0, "A1"},
+    {IDC_LINEAR_M2, NE_DECIMAL, -999, 999, 0, "M2"},
+    {IDC_LINEAR_B2, NE_DECIMAL, -999, 999, 0, "B2"},
+    {IDC_LINEAR_D2, NE_DECIMAL, -999, 999, 0, "D2"},
+    {IDC_LINEAR_A2, NE_DECIMAL, -999, 999, 0, "A2"},
+    {IDC_INITIAL_X, NE_DECIMAL, -200, 200, 1, "Initial X"},
+    {IDC_INCREMENT, NE_DECIMAL, 0, 200, 2, "Increment"},
+};
+
+} // namespace
+
+CLinearEqDlg::CLinearEqDlg() : CToolDialog(IDD_LINEAR_EQ, HELP_LINEAR_EQ, kFields) {}
+
+void CLinearEqDlg::Recompute() {
+    m_input.f[0] = {FieldValue(IDC_LINEAR_M1), FieldValue(IDC_LINEAR_B1),
+                    FieldValue(IDC_LINEAR_D1), FieldValue(IDC_LINEAR_A1)};
+    m_input.f[1] = {FieldValue(IDC_LINEAR_M2), FieldValue(IDC_LINEAR_B2),
+                    FieldValue(IDC_LINEAR_D2), FieldValue(IDC_LINEAR_A2)};
+    m_input.initialX = FieldValue(IDC_INITIAL_X);
+    m_input.increment = FieldValue(IDC_INCREMENT);
+    WriteResultTable(TabulateLinearEq(m_input));
+    RedrawPlot();
+}
+
+std::unique_ptr<CToolPlot> CLinearEqDlg::CreatePlotWindow() {
+    std::vector<CurveEvaluator> curves;
+    for (std::size_t k = 0; k < m_input.f.size(); ++k) {
+        curves.push_back([this, k](double x) { return LinearEqValue(m_input.f[k], x); });
+    }
+    return std::make_unique<CPlotWnd>(
+        this, PlotDescriptionFromFacts(LinearEqPlotFacts(), std::move(curves),
+                                       [this] { return LinearEqCaption(m_input); },
+                                       [this] { return LinearEqPrintedLines(m_input); }));
+}
+
+void CLinearEqDlg::OnOK() {
+    // This tool closes its plot window before it ends.
+    ClosePlotWindow();
+    CToolDialog::OnOK();
+}

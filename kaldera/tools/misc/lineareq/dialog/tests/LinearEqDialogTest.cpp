@@ -1,0 +1,105 @@
+#include "CLinearEqDlg.h"
+
+#include "CGraphSetupDlg.h"
+#include "CPlotCaption.h"
+#include "CPlotWnd.h"
+#include "CPrinterDC.h"
+#include "PlotTestSupport.h"
+
+#include <QAccessible>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+CResultTable Table(CLinearEqDlg& dialog) {
+    CResultTable rows;
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 4; ++c) {
+            rows[static_cast<std::size_t>(r)].push_back(
+                dialog.GetDlgItemText(IDC_RESULT_TABLE + 4 * r + c));
+        }
+    }
+    return rows;
+}
+
+// F1 = x and F2 = 3, typed.
+void TypeXAndThree(CLinearEqDlg& dialog) {
+    TypeInto(dialog, IDC_LINEAR_M1, "1");
+    TypeInto(dialog, IDC_LINEAR_A1, "1");
+    TypeInto(dialog, IDC_LINEAR_B2, "3");
+    TypeInto(dialog, IDC_LINEAR_A2, "1");
+}
+
+TEST(LinearEqDialogTest, FieldsByNameAndTheTable) {
+    CLinearEqDlg dialog;
+    RunModal(dialog, [&] {
+        const std::pair<int, const char*> fields[] = {
+            {IDC_LINEAR_M1, "M1"}, {IDC_LINEAR_B1, "B1"},       {IDC_LINEAR_D1, "D1"},
+            {IDC_LINEAR_A1, "A1"}, {IDC_LINEAR_M2, "M2"},       {IDC_LINEAR_B2, "B2"},
+            {IDC_LINEAR_D2, "D2"}, {IDC_LINEAR_A2, "A2"},       {IDC_INITIAL_X, "Initial X"},
+            {IDC_INCREMENT, "Increment"},
+        };
+        for (const auto& [id, name] : fields) {
+            QAccessibleInterface* field =
+                QAccessible::queryAccessibleInterface(dialog.GetDlgItem(id)->GetSafeHwnd());
+            ASSERT_NE(field, nullptr);
+            EXPECT_EQ(field->text(QAccessible::Name), name);
+        }
+        EXPECT_EQ(Table(dialog), (CResultTable{CResultRow{"1", "Undefined", "Undefined", "Undefined"},
+                                               CResultRow{"3", "Undefined", "Undefined", "Undefined"},
+                                               CResultRow{"5", "Undefined", "Undefined", "Undefined"}}));
+        TypeXAndThree(dialog);
+        EXPECT_EQ(Table(dialog), (CResultTable{CResultRow{"1", "1", "3", "F1(x) < F2(x)"},
+                                               CResultRow{"3", "3", "3", "Intersection"},
+                                               CResultRow{"5", "5", "3", "F1(x) > F2(x)"}}));
+        TypeInto(dialog, IDC_LINEAR_D1, "2"); // F1 = x - 2
+        TypeInto(dialog, IDC_INITIAL_X, "-1");
+        TypeInto(dialog, IDC_INCREMENT, "6");
+        EXPECT_EQ(Table(dialog), (CResultTable{CResultRow{"-1", "-3", "3", "F1(x) < F2(x)"},
+                                               CResultRow{"5", "3", "3", "Intersection"},
+                                               CResultRow{"11", "9", "3", "F1(x) > F2(x)"}}));
+    });
+}
+
+TEST(LinearEqDialogTest, PlotDrawsBothLinesAndPrintsTheirTexts) {
+    GraphState() = CGraphState{};
+    CLinearEqDlg dialog;
+    RunModal(dialog, [&] {
+        TypeXAndThree(dialog);
+        dialog.OnCommand(BN_CLICKED, IDC_TOOL_PLOT);
+        CPlotWnd* plot = dynamic_cast<CPlotWnd*>(dialog.PlotWindow());
+        ASSERT_NE(plot, nullptr);
+        ResizeClient(*plot, 400, 328);
+        ProcessEvents(20);
+        EXPECT_EQ(plot->GetWindowText(), "Linear Equation Solving");
+        EXPECT_EQ(PlotCaption().GetWindowText(), "F1(X) = (X) / +1 | F2(X) = +3) / +1");
+        QImage image = GrabClient(*plot);
+        EXPECT_EQ(image.pixel(200 + 50, 178 - 50), qRgb(0, 0, 128));  // F1(50) = 50
+        EXPECT_EQ(image.pixel(200 + 50, 178 - 3), qRgb(128, 0, 0));   // F2(50) = 3
+
+        TypeInto(dialog, IDC_LINEAR_A2, "0"); // F2 is drawn as y = 0 now
+        ProcessEvents(20);
+        image = GrabClient(*plot);
+        EXPECT_NE(image.pixel(200 + 50, 178 - 3), qRgb(128, 0, 0));
+        EXPECT_EQ(image.pixel(200 + 50, 178), qRgb(128, 0, 0));
+        TypeInto(dialog, IDC_LINEAR_A2, "1");
+
+        QTemporaryDir dir;
+        const std::string path = dir.filePath("linear.pdf").toStdString();
+        {
+            std::unique_ptr<CPrinterDC> dc = CreatePdfPrinterDC(path);
+            EXPECT_TRUE(plot->PrintOn(*dc));
+        }
+        const std::string text = RunCommand("pdftotext '" + path + "' -");
+        for (const char* line : {"Linear Equation Solving", "F1(X) = (X) / +1", "F2(X) = +3) / +1",
+                                 "F1(x)", "F2(x)"}) {
+            EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+        }
+    });
+    EXPECT_EQ(dialog.PlotWindow(), nullptr);
+    GraphState() = CGraphState{};
+}
+
+} // namespace
