@@ -54,14 +54,14 @@ std::vector<DialogControl> Controls() {
     return controls;
 }
 
-const CDialogResource kLinearEqDialog{DialogTemplate{IDD_LINEAR_EQ,
-                                                     "Linear Equation Solving",
-                                                     {0, 0, 295, 215},
-                                                     WS_POPUP | WS_CAPTION | WS_SYSMENU |
-                                                         DS_MODALFRAME,
-                                                     "MS Sans Serif",
-                                                     8,
-                                                     0,
-                                                     Controls()}};
+const CDialogResource kLinearEqDialog{
+    DialogTemplate{IDD_LINEAR_EQ,
+                   "Linear Equation Solving",
+                   {0, 0, 295, 215},
+                   WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+                   "MS Sans Serif",
+                   8,
+                   0,
+                   Controls()}};
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "CramerModel.h"
 
 #include "EquationText.h"
+#include "MatrixGridLayout.h"
 #include "NumEditRules.h"
 #include "NumberText.h"
 #include "Overflow.h"
@@ -164,6 +165,39 @@ std::array<std::string, 9> SolveCramer(const CCramerSystem& system) {
 
 int DeterminantMatrixColumn(int variables, int matrix, int k) {
     return matrix > 0 && k == matrix - 1 ? variables : k;
+}
+
+CDeterminantWindowLayout DeterminantWindowLayout(int n, int cellWidth, int titleHeight) {
+    MatrixGridMetrics metrics = DefaultGridMetrics(MatrixGridKind::Display);
+    metrics.cellWidth = cellWidth;
+    const CSize size = MeasureMatrixGrid(MatrixGridKind::Display, metrics, n, n, titleHeight);
+    // The frame of a grid placed at (left, top), not centred.
+    const auto frame = [&](const CDeterminantGridPlace& place) {
+        metrics.left = place.left;
+        metrics.top = place.top;
+        return LayoutMatrixGrid(MatrixGridKind::Display, metrics, 0, n, n, false, titleHeight)
+            .frame;
+    };
+    CDeterminantWindowLayout layout;
+    layout.window = {2 * size.cx + 25, n == 4 ? size.cy * 4 + 15 : size.cy * 3 + 25};
+    const CDeterminantGridPlace d{10, 5, n % 2 == 0};
+    layout.grids.push_back(d);
+    // With n = 3 the first DX grid stands beside D; otherwise every DX grid is below D.
+    std::size_t rowStart = 0; // the grid whose bottom the next row starts below
+    if (n == 3) {
+        layout.grids.push_back({frame(d).right + 5, 5, false});
+        rowStart = 1;
+    }
+    while (static_cast<int>(layout.grids.size()) < n + 1) {
+        const int top = frame(layout.grids[rowStart]).bottom + 5;
+        const CDeterminantGridPlace first{10, top, false};
+        layout.grids.push_back(first);
+        rowStart = layout.grids.size() - 1;
+        if (static_cast<int>(layout.grids.size()) < n + 1) {
+            layout.grids.push_back({frame(first).right + 5, top, false});
+        }
+    }
+    return layout;
 }
 
 double CramerLineValue(const CCramerSystem& s, int i, double x) {

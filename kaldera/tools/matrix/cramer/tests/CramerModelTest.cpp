@@ -126,6 +126,29 @@ TEST_F(CramerModelTest, DeterminantMatrixColumns) {
     EXPECT_EQ(DeterminantMatrixColumn(4, 4, 3), 4);
 }
 
+TEST_F(CramerModelTest, DeterminantWindowPlacesTheGrids) {
+    struct Case {
+        int n;
+        CSize window;
+        std::vector<std::array<int, 3>> grids; // left, top, centred
+    };
+    // Cells 28 pixels wide, title bars 19 high.
+    const Case cases[] = {
+        {2, {167, 250}, {{10, 5, 1}, {10, 85, 0}, {81, 85, 0}}},
+        {3, {233, 319}, {{10, 5, 0}, {114, 5, 0}, {10, 108, 0}, {114, 108, 0}}},
+        {4, {299, 499}, {{10, 5, 1}, {10, 131, 0}, {147, 131, 0}, {10, 257, 0}, {147, 257, 0}}},
+    };
+    for (const Case& c : cases) {
+        const CDeterminantWindowLayout layout = DeterminantWindowLayout(c.n, 28, 19);
+        EXPECT_EQ(layout.window, c.window) << c.n;
+        std::vector<std::array<int, 3>> grids;
+        for (const CDeterminantGridPlace& g : layout.grids) {
+            grids.push_back({g.left, g.top, g.centred ? 1 : 0});
+        }
+        EXPECT_EQ(grids, c.grids) << c.n;
+    }
+}
+
 TEST_F(CramerModelTest, PlotLinesAndCaption) {
     struct Case {
         CCramerSystem system;

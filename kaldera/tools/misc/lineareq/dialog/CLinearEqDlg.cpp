@@ -22,10 +22,10 @@ constexpr CToolField kFields[] = {
 CLinearEqDlg::CLinearEqDlg() : CToolDialog(IDD_LINEAR_EQ, HELP_LINEAR_EQ, kFields) {}
 
 void CLinearEqDlg::Recompute() {
-    m_input.f[0] = {FieldValue(IDC_LINEAR_M1), FieldValue(IDC_LINEAR_B1),
-                    FieldValue(IDC_LINEAR_D1), FieldValue(IDC_LINEAR_A1)};
-    m_input.f[1] = {FieldValue(IDC_LINEAR_M2), FieldValue(IDC_LINEAR_B2),
-                    FieldValue(IDC_LINEAR_D2), FieldValue(IDC_LINEAR_A2)};
+    m_input.f[0] = {FieldValue(IDC_LINEAR_M1), FieldValue(IDC_LINEAR_B1), FieldValue(IDC_LINEAR_D1),
+                    FieldValue(IDC_LINEAR_A1)};
+    m_input.f[1] = {FieldValue(IDC_LINEAR_M2), FieldValue(IDC_LINEAR_B2), FieldValue(IDC_LINEAR_D2),
+                    FieldValue(IDC_LINEAR_A2)};
     m_input.initialX = FieldValue(IDC_INITIAL_X);
     m_input.increment = FieldValue(IDC_INCREMENT);
     WriteResultTable(TabulateLinearEq(m_input));
@@ -37,10 +37,10 @@ std::unique_ptr<CToolPlot> CLinearEqDlg::CreatePlotWindow() {
     for (std::size_t k = 0; k < m_input.f.size(); ++k) {
         curves.push_back([this, k](double x) { return LinearEqValue(m_input.f[k], x); });
     }
-    return std::make_unique<CPlotWnd>(
-        this, PlotDescriptionFromFacts(LinearEqPlotFacts(), std::move(curves),
-                                       [this] { return LinearEqCaption(m_input); },
-                                       [this] { return LinearEqPrintedLines(m_input); }));
+    return std::make_unique<CPlotWnd>(this, PlotDescriptionFromFacts(
+                                                LinearEqPlotFacts(), std::move(curves),
+                                                [this] { return LinearEqCaption(m_input); },
+                                                [this] { return LinearEqPrintedLines(m_input); }));
 }
 
 void CLinearEqDlg::OnOK() {

@@ -36,9 +36,9 @@ TEST(LinearEqDialogTest, FieldsByNameAndTheTable) {
     CLinearEqDlg dialog;
     RunModal(dialog, [&] {
         const std::pair<int, const char*> fields[] = {
-            {IDC_LINEAR_M1, "M1"}, {IDC_LINEAR_B1, "B1"},       {IDC_LINEAR_D1, "D1"},
-            {IDC_LINEAR_A1, "A1"}, {IDC_LINEAR_M2, "M2"},       {IDC_LINEAR_B2, "B2"},
-            {IDC_LINEAR_D2, "D2"}, {IDC_LINEAR_A2, "A2"},       {IDC_INITIAL_X, "Initial X"},
+            {IDC_LINEAR_M1, "M1"},        {IDC_LINEAR_B1, "B1"}, {IDC_LINEAR_D1, "D1"},
+            {IDC_LINEAR_A1, "A1"},        {IDC_LINEAR_M2, "M2"}, {IDC_LINEAR_B2, "B2"},
+            {IDC_LINEAR_D2, "D2"},        {IDC_LINEAR_A2, "A2"}, {IDC_INITIAL_X, "Initial X"},
             {IDC_INCREMENT, "Increment"},
         };
         for (const auto& [id, name] : fields) {
@@ -47,9 +47,10 @@ TEST(LinearEqDialogTest, FieldsByNameAndTheTable) {
             ASSERT_NE(field, nullptr);
             EXPECT_EQ(field->text(QAccessible::Name), name);
         }
-        EXPECT_EQ(Table(dialog), (CResultTable{CResultRow{"1", "Undefined", "Undefined", "Undefined"},
-                                               CResultRow{"3", "Undefined", "Undefined", "Undefined"},
-                                               CResultRow{"5", "Undefined", "Undefined", "Undefined"}}));
+        EXPECT_EQ(Table(dialog),
+                  (CResultTable{CResultRow{"1", "Undefined", "Undefined", "Undefined"},
+                                CResultRow{"3", "Undefined", "Undefined", "Undefined"},
+                                CResultRow{"5", "Undefined", "Undefined", "Undefined"}}));
         TypeXAndThree(dialog);
         EXPECT_EQ(Table(dialog), (CResultTable{CResultRow{"1", "1", "3", "F1(x) < F2(x)"},
                                                CResultRow{"3", "3", "3", "Intersection"},
@@ -76,8 +77,8 @@ TEST(LinearEqDialogTest, PlotDrawsBothLinesAndPrintsTheirTexts) {
         EXPECT_EQ(plot->GetWindowText(), "Linear Equation Solving");
         EXPECT_EQ(PlotCaption().GetWindowText(), "F1(X) = (X) / +1 | F2(X) = +3) / +1");
         QImage image = GrabClient(*plot);
-        EXPECT_EQ(image.pixel(200 + 50, 178 - 50), qRgb(0, 0, 128));  // F1(50) = 50
-        EXPECT_EQ(image.pixel(200 + 50, 178 - 3), qRgb(128, 0, 0));   // F2(50) = 3
+        EXPECT_EQ(image.pixel(200 + 50, 178 - 50), qRgb(0, 0, 128)); // F1(50) = 50
+        EXPECT_EQ(image.pixel(200 + 50, 178 - 3), qRgb(128, 0, 0));  // F2(50) = 3
 
         TypeInto(dialog, IDC_LINEAR_A2, "0"); // F2 is drawn as y = 0 now
         ProcessEvents(20);
