@@ -291,6 +291,17 @@ TEST(Dialog, DropDownListIsLabelledByTheStaticBeforeItAndWorksByKeyboard) {
     dlg.DoModal();
 }
 
+TEST(Dialog, TheProgramMovesAndSizesAFixedSizeDialog) {
+    CTestDlg dlg;
+    WhenShown([&] {
+        dlg.MoveWindow(0, 0, 300, 200);
+        EXPECT_EQ(dlg.GetSafeHwnd()->size(), QSize(300, 200));
+        EXPECT_EQ(dlg.GetSafeHwnd()->pos(), QPoint(0, 0));
+        dlg.EndDialog(IDOK);
+    });
+    dlg.DoModal();
+}
+
 TEST(Dialog, RadioGroupsAndCheckBoxes) {
     CTestDlg dlg;
     WhenShown([&] {

@@ -471,7 +471,12 @@ void CWnd::MoveWindow(int x, int y, int width, int height, bool repaint) {
     }
     if (m_hWnd->isWindow()) {
         m_hWnd->move(x, y);
-        m_hWnd->resize(width, height);
+        // A dialog without a sizing border has a fixed size, which the program may still set.
+        if (m_hWnd->minimumSize() == m_hWnd->maximumSize()) {
+            m_hWnd->setFixedSize(width, height);
+        } else {
+            m_hWnd->resize(width, height);
+        }
     } else {
         m_hWnd->setGeometry(x, y, width, height);
     }
