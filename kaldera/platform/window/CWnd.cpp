@@ -541,13 +541,21 @@ void CWnd::SetCheck(int check) {
     }
     // A group of radio buttons is exclusive for the user; the program may clear them all.
     QButtonGroup* group = button->group();
+    const bool clearing = check == BST_UNCHECKED;
     const bool exclusive = group && group->exclusive();
-    if (exclusive && check == BST_UNCHECKED) {
-        group->setExclusive(false);
+    const bool autoExclusive = button->autoExclusive();
+    if (clearing) {
+        if (exclusive) {
+            group->setExclusive(false);
+        }
+        button->setAutoExclusive(false);
     }
-    button->setChecked(check != BST_UNCHECKED);
-    if (exclusive && check == BST_UNCHECKED) {
-        group->setExclusive(true);
+    button->setChecked(!clearing);
+    if (clearing) {
+        button->setAutoExclusive(autoExclusive);
+        if (exclusive) {
+            group->setExclusive(true);
+        }
     }
 }
 
