@@ -2,6 +2,7 @@
 
 #include "CBaseConvDlg.h"
 #include "CChainRuleDlg.h"
+#include "CCramerDlg.h"
 #include "CGraphSetupDlg.h"
 #include "CLineDlg.h"
 #include "CLinearEqDlg.h"
@@ -15,6 +16,7 @@ namespace {
 constexpr CToolCommand kToolCommands[] = {
     {ID_MISC_BASE_CONVERSION, &RunToolDialog<CBaseConvDlg>},
     {ID_CALCULUS_CHAIN_RULE, &RunToolDialog<CChainRuleDlg>},
+    {ID_MATRIX_CRAMER, &RunToolDialog<CCramerDlg>},
     {ID_MISC_QUADRATIC, &RunToolDialog<CQuadraticDlg>},
     {ID_MISC_TRIGONOMETRY, &RunToolDialog<CTrigDlg>},
     {ID_MISC_LINE, &RunToolDialog<CLineDlg>},
