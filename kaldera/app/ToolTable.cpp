@@ -6,6 +6,7 @@
 #include "CGraphSetupDlg.h"
 #include "CLineDlg.h"
 #include "CLinearEqDlg.h"
+#include "CMatrixOpsDlg.h"
 #include "CQuadraticDlg.h"
 #include "CTrigDlg.h"
 #include "CommandIds.h"
@@ -17,6 +18,7 @@ constexpr CToolCommand kToolCommands[] = {
     {ID_MISC_BASE_CONVERSION, &RunToolDialog<CBaseConvDlg>},
     {ID_CALCULUS_CHAIN_RULE, &RunToolDialog<CChainRuleDlg>},
     {ID_MATRIX_CRAMER, &RunToolDialog<CCramerDlg>},
+    {ID_MATRIX_OPERATIONS, &RunToolDialog<CMatrixOpsDlg>},
     {ID_MISC_QUADRATIC, &RunToolDialog<CQuadraticDlg>},
     {ID_MISC_TRIGONOMETRY, &RunToolDialog<CTrigDlg>},
     {ID_MISC_LINE, &RunToolDialog<CLineDlg>},

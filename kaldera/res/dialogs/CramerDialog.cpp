@@ -27,8 +27,8 @@ std::vector<DialogControl> Controls() {
     };
     for (int i = 1; i <= 4; ++i) {
         const int y = 117 + 14 * i;
-        controls.push_back(FrameStatic("Determinant X" + std::to_string(i) + "=", -1, 15, y, 64,
-                                       11, kLabelStyle));
+        controls.push_back(
+            FrameStatic("Determinant X" + std::to_string(i) + "=", -1, 15, y, 64, 11, kLabelStyle));
         controls.push_back(RText("", IDC_CRAMER_DX1 + i - 1, 81, y + 1, 44, 10));
         controls.push_back(
             FrameStatic("X" + std::to_string(i) + " =", -1, 133, y, 30, 11, kLabelStyle));
@@ -37,24 +37,24 @@ std::vector<DialogControl> Controls() {
     return controls;
 }
 
-const CDialogResource kCramerDialog{DialogTemplate{IDD_CRAMER,
-                                                   "Crammer's Rule",
-                                                   {0, 0, 267, 195},
-                                                   WS_POPUP | WS_CAPTION | WS_SYSMENU |
-                                                       DS_MODALFRAME,
-                                                   "MS Sans Serif",
-                                                   8,
-                                                   0,
-                                                   Controls()}};
+const CDialogResource kCramerDialog{
+    DialogTemplate{IDD_CRAMER,
+                   "Crammer's Rule",
+                   {0, 0, 267, 195},
+                   WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+                   "MS Sans Serif",
+                   8,
+                   0,
+                   Controls()}};
 
-const CDialogResource kDeterminantMatrixDialog{DialogTemplate{IDD_DETERMINANT_MATRIX,
-                                                              "",
-                                                              {0, 0, 245, 129},
-                                                              WS_POPUP | WS_CAPTION | WS_SYSMENU |
-                                                                  DS_MODALFRAME,
-                                                              "MS Sans Serif",
-                                                              8,
-                                                              0,
-                                                              {}}};
+const CDialogResource kDeterminantMatrixDialog{
+    DialogTemplate{IDD_DETERMINANT_MATRIX,
+                   "",
+                   {0, 0, 245, 129},
+                   WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+                   "MS Sans Serif",
+                   8,
+                   0,
+                   {}}};
 
 } // namespace

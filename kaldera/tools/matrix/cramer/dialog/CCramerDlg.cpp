@@ -51,7 +51,8 @@ void CCramerDlg::ChooseVariables(int n) {
     if (n != 2) {
         ClosePlotWindow();
     }
-    CheckRadioButton(IDC_CRAMER_2_VARIABLES, IDC_CRAMER_4_VARIABLES, IDC_CRAMER_2_VARIABLES + n - 2);
+    CheckRadioButton(IDC_CRAMER_2_VARIABLES, IDC_CRAMER_4_VARIABLES,
+                     IDC_CRAMER_2_VARIABLES + n - 2);
     m_n = n;
     BuildGrid();
     Recompute();
@@ -95,10 +96,11 @@ std::unique_ptr<CToolPlot> CCramerDlg::CreatePlotWindow() {
     for (int i = 0; i < 2; ++i) {
         lines.push_back([this, i](double x) { return CramerLineValue(m_system, i, x); });
     }
-    return std::make_unique<CPlotWnd>(
-        this, PlotDescriptionFromFacts(CramerPlotFacts(), std::move(lines),
-                                       [this] { return CramerPlotCaption(m_system); },
-                                       [this] { return CramerPrintedLines(m_n, m_texts); }));
+    return std::make_unique<CPlotWnd>(this,
+                                      PlotDescriptionFromFacts(
+                                          CramerPlotFacts(), std::move(lines),
+                                          [this] { return CramerPlotCaption(m_system); },
+                                          [this] { return CramerPrintedLines(m_n, m_texts); }));
 }
 
 void CCramerDlg::OnOK() {

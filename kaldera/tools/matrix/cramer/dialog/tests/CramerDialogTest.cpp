@@ -37,8 +37,8 @@ void TypeRows(CCramerDlg& dialog, std::initializer_list<std::vector<const char*>
     int r = 0;
     for (const auto& row : rows) {
         for (std::size_t c = 0; c < row.size(); ++c) {
-            auto* edit = qobject_cast<QLineEdit*>(
-                dialog.Grid().Cell(static_cast<int>(c), r)->GetSafeHwnd());
+            auto* edit =
+                qobject_cast<QLineEdit*>(dialog.Grid().Cell(static_cast<int>(c), r)->GetSafeHwnd());
             ASSERT_NE(edit, nullptr);
             edit->setFocus();
             edit->selectAll();
@@ -75,8 +75,7 @@ TEST(CramerDialogTest, TypedSystemsAndTheNumberOfVariables) {
         TypeRows(dialog, {{"2", "3", "6"}, {"1", "-1", "1"}});
         EXPECT_EQ(ResultTexts(dialog), (Results{"-5", "-9", "-4", U, U, "1.80", "0.80", U, U}));
 
-        QTest::mouseClick(dialog.GetDlgItem(IDC_CRAMER_4_VARIABLES)->GetSafeHwnd(),
-                          Qt::LeftButton);
+        QTest::mouseClick(dialog.GetDlgItem(IDC_CRAMER_4_VARIABLES)->GetSafeHwnd(), Qt::LeftButton);
         EXPECT_EQ(dialog.Variables(), 4);
         EXPECT_EQ(dialog.Grid().Columns(), 5);
         EXPECT_EQ(dialog.Grid().GetValue(0, 0), 0.0); // every entry back to 0
@@ -85,15 +84,12 @@ TEST(CramerDialogTest, TypedSystemsAndTheNumberOfVariables) {
                           {"1", "0", "0", "0", "2"},
                           {"0", "0", "1", "0", "3"},
                           {"0", "0", "0", "1", "4"}});
-        EXPECT_EQ(ResultTexts(dialog),
-                  (Results{"-1", "-2", "-1", "-3", "-4", "2", "1", "3", "4"}));
+        EXPECT_EQ(ResultTexts(dialog), (Results{"-1", "-2", "-1", "-3", "-4", "2", "1", "3", "4"}));
 
-        QTest::mouseClick(dialog.GetDlgItem(IDC_CRAMER_3_VARIABLES)->GetSafeHwnd(),
-                          Qt::LeftButton);
+        QTest::mouseClick(dialog.GetDlgItem(IDC_CRAMER_3_VARIABLES)->GetSafeHwnd(), Qt::LeftButton);
         EXPECT_EQ(dialog.Grid().Rows(), 3);
         EXPECT_EQ(ResultTexts(dialog), (Results{"0", "0", "0", "0", U, U, U, U, U}));
-        QTest::mouseClick(dialog.GetDlgItem(IDC_CRAMER_2_VARIABLES)->GetSafeHwnd(),
-                          Qt::LeftButton);
+        QTest::mouseClick(dialog.GetDlgItem(IDC_CRAMER_2_VARIABLES)->GetSafeHwnd(), Qt::LeftButton);
         EXPECT_TRUE(dialog.GetDlgItem(IDC_TOOL_PLOT)->IsWindowVisible());
     });
 }
@@ -101,8 +97,7 @@ TEST(CramerDialogTest, TypedSystemsAndTheNumberOfVariables) {
 TEST(CramerDialogTest, MatrixShowsTheDeterminantMatrices) {
     CCramerDlg dialog;
     RunModal(dialog, [&] {
-        QTest::mouseClick(dialog.GetDlgItem(IDC_CRAMER_3_VARIABLES)->GetSafeHwnd(),
-                          Qt::LeftButton);
+        QTest::mouseClick(dialog.GetDlgItem(IDC_CRAMER_3_VARIABLES)->GetSafeHwnd(), Qt::LeftButton);
         TypeRows(dialog, {{"1", "1", "1", "6"}, {"0", "2", "5", "-4"}, {"2", "5", "-1.5", "27"}});
         bool shown = false;
         QTimer::singleShot(0, [&] {
@@ -125,8 +120,9 @@ TEST(CramerDialogTest, MatrixShowsTheDeterminantMatrices) {
                 EXPECT_EQ(grid->Title()->GetText(), m == 0 ? "Det" : "Det X" + std::to_string(m));
                 for (int r = 0; r < 3; ++r) {
                     for (int c = 0; c < 3; ++c) {
-                        EXPECT_EQ(grid->GetText(c, r),
-                                  expected[m][static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])
+                        EXPECT_EQ(
+                            grid->GetText(c, r),
+                            expected[m][static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])
                             << m << " " << c << " " << r;
                     }
                 }
@@ -165,8 +161,8 @@ TEST(CramerDialogTest, PlotDrawsBothEquationsAndClosesWithMoreVariables) {
             EXPECT_TRUE(plot->PrintOn(*dc));
         }
         const std::string text = RunCommand("pdftotext '" + path + "' -");
-        for (const char* line : {"Crammer's Rule", "Determinant X1 = -5", "Determinant X2 = -5",
-                                 "X1 = 5", "X2 = 5"}) {
+        for (const char* line :
+             {"Crammer's Rule", "Determinant X1 = -5", "Determinant X2 = -5", "X1 = 5", "X2 = 5"}) {
             EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
         }
 
