@@ -214,13 +214,22 @@ std::string CramerPlotCaption(const CCramerSystem& s) {
 }
 
 std::vector<std::string> CramerPrintedLines(int n, const std::array<std::string, 9>& texts) {
+    // Appended piece by piece: short literals added to a string upset GCC 12's -Wrestrict.
+    const auto line = [](const char* head, int i, const std::string& value) {
+        std::string text(head);
+        if (i > 0) {
+            text += std::to_string(i);
+        }
+        text += " = ";
+        text += value;
+        return text;
+    };
     std::vector<std::string> lines{"Determinant   = " + texts[0]};
     for (int i = 1; i <= n; ++i) {
-        lines.push_back("Determinant X" + std::to_string(i) + " = " +
-                        texts[static_cast<std::size_t>(i)]);
+        lines.push_back(line("Determinant X", i, texts[static_cast<std::size_t>(i)]));
     }
     for (int i = 1; i <= n; ++i) {
-        lines.push_back("X" + std::to_string(i) + " = " + texts[static_cast<std::size_t>(4 + i)]);
+        lines.push_back(line("X", i, texts[static_cast<std::size_t>(4 + i)]));
     }
     return lines;
 }

@@ -49,7 +49,9 @@ CResultTable TabulateLinearEq(const CLinearEqInput& in) {
 
 std::string LinearEqFunctionText(const CLineFunction& f, int number) {
     // M = 0 with A != 0 leaves the closing bracket without its opening one, «F1(X) = 3) / +1».
-    std::string text = "F" + std::to_string(number) + "(X) = ";
+    std::string text(1, 'F');
+    text += std::to_string(number);
+    text += "(X) = ";
     if (f.m != 0.0) {
         if (f.a != 0.0) {
             text += "(";
@@ -60,7 +62,8 @@ std::string LinearEqFunctionText(const CLineFunction& f, int number) {
         text += FormatSignedFixed(f.b - f.d, 2);
     }
     if (f.a != 0.0) {
-        text += ") / " + FormatSignedFixed(f.a, 2);
+        text += ") / ";
+        text += FormatSignedFixed(f.a, 2);
     }
     TidyEquationText(text);
     return text;

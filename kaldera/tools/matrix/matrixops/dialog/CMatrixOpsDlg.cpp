@@ -32,8 +32,9 @@ void FillEntries(CMatrixGrid& grid, const CGridTexts* saved) {
     for (int c = 0; c < grid.Columns(); ++c) {
         for (int r = 0; r < grid.Rows(); ++r) {
             grid.SetRange(c, r, -999, 999);
-            const bool kept = saved && static_cast<std::size_t>(c) < saved->size() &&
-                              static_cast<std::size_t>(r) < (*saved)[static_cast<std::size_t>(c)].size();
+            const bool kept =
+                saved && static_cast<std::size_t>(c) < saved->size() &&
+                static_cast<std::size_t>(r) < (*saved)[static_cast<std::size_t>(c)].size();
             grid.SetText(c, r,
                          kept ? (*saved)[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)]
                               : std::string("0"));
@@ -66,9 +67,10 @@ bool CMatrixOpsDlg::OnInitDialog() {
 
 void CMatrixOpsDlg::InitControls() {
     const CRect client = GetClientRect();
-    m_status.CreateStatic("", FS_SUNKEN | FS_CENTER,
-                          {client.left + 2, client.bottom - 22, client.right - 2, client.bottom - 2},
-                          this, IDC_MATRIX_OPS_STATUS);
+    m_status.CreateStatic(
+        "", FS_SUNKEN | FS_CENTER,
+        {client.left + 2, client.bottom - 22, client.right - 2, client.bottom - 2}, this,
+        IDC_MATRIX_OPS_STATUS);
     m_status.SetAccessibleDescription("Status");
     for (int id : kSizeLists) {
         CWnd* list = GetDlgItem(id);
@@ -92,7 +94,8 @@ void CMatrixOpsDlg::Rebuild(bool keepEntries) {
     m_result.SetCellSize(MatrixResultCellWidth(m_resultShape), 0);
     const int widthA = m_a.MeasureSize(m_shapeA.columns, m_shapeA.rows, true).cx;
     const int widthB = m_b.MeasureSize(m_shapeB.columns, m_shapeB.rows, true).cx;
-    const int widthResult = m_result.MeasureSize(m_resultShape.columns, m_resultShape.rows, true).cx;
+    const int widthResult =
+        m_result.MeasureSize(m_resultShape.columns, m_resultShape.rows, true).cx;
     const CMatrixOpsOrigins origins =
         MatrixOpsOrigins(GetClientRect().Width(), widthA, widthB, widthResult);
     m_a.SetOrigin(origins.a, kGridTop);
@@ -144,8 +147,7 @@ void CMatrixOpsDlg::Recompute() {
     if (!m_fit) {
         return;
     }
-    const auto texts =
-        MatrixOpsResultTexts(m_op, Values(m_a, m_shapeA), Values(m_b, m_shapeB));
+    const auto texts = MatrixOpsResultTexts(m_op, Values(m_a, m_shapeA), Values(m_b, m_shapeB));
     for (std::size_t r = 0; r < texts.size(); ++r) {
         for (std::size_t c = 0; c < texts[r].size(); ++c) {
             m_result.SetText(static_cast<int>(c), static_cast<int>(r), texts[r][c]);
