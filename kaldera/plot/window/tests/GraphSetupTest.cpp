@@ -108,14 +108,14 @@ TEST_F(GraphSetupTest, GridCheckLooksAtTheStoredSettings) {
     });
     EXPECT_EQ(GraphState().zoom, 20);
     EXPECT_EQ(GraphState().drawGrid, 1);
-    CPlotWnd plot(nullptr, HalfLineSpec());
+    CPlotWnd plot(nullptr, HalfLineDescription());
     ResizeClient(plot, 400, 328);
     ProcessEvents(20);
     EXPECT_GT(plot.PaintCount(), 0);
 }
 
 TEST_F(GraphSetupTest, SharedByEveryPlotWindowAndRedrawsAfterSetup) {
-    CPlotWnd first(nullptr, HalfLineSpec());
+    CPlotWnd first(nullptr, HalfLineDescription());
     ResizeClient(first, 400, 328);
     ProcessEvents(20);
     const QImage before = GrabClient(first);
@@ -136,7 +136,7 @@ TEST_F(GraphSetupTest, SharedByEveryPlotWindowAndRedrawsAfterSetup) {
     first.OnCommand(BN_CLICKED, IDOK);
 
     // Another tool's window, later in the run, draws with the same settings.
-    CPlotWnd second(nullptr, HalfLineSpec());
+    CPlotWnd second(nullptr, HalfLineDescription());
     ResizeClient(second, 400, 328);
     ProcessEvents(20);
     EXPECT_EQ(GrabClient(second).pixel(220, 250), qRgb(192, 192, 192));
