@@ -170,6 +170,8 @@ TEST_F(MainFrameFixture, ToolbarAndStatusBar) {
     EXPECT_EQ(frame->StatusBar().GetPaneCount(), 4);
     EXPECT_EQ(frame->StatusBar().GetPaneText(0), "For Help, press F1");
     EXPECT_EQ(frame->GetWindowText(), "KALDERA Windows Application");
+    // Desktops match the window to kaldera.desktop.
+    EXPECT_EQ(QGuiApplication::desktopFileName().toStdString(), "kaldera");
 }
 
 // The menu action with the given text, searched through the menu bar's pop-ups.
