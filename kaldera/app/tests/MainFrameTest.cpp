@@ -277,9 +277,13 @@ TEST_F(MainFrameFixture, EachMenuItemAndToolbarButtonOpensItsOwnTool) {
     };
     const Case cases[] = {
         {"&Chain Rule", 0, "Chain Rule"},
+        {"&Crammer's Rule", 6, "Crammer's Rule"},
+        {"&Matrix Operations", -1, "Matrix Operations"},
         {"&Base Conversion", -1, "Base Conversion"},
         {"&Quadratic Equation", 8, "Quadratic Equation"},
         {"&Trigonometry Functions", 10, "Trigonometry Functions"},
+        {"&Equation of a Line", 9, "The Equation of a Line"},
+        {"&Linear Equation Solving", -1, "Linear Equation Solving"},
         {"&Graph Setup", -1, "Graph Setup Information"},
     };
     QWidget* window = frame->GetSafeHwnd();

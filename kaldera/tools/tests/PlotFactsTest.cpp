@@ -1,4 +1,7 @@
 #include "ChainRuleModel.h"
+#include "CramerModel.h"
+#include "LineModel.h"
+#include "LinearEqModel.h"
 #include "QuadraticModel.h"
 #include "StringIds.h"
 #include "TrigModel.h"
@@ -53,6 +56,23 @@ INSTANTIATE_TEST_SUITE_P(
             {IDS_CHAIN_RULE_TITLE,
              {{{PS_SOLID, kNavy}, {PS_SOLID, kNavy}}, {{PS_SOLID, kMaroon}, {PS_DOT, kMaroon}}},
              {"F(x)", "F'(x)"},
+             true}},
+        PlotFactsCase{
+            "Cramer",
+            &CramerPlotFacts,
+            {IDS_CRAMER_TITLE,
+             {{{PS_SOLID, kNavy}, {PS_SOLID, kNavy}}, {{PS_SOLID, kMaroon}, {PS_SOLID, kMaroon}}},
+             {"F1(x)", "F2(x)"},
+             false}},
+        PlotFactsCase{"Line",
+                      &LinePlotFacts,
+                      {IDS_LINE_TITLE, {{{PS_SOLID, kNavy}, {PS_SOLID, kNavy}}}, {}, true}},
+        PlotFactsCase{
+            "LinearEquations",
+            &LinearEqPlotFacts,
+            {IDS_LINEAR_SOLVING_TITLE,
+             {{{PS_SOLID, kNavy}, {PS_SOLID, kNavy}}, {{PS_SOLID, kMaroon}, {PS_DOT, kMaroon}}},
+             {"F1(x)", "F2(x)"},
              true}},
         PlotFactsCase{"Quadratic",
                       &QuadraticPlotFacts,

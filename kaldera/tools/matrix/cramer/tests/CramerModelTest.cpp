@@ -169,18 +169,11 @@ TEST_F(CramerModelTest, PlotLinesAndCaption) {
     EXPECT_DOUBLE_EQ(CramerLineValue(s, 1, 3.0), -2.0); // B = 0: 1 - 1 x 3
 }
 
-TEST_F(CramerModelTest, PrintedLinesAndPlotFacts) {
+TEST_F(CramerModelTest, PrintedLines) {
     const Texts texts = SolveCramer(System({{"2", "3", "6"}, {"1", "-1", "1"}}));
     const std::vector<std::string> expected{"Determinant   = -5", "Determinant X1 = -9",
                                             "Determinant X2 = -4", "X1 = 1.80", "X2 = 0.80"};
     EXPECT_EQ(CramerPrintedLines(2, texts), expected);
-
-    const CPlotFacts facts = CramerPlotFacts();
-    EXPECT_EQ(facts.titleId, 24u);
-    ASSERT_EQ(facts.curves.size(), 2u);
-    EXPECT_EQ(facts.curves[1].screenPen, (CCurvePen{PS_SOLID, RGB(128, 0, 0)}));
-    EXPECT_EQ(facts.legend, (std::vector<std::string>{"F1(x)", "F2(x)"}));
-    EXPECT_FALSE(facts.plotButtonRedraws);
 }
 
 } // namespace

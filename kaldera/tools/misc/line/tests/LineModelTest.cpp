@@ -61,20 +61,13 @@ TEST_F(LineModelTest, AVerticalLineKeepsTheLastLineForThePlot) {
     EXPECT_EQ(OverflowFlag, 0);
 }
 
-TEST_F(LineModelTest, PrintedLinesAndPlotFacts) {
+TEST_F(LineModelTest, PrintedLines) {
     CLineState line;
     const auto lines = LinePrintedLines(ComputeLine({0, 1, 1, 3}, line));
     const std::vector<std::string> expected{"The Equation: F(x) = 2X +1", "The Slope   : 2",
                                             "The Y-Intercept: 1",
                                             "The Distance Between 2 points: 2.24"};
     EXPECT_EQ(lines, expected);
-
-    const CPlotFacts facts = LinePlotFacts();
-    EXPECT_EQ(facts.titleId, 30u);
-    ASSERT_EQ(facts.curves.size(), 1u);
-    EXPECT_EQ(facts.curves[0].screenPen, (CCurvePen{PS_SOLID, RGB(0, 0, 128)}));
-    EXPECT_TRUE(facts.legend.empty());
-    EXPECT_TRUE(facts.plotButtonRedraws);
 }
 
 } // namespace
