@@ -42,7 +42,8 @@ std::optional<CFraction> ParseExactDecimal(std::string_view text) {
     return negative ? CFraction(-value) : value;
 }
 
-std::optional<CExactMatrix> ExactMatrixFromTexts(const std::vector<std::vector<std::string>>& rows) {
+std::optional<CExactMatrix>
+ExactMatrixFromTexts(const std::vector<std::vector<std::string>>& rows) {
     const int rowCount = static_cast<int>(rows.size());
     const int columnCount = rows.empty() ? 0 : static_cast<int>(rows.front().size());
     CExactMatrix matrix(rowCount, columnCount);

@@ -97,7 +97,8 @@ std::optional<CExactMatrix> ExactInverse(const CExactMatrix& matrix) {
 }
 
 std::optional<CRoundedDifference>
-FirstRoundedDifference(const CExactMatrix& exact, const std::vector<std::vector<std::string>>& run) {
+FirstRoundedDifference(const CExactMatrix& exact,
+                       const std::vector<std::vector<std::string>>& run) {
     for (int row = 0; row < exact.Rows(); ++row) {
         for (int column = 0; column < exact.Columns(); ++column) {
             const auto& texts = run.size() > static_cast<std::size_t>(row)

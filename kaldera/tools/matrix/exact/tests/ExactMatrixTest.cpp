@@ -27,9 +27,17 @@ TEST(ExactDecimal, ReadsEveryTypedFormExactly) {
         const char* text;
         const char* value; // nullptr: no value
     } cases[] = {
-        {"1.5", "3/2"}, {"-.25", "-1/4"}, {"3.", "3"},       {"0.33", "33/100"},
-        {"", "0"},      {"-", "0"},       {".", "0"},        {"-999", "-999"},
-        {"1e5", nullptr}, {"1.2.3", nullptr}, {"Overflowed!", nullptr},
+        {"1.5", "3/2"},
+        {"-.25", "-1/4"},
+        {"3.", "3"},
+        {"0.33", "33/100"},
+        {"", "0"},
+        {"-", "0"},
+        {".", "0"},
+        {"-999", "-999"},
+        {"1e5", nullptr},
+        {"1.2.3", nullptr},
+        {"Overflowed!", nullptr},
     };
     for (const auto& c : cases) {
         const auto value = ParseExactDecimal(c.text);
@@ -47,8 +55,8 @@ TEST(ExactDecimal, RoundsToHundredthsHalvesAwayFromZero) {
         CFraction value;
         const char* text;
     } cases[] = {
-        {CFraction(1, 3), "0.33"},  {CFraction(2, 3), "0.67"}, {CFraction(-1, 3), "-0.33"},
-        {CFraction(1, 200), "0.01"}, {CFraction(-1, 200), "-0.01"}, {CFraction(-1, 300), "0"},
+        {CFraction(1, 3), "0.33"},   {CFraction(2, 3), "0.67"},         {CFraction(-1, 3), "-0.33"},
+        {CFraction(1, 200), "0.01"}, {CFraction(-1, 200), "-0.01"},     {CFraction(-1, 300), "0"},
         {CFraction(5), "5"},         {CFraction(-1001, 100), "-10.01"}, {CFraction(1, 2), "0.50"},
     };
     for (const auto& c : cases) {
@@ -63,7 +71,9 @@ TEST(ExactRowReduction, ReducesAugmentedMatrices) {
         Texts reduced;
     } cases[] = {
         {"two by three", {{"2", "4", "6"}, {"1", "3", "5"}}, {{"1", "0", "-1"}, {"0", "1", "2"}}},
-        {"interchange first", {{"0", "1", "2"}, {"1", "1", "3"}}, {{"1", "0", "1"}, {"0", "1", "2"}}},
+        {"interchange first",
+         {{"0", "1", "2"}, {"1", "1", "3"}},
+         {{"1", "0", "1"}, {"0", "1", "2"}}},
         {"thirds", {{"3", "1", "1"}, {"0", "3", "1"}}, {{"1", "0", "2/9"}, {"0", "1", "1/3"}}},
         {"inconsistent row keeps its right-hand side pivot",
          {{"1", "1", "2"}, {"1", "1", "3"}},
