@@ -47,8 +47,8 @@ void CPopupMenu::AppendMenu(unsigned flags, int id, std::string_view caption) {
         m_menu->addSeparator();
         return;
     }
-    QAction* action =
-        m_menu->addAction(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    QAction* action = m_menu->addAction(
+        QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
     action->setProperty(kCommandProperty, id);
     action->setEnabled(!(flags & (MF_GRAYED | MF_DISABLED)));
 }

@@ -15,11 +15,10 @@ std::string LayOutSheet(std::vector<CSheetCell> cells) {
                (cells[end].rect.top + cells[end].rect.bottom) / 2 < band.bottom) {
             ++end;
         }
-        std::stable_sort(cells.begin() + static_cast<std::ptrdiff_t>(first),
-                         cells.begin() + static_cast<std::ptrdiff_t>(end),
-                         [](const CSheetCell& a, const CSheetCell& b) {
-                             return a.rect.left < b.rect.left;
-                         });
+        std::stable_sort(
+            cells.begin() + static_cast<std::ptrdiff_t>(first),
+            cells.begin() + static_cast<std::ptrdiff_t>(end),
+            [](const CSheetCell& a, const CSheetCell& b) { return a.rect.left < b.rect.left; });
         for (std::size_t k = first; k < end; ++k) {
             sheet += cells[k].text;
             sheet += k + 1 < end ? '\t' : '\n';

@@ -4,6 +4,7 @@
 #include "CDialogWidget.h"
 #include "CPopupMenu.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -42,18 +43,18 @@ QImage GrabClient(CPlotWnd& plot) {
     return PlotClient(plot)->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-CPlotDescription HalfLineSpec() {
-    CPlotDescription spec;
-    spec.titleId = 25;
-    spec.curves.push_back({[](double x) { return x / 2; },
-                           {PS_SOLID, RGB(0, 0, 128)},
-                           {PS_SOLID, RGB(0, 0, 128)},
-                           {}});
-    spec.equationText = [] { return std::string("F(X) = .50X"); };
-    spec.printedLines = [] {
+CPlotDescription HalfLineDescription() {
+    CPlotDescription description;
+    description.titleId = 25;
+    description.curves.push_back({[](double x) { return x / 2; },
+                                  {PS_SOLID, RGB(0, 0, 128)},
+                                  {PS_SOLID, RGB(0, 0, 128)},
+                                  {}});
+    description.equationText = [] { return std::string("F(X) = .50X"); };
+    description.printedLines = [] {
         return std::vector<std::string>{"Solution: X1 = 0.0000", "Solution: X2 = -0.0000"};
     };
-    return spec;
+    return description;
 }
 
 std::string RunCommand(const std::string& command) {
@@ -94,6 +95,13 @@ std::vector<std::string> ChooseFromContextMenu(CDialog& dialog, int id,
     QApplication::sendEvent(control, &event);
     SetPopupMenuHook(nullptr);
     return offered;
+}
+
+std::string AccessibleNameOf(CDialog& dialog, int id) {
+    CWnd* control = dialog.GetDlgItem(id);
+    QAccessibleInterface* a11y =
+        control ? QAccessible::queryAccessibleInterface(control->GetSafeHwnd()) : nullptr;
+    return a11y ? a11y->text(QAccessible::Name).toStdString() : std::string();
 }
 
 int RunModal(CDialog& dialog, const std::function<void()>& body) {

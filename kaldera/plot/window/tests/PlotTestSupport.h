@@ -25,7 +25,7 @@ QImage GrabClient(CPlotWnd& plot);
 void ProcessEvents(int milliseconds = 0);
 
 // A one-curve plot of F(x) = x / 2 with a given title id, equation and printed lines.
-CPlotDescription HalfLineSpec();
+CPlotDescription HalfLineDescription();
 
 // Replaces the text of edit control id of dialog by typing text, as a user does.
 void TypeInto(CDialog& dialog, int id, const char* text);
@@ -33,6 +33,9 @@ void TypeInto(CDialog& dialog, int id, const char* text);
 // Opens the context menu on control id of dialog with the right mouse button, chooses the
 // item with caption (none when empty) and returns the captions the menu offered.
 std::vector<std::string> ChooseFromContextMenu(CDialog& dialog, int id, const std::string& caption);
+
+// What a screen reader calls control id of dialog (empty when it has no such control).
+std::string AccessibleNameOf(CDialog& dialog, int id);
 
 // Runs dialog modally; body runs inside its event loop, then OK ends the dialog.
 int RunModal(CDialog& dialog, const std::function<void()>& body);
