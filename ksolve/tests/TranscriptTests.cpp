@@ -476,7 +476,7 @@ TEST(Listings, HelpInAnyCaseShowsTheHelpListing) {
 }
 
 TEST(Dispatch, UnknownKeywordsWriteNothingAndEndWithZero) {
-    for (const char* keyword : {"HELPX", "7", "", "quad2", "QUAD "}) {
+    for (const char* keyword : {"HELPX", "7", "", "quad2", "QUAD ", "--VERSION", "-version"}) {
         const auto result = RunProcess(KSOLVE_BINARY, {keyword}, "1\n", {"LC_ALL=C.UTF-8"});
         EXPECT_EQ(result.output, "") << keyword;
         EXPECT_EQ(result.status, 0) << keyword;

@@ -58,7 +58,11 @@ int main(int argc, char** argv) {
     int status = 0;
     try {
         try {
-            status = RunKsolve(parameters, io);
+            if (!parameters.empty() && parameters[0] == "--version") {
+                io.WriteLine("ksolve " KALDERA_VERSION);
+            } else {
+                status = RunKsolve(parameters, io);
+            }
         } catch (const CEndOfInput&) {
             status = 1;
         }
