@@ -26,6 +26,7 @@ if(KALDERA_BUILD_TESTS AND KALDERA_BUILD_KALDERA AND KALDERA_WITH_GUI AND KALDER
        ${PROJECT_SOURCE_DIR}/ktutor/*.1)
   list(TRANSFORM kaldera_man_pages REPLACE ".*/" "")
   add_test(NAME package_unpacks_and_runs
-           COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/PackageTest.sh ${CMAKE_BINARY_DIR}
+           COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/PackageTest.sh ${CMAKE_CPACK_COMMAND}
+                   ${CMAKE_BINARY_DIR}
                    ${CMAKE_BINARY_DIR}/package-test ${PROJECT_VERSION} ${kaldera_man_pages})
 endif()

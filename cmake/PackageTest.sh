@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Makes the Debian package from a built tree, unpacks it into a scratch folder and runs the
 # programs from there.
-# usage: PackageTest.sh BUILD_DIR SCRATCH_DIR VERSION MAN_PAGE...
+# usage: PackageTest.sh CPACK BUILD_DIR SCRATCH_DIR VERSION MAN_PAGE...
 set -euo pipefail
-build=$1 scratch=$2 version=$3
-shift 3
+cpack=$1 build=$2 scratch=$3 version=$4
+shift 4
 
 fail() {
     echo "FAIL: $*" >&2
@@ -13,7 +13,7 @@ fail() {
 
 rm -rf "$scratch"
 mkdir -p "$scratch"
-cpack --config "$build/CPackConfig.cmake" -B "$scratch" >"$scratch/cpack.log" 2>&1 ||
+"$cpack" --config "$build/CPackConfig.cmake" -B "$scratch" >"$scratch/cpack.log" 2>&1 ||
     { cat "$scratch/cpack.log" >&2; fail "cpack could not make the package"; }
 debs=("$scratch"/*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one .deb, found: ${debs[*]}"
