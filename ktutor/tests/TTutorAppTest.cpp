@@ -53,8 +53,6 @@ std::string Lines(int count, std::size_t length) {
 } // namespace
 
 TEST_F(TutorAppTest, FirstScreenShowsTheEmptyLineThenTheFileFromItsStart) {
-    // The loading stops when the room left is less than the line just written: the filler
-    // lines keep the first two lines well clear of that.
     dir.Write("KTUTOR.DAT", "Welcome to the tutorial.\nSecond line.\n" + Lines(40, 30));
     ktutor::TTutorApp app(backend);
     ASSERT_EQ(app.RunTimeError(), 0);
