@@ -108,3 +108,7 @@ void CCramerDlg::OnOK() {
     ClosePlotWindow();
     CToolDialog::OnOK();
 }
+
+std::vector<DialogRect> CCramerDlg::ResultAreas() const {
+    return {{11, 113, 240, 78}};
+}

@@ -35,6 +35,7 @@ protected:
     void InitControls() override;
     void Recompute() override;
     std::unique_ptr<CToolPlot> CreatePlotWindow() override;
+    std::vector<DialogRect> ResultAreas() const override;
 
 private:
     void OnTwoVariables() { ChooseVariables(2); }

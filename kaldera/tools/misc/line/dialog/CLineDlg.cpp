@@ -40,3 +40,11 @@ void CLineDlg::OnOK() {
     ClosePlotWindow();
     CToolDialog::OnOK();
 }
+
+std::vector<DialogRect> CLineDlg::ResultAreas() const {
+    return {{11, 95, 196, 60}};
+}
+
+std::string CLineDlg::ResultsEquation() const {
+    return m_line.equation;
+}

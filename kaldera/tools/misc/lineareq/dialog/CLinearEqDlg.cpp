@@ -48,3 +48,11 @@ void CLinearEqDlg::OnOK() {
     ClosePlotWindow();
     CToolDialog::OnOK();
 }
+
+std::vector<DialogRect> CLinearEqDlg::ResultAreas() const {
+    return {{8, 124, 222, 84}};
+}
+
+std::string CLinearEqDlg::ResultsEquation() const {
+    return LinearEqCaption(m_input);
+}

@@ -5,6 +5,7 @@
 #include "CPlotCaption.h"
 #include "CPlotWnd.h"
 #include "CPrinterDC.h"
+#include "Clipboard.h"
 #include "PlotTestSupport.h"
 
 #include <QAccessible>
@@ -91,6 +92,20 @@ TEST(CramerDialogTest, TypedSystemsAndTheNumberOfVariables) {
         EXPECT_EQ(ResultTexts(dialog), (Results{"0", "0", "0", "0", U, U, U, U, U}));
         QTest::mouseClick(dialog.GetDlgItem(IDC_CRAMER_2_VARIABLES)->GetSafeHwnd(), Qt::LeftButton);
         EXPECT_TRUE(dialog.GetDlgItem(IDC_TOOL_PLOT)->IsWindowVisible());
+    });
+}
+
+TEST(CramerDialogTest, CopyResultsGivesEachDeterminantAndSolutionBesideItsLabel) {
+    CCramerDlg dialog;
+    RunModal(dialog, [&] {
+        TypeRows(dialog, {{"2", "3", "6"}, {"1", "-1", "1"}});
+        ChooseFromContextMenu(dialog, IDC_CRAMER_D, "Copy Results");
+        EXPECT_EQ(GetClipboardText(), "Crammer's Rule\n"
+                                      "Determinant=\t-5\n"
+                                      "Determinant X1=\t-9\tX1 =\t1.80\n"
+                                      "Determinant X2=\t-4\tX2 =\t0.80\n"
+                                      "Determinant X3=\tUndefined!\tX3 =\tUndefined!\n"
+                                      "Determinant X4=\tUndefined!\tX4 =\tUndefined!\n");
     });
 }
 

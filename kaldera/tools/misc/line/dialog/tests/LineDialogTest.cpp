@@ -4,6 +4,7 @@
 #include "CPlotCaption.h"
 #include "CPlotWnd.h"
 #include "CPrinterDC.h"
+#include "Clipboard.h"
 #include "PlotTestSupport.h"
 
 #include <QAccessible>
@@ -69,6 +70,22 @@ TEST(LineDialogTest, TypingRecomputesTheResults) {
         }
         // The vertical line keeps the last line for the plot.
         EXPECT_DOUBLE_EQ(dialog.Line().intercept, 2.0);
+    });
+}
+
+TEST(LineDialogTest, CopyResultsGivesEachResultBesideItsLabel) {
+    CLineDlg dialog;
+    RunModal(dialog, [&] {
+        TypeInto(dialog, IDC_LINE_Y1, "1");
+        TypeInto(dialog, IDC_LINE_X2, "1");
+        TypeInto(dialog, IDC_LINE_Y2, "3");
+        ChooseFromContextMenu(dialog, IDC_LINE_SLOPE, "Copy Results");
+        EXPECT_EQ(GetClipboardText(), "The Equation of a Line\n"
+                                      "F(x) = 2X +1\n"
+                                      "The Equation of the line:\tF(x) = 2X +1\n"
+                                      "The slope of the line:\t2\n"
+                                      "The Y-Intercept:\t1\n"
+                                      "The distance between 2 points:\t2.24\n");
     });
 }
 

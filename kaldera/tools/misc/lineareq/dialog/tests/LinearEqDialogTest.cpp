@@ -4,6 +4,7 @@
 #include "CPlotCaption.h"
 #include "CPlotWnd.h"
 #include "CPrinterDC.h"
+#include "Clipboard.h"
 #include "PlotTestSupport.h"
 
 #include <QAccessible>
@@ -61,6 +62,20 @@ TEST(LinearEqDialogTest, FieldsByNameAndTheTable) {
         EXPECT_EQ(Table(dialog), (CResultTable{CResultRow{"-1", "-3", "3", "F1(x) < F2(x)"},
                                                CResultRow{"5", "3", "3", "Intersection"},
                                                CResultRow{"11", "9", "3", "F1(x) > F2(x)"}}));
+    });
+}
+
+TEST(LinearEqDialogTest, CopyResultsGivesTheTableAsTabSeparatedRows) {
+    CLinearEqDlg dialog;
+    RunModal(dialog, [&] {
+        TypeXAndThree(dialog);
+        ChooseFromContextMenu(dialog, IDC_RESULT_TABLE + 6, "Copy Results");
+        EXPECT_EQ(GetClipboardText(), "Linear Equation Solving\n"
+                                      "F1(X) = (X) / +1 | F2(X) = +3) / +1\n"
+                                      "X\tF1(x)\tF2(x)\tComments\n"
+                                      "1\t1\t3\tF1(x) < F2(x)\n"
+                                      "3\t3\t3\tIntersection\n"
+                                      "5\t5\t3\tF1(x) > F2(x)\n");
     });
 }
 
