@@ -34,8 +34,15 @@ void CCramerDlg::InitControls() {
 }
 
 void CCramerDlg::BuildGrid() {
-    // n rows of n coefficients and the constant, every cell 0 again.
-    m_grid.Create(this, m_n + 1, m_n, true);
+    // n rows of n coefficients and the constant, every cell 0 again. The grid is centred left
+    // of the button column: centred in the whole width, a grid of 3 or more columns would lie
+    // under the Plot and Matrix buttons.
+    const MatrixGridMetrics cells = DefaultGridMetrics(MatrixGridKind::Entry);
+    const int areaWidth = MapDialogRect({CRAMER_BUTTONS_LEFT, 0, 0, 0}).left;
+    const int columns = m_n + 1;
+    const int blockWidth = columns * cells.cellWidth + (columns - 1) * cells.gap;
+    m_grid.SetOrigin((areaWidth - blockWidth) / 2, cells.top);
+    m_grid.Create(this, columns, m_n, false);
     for (int c = 0; c <= m_n; ++c) {
         for (int r = 0; r < m_n; ++r) {
             m_grid.SetRange(c, r, -999, 999);

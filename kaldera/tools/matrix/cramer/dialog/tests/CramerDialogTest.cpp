@@ -95,6 +95,30 @@ TEST(CramerDialogTest, TypedSystemsAndTheNumberOfVariables) {
     });
 }
 
+bool Overlap(const CRect& a, const CRect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+TEST(CramerDialogTest, NoCellLiesUnderAButton) {
+    CCramerDlg dialog;
+    RunModal(dialog, [&] {
+        for (int radio : {IDC_CRAMER_2_VARIABLES, IDC_CRAMER_3_VARIABLES, IDC_CRAMER_4_VARIABLES}) {
+            dialog.OnCommand(BN_CLICKED, radio);
+            const CMatrixGrid& grid = dialog.Grid();
+            for (int c = 0; c < grid.Columns(); ++c) {
+                for (int r = 0; r < grid.Rows(); ++r) {
+                    const CRect cell = grid.Cell(c, r)->GetWindowRect();
+                    for (int button : {IDC_TOOL_PLOT, IDC_CRAMER_MATRIX, IDOK, IDC_TOOL_HELP}) {
+                        EXPECT_FALSE(Overlap(cell, dialog.GetDlgItem(button)->GetWindowRect()))
+                            << dialog.Variables() << " variables, cell " << c << ", " << r
+                            << ", button " << button;
+                    }
+                }
+            }
+        }
+    });
+}
+
 TEST(CramerDialogTest, CopyResultsGivesEachDeterminantAndSolutionBesideItsLabel) {
     CCramerDlg dialog;
     RunModal(dialog, [&] {
