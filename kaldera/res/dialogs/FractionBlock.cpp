@@ -1,16 +1,12 @@
 #include "FractionBlock.h"
 
+#include "DialogResource.h"
 #include "FractionIds.h"
-
-#include <string>
 
 namespace {
 
-constexpr std::uint32_t kEditStyle = WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL;
-constexpr std::uint32_t kRuleStyle = 0x01;    // outlined: one black line when this thin
-constexpr std::uint32_t kFrameStyle = 0x02;   // raised frame
-constexpr std::uint32_t kFormulaStyle = 0x05; // sunken, centred text with exponents
-constexpr std::uint32_t kLabelStyle = 0x14;   // sunken, plain centred text
+// Outlined and this thin, an empty framed static is one black line: the fraction bar.
+constexpr std::uint32_t kRuleStyle = FS_MATHTEXT;
 
 constexpr int kCoefficientWidth = 24;
 constexpr int kExponentWidth = 14;
@@ -23,33 +19,27 @@ void AddRow(std::vector<DialogControl>& controls, int firstId, int x, int y) {
     const int row = y + kRaise;
     int id = firstId;
     for (int term = 0; term < 3; ++term) {
-        const std::string coefficient(1, static_cast<char>('a' + id - IDC_FRACTION_A));
-        controls.push_back(EditText(id, x, row, kCoefficientWidth, kFieldHeight, kEditStyle,
-                                    coefficient));
+        controls.push_back(EditText(id, x, row, kCoefficientWidth, kFieldHeight));
         x += kCoefficientWidth;
         controls.push_back(LText("X", -1, x + 1, row + 2, kSymbolWidth - 1, 10));
         x += kSymbolWidth;
         ++id;
-        const std::string exponent(1, static_cast<char>('a' + id - IDC_FRACTION_A));
-        controls.push_back(
-            EditText(id, x, y, kExponentWidth, kFieldHeight - 1, kEditStyle, exponent));
+        controls.push_back(EditText(id, x, y, kExponentWidth, kFieldHeight - 1));
         x += kExponentWidth;
         controls.push_back(CText("+", -1, x, row + 2, kSymbolWidth, 10));
         x += kSymbolWidth;
         ++id;
     }
-    const std::string constant(1, static_cast<char>('a' + id - IDC_FRACTION_A));
-    controls.push_back(
-        EditText(id, x, row, kCoefficientWidth, kFieldHeight, kEditStyle, constant));
+    controls.push_back(EditText(id, x, row, kCoefficientWidth, kFieldHeight));
 }
 
 } // namespace
 
-std::vector<DialogControl> FractionFields(int x, int y) {
+std::vector<DialogControl> FractionBlock(int x, int y) {
     std::vector<DialogControl> controls;
     AddRow(controls, IDC_FRACTION_A, x, y);
     const int rule = y + kRaise + kFieldHeight + 3;
-    controls.push_back(Custom("customstatic", "", -1, x, rule, FractionBlockWidth, 1, kRuleStyle));
+    controls.push_back(FrameStatic("", -1, x, rule, FractionBlockWidth, 1, kRuleStyle));
     AddRow(controls, IDC_FRACTION_H, x, rule + 4);
     return controls;
 }
@@ -58,13 +48,13 @@ std::vector<DialogControl> FractionHeading(int x, int y, int width) {
     const int textX = x + 56;
     const int textWidth = width - 62;
     return {
-        Custom("customstatic", "", -1, x, y, width, FractionHeadingHeight, kFrameStyle),
-        Custom("customstatic", "Equation:", -1, x + 6, y + 14, 46, 12, kLabelStyle),
-        Custom("customstatic", "aX^b + cX^d + eX^f + g", -1, textX, y + 5, textWidth, 13,
-               kFormulaStyle),
-        Custom("customstatic", "", -1, textX, y + 20, textWidth, 1, kRuleStyle),
-        Custom("customstatic", "hX^i + jX^k + lX^m + n", -1, textX, y + 23, textWidth, 13,
-               kFormulaStyle),
+        FrameStatic("", -1, x, y, width, FractionHeadingHeight, FS_RAISED),
+        FrameStatic("Equation:", -1, x + 6, y + 14, 46, 12, FS_SUNKEN | FS_CENTER),
+        FrameStatic("aX^b + cX^d + eX^f + g", -1, textX, y + 5, textWidth, 13,
+                    FS_SUNKEN | FS_MATHTEXT),
+        FrameStatic("", -1, textX, y + 20, textWidth, 1, kRuleStyle),
+        FrameStatic("hX^i + jX^k + lX^m + n", -1, textX, y + 23, textWidth, 13,
+                    FS_SUNKEN | FS_MATHTEXT),
     };
 }
 

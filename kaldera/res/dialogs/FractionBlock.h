@@ -11,7 +11,7 @@
 // rows. Placed with its top left corner at (x, y), in dialog units.
 constexpr int FractionBlockWidth = 174;
 constexpr int FractionBlockHeight = 44;
-std::vector<DialogControl> FractionFields(int x, int y);
+std::vector<DialogControl> FractionBlock(int x, int y);
 
 // The heading «Equation:» with the formula as a fraction of two framed texts, in a raised
 // frame of the given width.

@@ -1,22 +1,10 @@
 #pragma once
 
-// The fourteen fields of F(X) = (aX^b + cX^d + eX^f + g) / (hX^i + jX^k + lX^m + n), in
-// the templates of the tools that take a rational function.
-enum FractionId : int {
-    IDC_FRACTION_A = 165,
-    IDC_FRACTION_B,
-    IDC_FRACTION_C,
-    IDC_FRACTION_D,
-    IDC_FRACTION_E,
-    IDC_FRACTION_F,
-    IDC_FRACTION_G,
-    IDC_FRACTION_H,
-    IDC_FRACTION_I,
-    IDC_FRACTION_J,
-    IDC_FRACTION_K,
-    IDC_FRACTION_L,
-    IDC_FRACTION_M,
-    IDC_FRACTION_N = 178,
-};
-
+// The fourteen fields a .. n of F(X) = (aX^b + cX^d + eX^f + g) / (hX^i + jX^k + lX^m + n),
+// in every template of a tool that takes a rational function; field k (0 for a) has the id
+// IDC_FRACTION_A + k.
+constexpr int IDC_FRACTION_A = 165;
+constexpr int IDC_FRACTION_G = 171; // the numerator constant
+constexpr int IDC_FRACTION_H = 172; // the first denominator coefficient
+constexpr int IDC_FRACTION_N = 178; // the denominator constant
 constexpr int FractionFieldCount = IDC_FRACTION_N - IDC_FRACTION_A + 1;

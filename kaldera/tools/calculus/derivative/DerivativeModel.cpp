@@ -3,13 +3,17 @@
 #include "NumberText.h"
 #include "StringIds.h"
 
-CDerivativeRow DerivativeRowTexts(RationalFunc& f, double x) {
-    CDerivativeRow row;
-    row[0] = FormatFixed(x, 2);
-    row[1] = RationalResultText(f, f.Value(x));
-    row[2] = RationalResultText(f, f.FirstDerivative(x));
-    row[3] = RationalResultText(f, f.SecondDerivative(x));
-    return row;
+CResultTable TabulateDerivatives(RationalFunc& f, double initialX, double increment) {
+    CResultTable table;
+    double x = initialX;
+    for (CResultRow& row : table) {
+        row.push_back(FormatFixed(x, 2));
+        row.push_back(RationalResultText(f, f.Value(x)));
+        row.push_back(RationalResultText(f, f.FirstDerivative(x)));
+        row.push_back(RationalResultText(f, f.SecondDerivative(x)));
+        x += increment;
+    }
+    return table;
 }
 
 double DerivativeCurveValue(RationalFunc& f, double x, DerivativeCurve which) {

@@ -3,8 +3,15 @@
 #include "NumberText.h"
 #include "StringIds.h"
 
-CUserFuncRow UserFuncRowTexts(RationalFunc& f, double x) {
-    return {FormatFixed(x, 2), RationalResultText(f, f.Value(x))};
+CResultTable TabulateUserFunction(RationalFunc& f, double initialX, double increment) {
+    CResultTable table;
+    double x = initialX;
+    for (CResultRow& row : table) {
+        row.push_back(FormatFixed(x, 2));
+        row.push_back(RationalResultText(f, f.Value(x)));
+        x += increment;
+    }
+    return table;
 }
 
 CPlotFacts UserFuncPlotFacts() {

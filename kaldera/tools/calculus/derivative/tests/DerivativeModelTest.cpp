@@ -17,36 +17,49 @@ protected:
 
 using Numbers = RationalFunc::Numbers;
 
-std::string Row(const Numbers& numbers, double x) {
+// The table as the dialog shows it, one line per row.
+std::string Table(const Numbers& numbers, double initialX, double increment) {
     RationalFunc f(numbers);
-    const CDerivativeRow row = DerivativeRowTexts(f, x);
-    return row[0] + " " + row[1] + " " + row[2] + " " + row[3];
+    std::string text;
+    for (const CResultRow& row : TabulateDerivatives(f, initialX, increment)) {
+        for (const std::string& cell : row) {
+            text += cell + (&cell == &row.back() ? "\n" : " ");
+        }
+    }
+    return text;
 }
 
-TEST_F(DerivativeModelTest, RowTexts) {
+TEST_F(DerivativeModelTest, Tables) {
     //                            a  b  c  d  e  f  g  h  i  j  k  l  m  n
     const Numbers reciprocal{{0, 0, 0, 0, 0, 0, 1, 1, 1, 0, 0, 0, 0, 0}};
     const Numbers square{{1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}};
-    const Numbers bigCube{{0, 0, 0, 0, 999, 4, 0, 0, 0, 0, 0, 0, 0, 1}};
+    const Numbers bigPower{{0, 0, 0, 0, 999, 4, 0, 0, 0, 0, 0, 0, 0, 1}};
     struct Case {
         const char* name;
         Numbers numbers;
-        double x;
-        const char* row;
+        double initialX;
+        double increment;
+        const char* table;
     };
     const Case cases[] = {
-        {"initial fields", Numbers{}, 1, "1.00 Undefined! Undefined! Undefined!"},
-        {"1/X at -2", reciprocal, -2, "-2.00 -0.50 -0.25 -0.25"},
-        {"1/X at 0", reciprocal, 0, "0.00 Undefined! Undefined! Undefined!"},
-        {"1/X at 2", reciprocal, 2, "2.00 0.50 -0.25 0.25"},
-        {"X^2 at 3", square, 3, "3.00 9 6 2"},
-        {"X^2 at -0.5", square, -0.5, "-0.50 0.25 -1 2"},
-        {"third numerator power gives up", bigCube, 1000,
-         "1000.00 Overflowed! Overflowed! 11988000000"},
+        {"initial fields", Numbers{}, 1, 2,
+         "1.00 Undefined! Undefined! Undefined!\n"
+         "3.00 Undefined! Undefined! Undefined!\n"
+         "5.00 Undefined! Undefined! Undefined!\n"},
+        {"1/X from -2 by 2", reciprocal, -2, 2,
+         "-2.00 -0.50 -0.25 -0.25\n"
+         "0.00 Undefined! Undefined! Undefined!\n"
+         "2.00 0.50 -0.25 0.25\n"},
+        {"increment 0 repeats the row", square, 3, 0, "3.00 9 6 2\n3.00 9 6 2\n3.00 9 6 2\n"},
+        {"X^2 by halves", square, -0.5, 0.5, "-0.50 0.25 -1 2\n0.00 0 0 2\n0.50 0.25 1 2\n"},
+        {"third numerator power gives up", bigPower, 999, 1,
+         "999.00 995009990004999 3984023984004 11964035988\n"
+         "1000.00 Overflowed! Overflowed! 11988000000\n"
+         "1001.00 Overflowed! Overflowed! 12011987988\n"},
     };
     for (const Case& c : cases) {
         OverflowFlag = 1;
-        EXPECT_EQ(Row(c.numbers, c.x), c.row) << c.name;
+        EXPECT_EQ(Table(c.numbers, c.initialX, c.increment), c.table) << c.name;
     }
 }
 

@@ -10,8 +10,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QMouseEvent>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -25,11 +25,22 @@ constexpr QRgb Navy = qRgb(0, 0, 128);
 constexpr QRgb Maroon = qRgb(128, 0, 0);
 constexpr QRgb Teal = qRgb(0, 128, 128);
 
+// The field of a letter of F(X) = (aX^b + cX^d + eX^f + g) / (hX^i + jX^k + lX^m + n).
+constexpr int Letter(char letter) {
+    return IDC_FRACTION_A + (letter - 'a');
+}
+
+constexpr int Cell(int row, int column) {
+    return IDC_RESULT_TABLE + row * 4 + column;
+}
+
 // The twelve cells, row by row.
 std::string Table(CDerivativeDlg& dialog) {
     std::string text;
-    for (int id = 137; id <= 148; ++id) {
-        text += dialog.GetDlgItemText(id) + ((id - 136) % 4 == 0 ? "\n" : " ");
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            text += dialog.GetDlgItemText(Cell(row, column)) + (column == 3 ? "\n" : " ");
+        }
     }
     return text;
 }
@@ -56,14 +67,14 @@ TEST(DerivativeDialogTest, TypingRecomputesTheTable) {
         EXPECT_EQ(Table(dialog), "1.00 Undefined! Undefined! Undefined!\n"
                                  "3.00 Undefined! Undefined! Undefined!\n"
                                  "5.00 Undefined! Undefined! Undefined!\n");
-        TypeInto(dialog, 171, "1"); // g
-        TypeInto(dialog, 172, "1"); // h
-        TypeInto(dialog, 173, "1"); // i: F(X) = 1 / X
-        TypeInto(dialog, 117, "-2");
+        TypeInto(dialog, Letter('g'), "1");
+        TypeInto(dialog, Letter('h'), "1");
+        TypeInto(dialog, Letter('i'), "1"); // F(X) = 1 / X
+        TypeInto(dialog, IDC_INITIAL_X, "-2");
         EXPECT_EQ(Table(dialog), "-2.00 -0.50 -0.25 -0.25\n"
                                  "0.00 Undefined! Undefined! Undefined!\n"
                                  "2.00 0.50 -0.25 0.25\n");
-        TypeInto(dialog, 118, "0");
+        TypeInto(dialog, IDC_INCREMENT, "0");
         EXPECT_EQ(Table(dialog), "-2.00 -0.50 -0.25 -0.25\n"
                                  "-2.00 -0.50 -0.25 -0.25\n"
                                  "-2.00 -0.50 -0.25 -0.25\n");
@@ -73,17 +84,18 @@ TEST(DerivativeDialogTest, TypingRecomputesTheTable) {
             message = box.text;
             return IDOK;
         });
-        QTest::keyClicks(dialog.GetDlgItem(173)->GetSafeHwnd(), "5"); // i = 15
+        QTest::keyClicks(dialog.GetDlgItem(Letter('i'))->GetSafeHwnd(), "5"); // 15
         SetMessageBoxHook({});
         EXPECT_EQ(message, "Input range: 0.00 to 4.00");
-        EXPECT_EQ(dialog.GetDlgItemText(173), "1");
-        EXPECT_EQ(dialog.GetDlgItemText(138), "-0.50");
+        EXPECT_EQ(dialog.GetDlgItemText(Letter('i')), "1");
+        EXPECT_EQ(dialog.GetDlgItemText(Cell(0, 1)), "-0.50");
 
         std::vector<std::pair<int, std::string>> named{
-            {117, "Initial X"}, {118, "Increment"}, {IDOK, "OK"},
-            {IDC_TOOL_PLOT, "Plot"}, {IDC_TOOL_HELP, "Help"}, {138, "-0.50"}, {141, "-2.00"}};
-        for (int id = 165; id <= 178; ++id) {
-            named.emplace_back(id, std::string(1, static_cast<char>('a' + id - 165)));
+            {IDC_INITIAL_X, "Initial X"}, {IDC_INCREMENT, "Increment"}, {IDOK, "OK"},
+            {IDC_TOOL_PLOT, "Plot"},      {IDC_TOOL_HELP, "Help"},      {Cell(0, 1), "-0.50"},
+            {Cell(1, 0), "-2.00"}};
+        for (char letter = 'a'; letter <= 'n'; ++letter) {
+            named.emplace_back(Letter(letter), std::string(1, letter));
         }
         for (const auto& [id, name] : named) {
             EXPECT_EQ(AccessibleName(dialog, id), name) << id;
@@ -98,9 +110,9 @@ protected:
 
     // F(X) = X^2 / 1 and its plot window at a known size.
     CPlotWnd* OpenSquarePlot() {
-        TypeInto(dialog, 165, "1");
-        TypeInto(dialog, 166, "2");
-        TypeInto(dialog, 178, "1");
+        TypeInto(dialog, Letter('a'), "1");
+        TypeInto(dialog, Letter('b'), "2");
+        TypeInto(dialog, Letter('n'), "1");
         dialog.OnCommand(BN_CLICKED, IDC_TOOL_PLOT);
         CPlotWnd* plot = dynamic_cast<CPlotWnd*>(dialog.PlotWindow());
         if (plot) {
@@ -130,7 +142,7 @@ TEST_F(DerivativePlotTest, DrawsTheThreeCurvesAndFollowsTheFields) {
 
         // Typing redraws at once; Graph Setup's zoom is followed on the next paint.
         const int paints = plot->PaintCount();
-        TypeInto(dialog, 165, "2");
+        TypeInto(dialog, Letter('a'), "2");
         ProcessEvents(20);
         EXPECT_GT(plot->PaintCount(), paints);
         EXPECT_EQ(GrabClient(*plot).pixel(200 + 35, 178 - 4), Teal); // F'' = 4
