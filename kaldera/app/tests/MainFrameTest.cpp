@@ -247,6 +247,47 @@ TEST_F(MainFrameFixture, HelpIndexFromMenuAndF1) {
     EXPECT_NE(CurrentHelpPage().find("using"), std::string::npos) << CurrentHelpPage();
 }
 
+// The caption of the tool dialog that triggering action opens; the dialog is closed again
+// as soon as it shows. Empty when nothing opened.
+std::string OpenedBy(QAction* action) {
+    std::string caption;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() && !qobject_cast<QMainWindow*>(w) && caption.empty()) {
+                caption = w->windowTitle().toStdString();
+                w->close();
+            }
+        }
+    });
+    probe.start(20);
+    action->trigger();
+    probe.stop();
+    return caption;
+}
+
+TEST_F(MainFrameFixture, MenuItemsAndToolbarButtonsOpenTheirTools) {
+    const QList<QAction*> buttons =
+        frame->GetSafeHwnd()->findChildren<QToolBar*>().front()->actions();
+    struct Case {
+        const char* name;
+        QAction* action;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"Calculus > Derivatives", FindMenuAction(frame->GetSafeHwnd(), "&Derivatives"),
+         "Derivative"},
+        {"Misc > User-Defined Function",
+         FindMenuAction(frame->GetSafeHwnd(), "&User-Defined Function"), "User-Defined Function"},
+        {"User-Defined Function button", buttons.value(11), "User-Defined Function"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.action, nullptr) << c.name;
+        EXPECT_EQ(OpenedBy(c.action), c.caption) << c.name;
+        EXPECT_TRUE(frame->IsWindowEnabled()) << c.name;
+    }
+}
+
 TEST_F(MainFrameFixture, ToolsWithoutADialogOpenNothing) {
     Command(ID_MATRIX_GAUSSIAN);
     EXPECT_TRUE(frame->IsWindowEnabled());

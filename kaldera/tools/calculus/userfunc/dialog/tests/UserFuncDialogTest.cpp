@@ -61,10 +61,12 @@ TEST(UserFuncDialogTest, TypingRecomputesTheTable) {
         TypeInto(dialog, IDC_INCREMENT, "1");
         EXPECT_EQ(Table(dialog), "1.00 -1|2.00 Undefined!|3.00 1|");
 
-        std::vector<std::pair<int, std::string>> named{
-            {IDC_INITIAL_X, "Initial X"}, {IDC_INCREMENT, "Increment"},
-            {IDOK, "OK"},                 {IDC_TOOL_PLOT, "Plot"},
-            {IDC_TOOL_HELP, "Help"},      {IDC_RESULT_TABLE + 3, "Undefined!"}};
+        std::vector<std::pair<int, std::string>> named{{IDC_INITIAL_X, "Initial X"},
+                                                       {IDC_INCREMENT, "Increment"},
+                                                       {IDOK, "OK"},
+                                                       {IDC_TOOL_PLOT, "Plot"},
+                                                       {IDC_TOOL_HELP, "Help"},
+                                                       {IDC_RESULT_TABLE + 3, "Undefined!"}};
         for (char letter = 'a'; letter <= 'n'; ++letter) {
             named.emplace_back(Letter(letter), std::string(1, letter));
         }
@@ -107,8 +109,8 @@ TEST_F(UserFuncPlotTest, DrawsTheCurveAndFollowsTheFields) {
 
         QWidget* client = PlotClient(*plot);
         const QPoint at(220, 100);
-        QMouseEvent move(QEvent::MouseMove, at, client->mapToGlobal(at), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, at, client->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(client, &move);
         ProcessEvents(600);
         EXPECT_EQ(plot->TipText(), "x = 20   F(x) = 41");
