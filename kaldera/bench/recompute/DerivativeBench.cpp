@@ -25,10 +25,10 @@ QLineEdit* Edit(CDialog& dialog, int id) {
 void BM_DerivativesKeystroke(benchmark::State& state) {
     CDerivativeDlg dialog;
     dialog.Create();
-    TypeInto(Edit(dialog, IDC_FRACTION_A + 1), "3");     // b
-    TypeInto(Edit(dialog, IDC_FRACTION_H), "1");         // h
-    TypeInto(Edit(dialog, IDC_FRACTION_H + 1), "2");     // i
-    TypeInto(Edit(dialog, IDC_FRACTION_N), "1");         // n
+    TypeInto(Edit(dialog, IDC_FRACTION_A + 1), "3"); // b
+    TypeInto(Edit(dialog, IDC_FRACTION_H), "1");     // h
+    TypeInto(Edit(dialog, IDC_FRACTION_H + 1), "2"); // i
+    TypeInto(Edit(dialog, IDC_FRACTION_N), "1");     // n
     QLineEdit* a = Edit(dialog, IDC_FRACTION_A);
     TypeInto(a, "2");
     for (auto _ : state) {

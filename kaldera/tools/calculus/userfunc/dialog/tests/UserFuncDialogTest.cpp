@@ -4,6 +4,7 @@
 #include "CPlotCaption.h"
 #include "CPlotWnd.h"
 #include "CPrinterDC.h"
+#include "Help.h"
 #include "PlotTestSupport.h"
 
 #include <QAccessible>
@@ -73,6 +74,10 @@ TEST(UserFuncDialogTest, TypingRecomputesTheTable) {
         for (const auto& [id, name] : named) {
             EXPECT_EQ(AccessibleName(dialog, id), name) << id;
         }
+
+        dialog.OnCommand(BN_CLICKED, IDC_TOOL_HELP);
+        EXPECT_NE(CurrentHelpPage().find("2014"), std::string::npos) << CurrentHelpPage();
+        WinHelp(HELP_QUIT);
     });
 }
 
