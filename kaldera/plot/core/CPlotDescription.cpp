@@ -7,22 +7,22 @@ CPlotDescription PlotDescriptionFromFacts(const CPlotFacts& facts,
                                           std::function<std::string()> equationText,
                                           std::function<std::vector<std::string>()> printedLines,
                                           std::vector<std::function<bool()>> enabled) {
-    CPlotDescription spec;
-    spec.titleId = static_cast<int>(facts.titleId);
+    CPlotDescription description;
+    description.titleId = static_cast<int>(facts.titleId);
     for (std::size_t k = 0; k < facts.curves.size() && k < evaluators.size(); ++k) {
         const CCurveFacts& curve = facts.curves[k];
         CPlotCurveDescription entry;
         entry.evaluate = std::move(evaluators[k]);
-        entry.screenPen = {curve.screenPen.penStyle, curve.screenPen.color};
-        entry.paperPen = {curve.paperPen.penStyle, curve.paperPen.color};
+        entry.screenPen = curve.screenPen;
+        entry.paperPen = curve.paperPen;
         if (k < enabled.size()) {
             entry.enabled = std::move(enabled[k]);
         }
-        spec.curves.push_back(std::move(entry));
+        description.curves.push_back(std::move(entry));
     }
-    spec.legend = facts.legend;
-    spec.equationText = std::move(equationText);
-    spec.printedLines = std::move(printedLines);
-    spec.plotButtonRedraws = facts.plotButtonRedraws;
-    return spec;
+    description.legend = facts.legend;
+    description.equationText = std::move(equationText);
+    description.printedLines = std::move(printedLines);
+    description.plotButtonRedraws = facts.plotButtonRedraws;
+    return description;
 }

@@ -57,16 +57,6 @@ std::vector<Line> GridLines(const std::vector<DCCall>& calls) {
     return result;
 }
 
-std::vector<std::string> TextsOf(const std::vector<DCCall>& calls) {
-    std::vector<std::string> texts;
-    for (const DCCall& c : calls) {
-        if (c.op == Op::TextOut) {
-            texts.push_back(c.text);
-        }
-    }
-    return texts;
-}
-
 // The MoveTo and LineTo calls made while the given pen colour was selected.
 std::vector<DCCall> PenCalls(const std::vector<DCCall>& calls, COLORREF colour) {
     std::vector<DCCall> result;
@@ -83,19 +73,19 @@ constexpr COLORREF Maroon = RGB(128, 0, 0);
 constexpr COLORREF Teal = RGB(0, 128, 128);
 
 CPlotDescription OneCurve(CurveEvaluator f) {
-    CPlotDescription spec;
-    spec.titleId = 25;
-    spec.curves.push_back({std::move(f), {PS_SOLID, Navy}, {PS_SOLID, Navy}, {}});
-    return spec;
+    CPlotDescription description;
+    description.titleId = 25;
+    description.curves.push_back({std::move(f), {PS_SOLID, Navy}, {PS_SOLID, Navy}, {}});
+    return description;
 }
 
 class PlotDrawingTest : public ::testing::Test {
 protected:
     // A plot window whose area below the caption strip is 400 x 300 pixels.
-    void Paint(const CPlotDescription& spec, int width = 400,
+    void Paint(const CPlotDescription& description, int width = 400,
                int height = 300 + PlotCaptionHeight) {
         dc.Clear();
-        PaintPlot(state, spec, dc, CRect{0, 0, width, height});
+        PaintPlot(state, description, dc, CRect{0, 0, width, height});
     }
 
     // Device point of a function-unit point under the mapping the curves are drawn with.
@@ -152,7 +142,7 @@ TEST_F(PlotDrawingTest, DefaultSettingsGridEveryTenPixelsWithLabels) {
         EXPECT_LT(x, 400);
     }
 
-    const auto texts = TextsOf(dc.Calls());
+    const auto texts = dc.TextOutTexts();
     ASSERT_GE(texts.size(), 4u);
     EXPECT_EQ(texts[0], "10");
     EXPECT_EQ(texts[1], "-10");
@@ -220,7 +210,7 @@ TEST_F(PlotDrawingTest, ZoomInTenWithGridStepOne) {
         return 0.0;
     }));
     EXPECT_EQ(state.gridSpacing, 10);
-    const auto texts = TextsOf(dc.Calls());
+    const auto texts = dc.TextOutTexts();
     ASSERT_GE(texts.size(), 6u);
     EXPECT_EQ(texts[0], "1");
     EXPECT_EQ(texts[1], "-1");
@@ -239,7 +229,7 @@ TEST_F(PlotDrawingTest, ZoomOutTwoHasNoLabels) {
     state.zoom = 2;
     Paint(OneCurve([](double) { return 0.0; }));
     EXPECT_EQ(state.gridSpacing, 5);
-    EXPECT_EQ(TextsOf(dc.Calls()), (std::vector<std::string>{"X", "Y"}));
+    EXPECT_EQ(dc.TextOutTexts(), (std::vector<std::string>{"X", "Y"}));
     EXPECT_EQ(GridLines(dc.Calls()).size(), 2u * 29u + 2u * 39u);
     EXPECT_EQ(state.xFrom, -400);
     EXPECT_EQ(state.xTo, 400);
@@ -250,14 +240,14 @@ TEST_F(PlotDrawingTest, GridSpacingZeroDrawsNoGridAndEnds) {
     Paint(OneCurve([](double) { return 0.0; }));
     EXPECT_EQ(state.gridSpacing, 0);
     EXPECT_TRUE(GridLines(dc.Calls()).empty());
-    EXPECT_EQ(TextsOf(dc.Calls()), (std::vector<std::string>{"X", "Y"}));
+    EXPECT_EQ(dc.TextOutTexts(), (std::vector<std::string>{"X", "Y"}));
 }
 
 TEST_F(PlotDrawingTest, GridOffDrawsOnlyAxes) {
     state.drawGrid = 0;
     Paint(OneCurve([](double) { return 0.0; }));
     EXPECT_TRUE(GridLines(dc.Calls()).empty());
-    EXPECT_EQ(TextsOf(dc.Calls()), (std::vector<std::string>{"X", "Y"}));
+    EXPECT_EQ(dc.TextOutTexts(), (std::vector<std::string>{"X", "Y"}));
 }
 
 TEST_F(PlotDrawingTest, JumpIsDrawnOnlyWhereOneEndLiesInTheArea) {
@@ -338,31 +328,31 @@ TEST_F(PlotDrawingTest, ResizeKeepsOriginInTheMiddleBelowTheCaption) {
 }
 
 TEST_F(PlotDrawingTest, DisabledCurvesAreSkippedButTheLegendListsAll) {
-    CPlotDescription spec;
+    CPlotDescription description;
     bool tanOn = false;
-    spec.curves = {
+    description.curves = {
         {[](double) { return 1.0; }, {PS_SOLID, Navy}, {PS_SOLID, Navy}, {}},
         {[](double) { return 2.0; }, {PS_SOLID, Maroon}, {PS_DOT, Navy}, {}},
         {[](double) { return 3.0; }, {PS_SOLID, Teal}, {PS_DASH, Navy}, [&] { return tanOn; }},
     };
-    spec.legend = {"Sine", "Cos", "Tan"};
-    Paint(spec);
+    description.legend = {"Sine", "Cos", "Tan"};
+    Paint(description);
     EXPECT_EQ(PenCalls(dc.Calls(), Teal).size(), 2u); // only the legend's sample line
     EXPECT_GT(PenCalls(dc.Calls(), Maroon).size(), 400u);
-    const auto texts = TextsOf(dc.Calls());
+    const auto texts = dc.TextOutTexts();
     EXPECT_EQ(std::vector<std::string>(texts.end() - 3, texts.end()),
               (std::vector<std::string>{"Sine", "Cos", "Tan"}));
     tanOn = true;
-    Paint(spec);
+    Paint(description);
     EXPECT_GT(PenCalls(dc.Calls(), Teal).size(), 400u);
 }
 
 TEST_F(PlotDrawingTest, LegendBoxGeometryOnScreen) {
     // The recording font is 13 pixels high, 6 wide: "Cos" measures 18 x 13.
-    CPlotDescription spec;
-    spec.curves = {{[](double) { return 0.0; }, {PS_SOLID, Navy}, {}, {}},
-                   {[](double) { return 0.0; }, {PS_SOLID, Maroon}, {}, {}}};
-    FillCurveStyles(spec, false);
+    CPlotDescription description;
+    description.curves = {{[](double) { return 0.0; }, {PS_SOLID, Navy}, {}, {}},
+                          {[](double) { return 0.0; }, {PS_SOLID, Maroon}, {}, {}}};
+    FillCurveStyles(description, false);
     DrawLegend(state, true, {"Sine", "Cos", "Tan"}, CRect{0, 0, 400, 328}, dc);
     const auto rects = dc.CallsOf(Op::Rectangle);
     ASSERT_EQ(rects.size(), 1u);
@@ -407,12 +397,12 @@ TEST_F(PlotDrawingTest, LegendWithOneLabelMeasuresThatLabel) {
 
 TEST_F(PlotDrawingTest, EquationTextIsRebuiltBeforeAndAfterDrawing) {
     int rebuilt = 0;
-    CPlotDescription spec = OneCurve([](double) { return 0.0; });
-    spec.equationText = [&] {
+    CPlotDescription description = OneCurve([](double) { return 0.0; });
+    description.equationText = [&] {
         ++rebuilt;
         return std::string("F(X) = 0");
     };
-    Paint(spec);
+    Paint(description);
     EXPECT_EQ(rebuilt, 2);
     // The mapping is back to device units when painting ends.
     EXPECT_EQ(dc.LPtoDP(CPoint{7, 9}), (CPoint{7, 9}));

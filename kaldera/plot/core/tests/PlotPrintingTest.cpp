@@ -13,16 +13,6 @@ namespace {
 
 using Op = DCCall::Op;
 
-std::vector<std::string> TextsOf(const std::vector<DCCall>& calls) {
-    std::vector<std::string> texts;
-    for (const DCCall& c : calls) {
-        if (c.op == Op::TextOut) {
-            texts.push_back(c.text);
-        }
-    }
-    return texts;
-}
-
 const DCCall* FindText(const std::vector<DCCall>& calls, const std::string& text) {
     for (const DCCall& c : calls) {
         if (c.op == Op::TextOut && c.text == text) {
@@ -96,7 +86,7 @@ TEST_F(PrintAxisLabelsTest, NumbersAtEveryNthGridLine) {
     // number every 4 grid lines (40 function units), ticks 16 pixels apart.
     state.gridSpacing = 4;
     PrintAxisLabels(state, graph, dc);
-    const auto texts = TextsOf(dc.Calls());
+    const auto texts = dc.TextOutTexts();
     ASSERT_NE(FindText(dc.Calls(), "40"), nullptr);
     ASSERT_NE(FindText(dc.Calls(), "-40"), nullptr);
     EXPECT_EQ(FindText(dc.Calls(), "10"), nullptr);
@@ -131,7 +121,7 @@ TEST_F(PrintAxisLabelsTest, WideGridOrNoGridPrintsNoNumbersAndEnds) {
         dc.Clear();
         state.gridSpacing = spacing;
         PrintAxisLabels(state, graph, dc);
-        EXPECT_EQ(TextsOf(dc.Calls()), (std::vector<std::string>{"X", "Y"})) << spacing;
+        EXPECT_EQ(dc.TextOutTexts(), (std::vector<std::string>{"X", "Y"})) << spacing;
         EXPECT_TRUE(dc.CallsOf(Op::LineTo).empty());
         EXPECT_EQ(state.printPosition, 2380 + 35);
     }
@@ -166,15 +156,15 @@ TEST(PrintLineTest, PlainAndMathLinesAdvanceThePrintPosition) {
 TEST(PrintPlotPageTest, GraphAxisNumbersLegendTitleEquationAndLines) {
     CRecordingDC dc{2400, 3150};
     CGraphState state;
-    CPlotDescription spec;
-    spec.titleId = 28;
-    spec.curves = {
+    CPlotDescription description;
+    description.titleId = 28;
+    description.curves = {
         {[](double x) { return x; }, {PS_SOLID, RGB(0, 0, 128)}, {PS_SOLID, RGB(0, 0, 128)}, {}},
         {[](double) { return 1.0; }, {PS_SOLID, RGB(128, 0, 0)}, {PS_DOT, RGB(128, 0, 0)}, {}}};
-    spec.legend = {"F(x)", "F'(x)"};
-    spec.equationText = [] { return std::string("F(X) = X"); };
-    spec.printedLines = [] { return std::vector<std::string>{"Solution: X1 = 1"}; };
-    PrintPlotPage(state, spec, dc, 10);
+    description.legend = {"F(x)", "F'(x)"};
+    description.equationText = [] { return std::string("F(X) = X"); };
+    description.printedLines = [] { return std::vector<std::string>{"Solution: X1 = 1"}; };
+    PrintPlotPage(state, description, dc, 10);
 
     EXPECT_EQ(state.onScreen, 0);
     EXPECT_EQ(state.plotRect, (CRect{0, 0, 2380, 2380}));
@@ -211,18 +201,18 @@ TEST(PrintPlotPageTest, GridOffTitleStarts35PixelsBelowTheGraph) {
     CRecordingDC dc{2400, 3150};
     CGraphState state;
     state.drawGrid = 0;
-    CPlotDescription spec;
-    spec.titleId = 25;
-    spec.curves = {{[](double x) { return x * x; },
-                    {PS_SOLID, RGB(0, 0, 128)},
-                    {PS_SOLID, RGB(0, 0, 128)},
-                    {}}};
-    PrintPlotPage(state, spec, dc, 3);
+    CPlotDescription description;
+    description.titleId = 25;
+    description.curves = {{[](double x) { return x * x; },
+                           {PS_SOLID, RGB(0, 0, 128)},
+                           {PS_SOLID, RGB(0, 0, 128)},
+                           {}}};
+    PrintPlotPage(state, description, dc, 3);
     const DCCall* title = FindText(dc.Calls(), "Quadratic Equation");
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->a, 833);
     EXPECT_EQ(title->b, 1547 + 35);
-    EXPECT_EQ(TextsOf(dc.Calls()).front(), "Quadratic Equation"); // no axis numbers or letters
+    EXPECT_EQ(dc.TextOutTexts().front(), "Quadratic Equation"); // no axis numbers or letters
 }
 
 } // namespace
@@ -234,12 +224,12 @@ TEST(PrintPlotPageTest, ExtraBoldPrintMakesEveryHelvTextHeavy) {
     PrintWeight = 900;
     CRecordingDC dc{2400, 3150};
     CGraphState state;
-    CPlotDescription spec;
-    spec.titleId = 29;
-    spec.curves = {{[](double) { return 0.0; }, {}, {}, {}}};
-    spec.legend = {"Sine"};
-    spec.equationText = [] { return std::string("F(x) = 0"); };
-    PrintPlotPage(state, spec, dc, 8);
+    CPlotDescription description;
+    description.titleId = 29;
+    description.curves = {{[](double) { return 0.0; }, {}, {}, {}}};
+    description.legend = {"Sine"};
+    description.equationText = [] { return std::string("F(x) = 0"); };
+    PrintPlotPage(state, description, dc, 8);
     PrintWeight = previousWeight;
     int helvFonts = 0;
     for (const DCCall& c : dc.CallsOf(Op::SelectFont)) {

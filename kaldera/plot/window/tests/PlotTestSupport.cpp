@@ -39,18 +39,18 @@ QImage GrabClient(CPlotWnd& plot) {
     return PlotClient(plot)->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-CPlotDescription HalfLineSpec() {
-    CPlotDescription spec;
-    spec.titleId = 25;
-    spec.curves.push_back({[](double x) { return x / 2; },
-                           {PS_SOLID, RGB(0, 0, 128)},
-                           {PS_SOLID, RGB(0, 0, 128)},
-                           {}});
-    spec.equationText = [] { return std::string("F(X) = .50X"); };
-    spec.printedLines = [] {
+CPlotDescription HalfLineDescription() {
+    CPlotDescription description;
+    description.titleId = 25;
+    description.curves.push_back({[](double x) { return x / 2; },
+                                  {PS_SOLID, RGB(0, 0, 128)},
+                                  {PS_SOLID, RGB(0, 0, 128)},
+                                  {}});
+    description.equationText = [] { return std::string("F(X) = .50X"); };
+    description.printedLines = [] {
         return std::vector<std::string>{"Solution: X1 = 0.0000", "Solution: X2 = -0.0000"};
     };
-    return spec;
+    return description;
 }
 
 std::string RunCommand(const std::string& command) {

@@ -24,7 +24,7 @@ QImage GrabClient(CPlotWnd& plot);
 void ProcessEvents(int milliseconds = 0);
 
 // A one-curve plot of F(x) = x / 2 with a given title id, equation and printed lines.
-CPlotDescription HalfLineSpec();
+CPlotDescription HalfLineDescription();
 
 // Replaces the text of edit control id of dialog by typing text, as a user does.
 void TypeInto(CDialog& dialog, int id, const char* text);
