@@ -7,8 +7,8 @@ CPlotDescription PlotDescriptionFromFacts(const CPlotFacts& facts,
                                           std::function<std::string()> equationText,
                                           std::function<std::vector<std::string>()> printedLines,
                                           std::vector<std::function<bool()>> enabled) {
-    CPlotDescription description;
-    description.titleId = static_cast<int>(facts.titleId);
+    CPlotDescription spec;
+    spec.titleId = static_cast<int>(facts.titleId);
     for (std::size_t k = 0; k < facts.curves.size() && k < evaluators.size(); ++k) {
         const CCurveFacts& curve = facts.curves[k];
         CPlotCurveDescription entry;
@@ -18,11 +18,11 @@ CPlotDescription PlotDescriptionFromFacts(const CPlotFacts& facts,
         if (k < enabled.size()) {
             entry.enabled = std::move(enabled[k]);
         }
-        description.curves.push_back(std::move(entry));
+        spec.curves.push_back(std::move(entry));
     }
-    description.legend = facts.legend;
-    description.equationText = std::move(equationText);
-    description.printedLines = std::move(printedLines);
-    description.plotButtonRedraws = facts.plotButtonRedraws;
-    return description;
+    spec.legend = facts.legend;
+    spec.equationText = std::move(equationText);
+    spec.printedLines = std::move(printedLines);
+    spec.plotButtonRedraws = facts.plotButtonRedraws;
+    return spec;
 }

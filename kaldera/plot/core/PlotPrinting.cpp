@@ -120,26 +120,24 @@ void PrintLine(CGraphState& state, int size, bool math, std::string_view text, C
     dc.SelectObject(previousFont);
 }
 
-void PrintPlotPage(CGraphState& state, const CPlotDescription& description, CDC& dc,
-                   int printSize) {
+void PrintPlotPage(CGraphState& state, const CPlotDescription& spec, CDC& dc, int printSize) {
     const CRect graph = GetPrintRect(dc, printSize);
-    FillCurveStyles(description, true);
+    FillCurveStyles(spec, true);
     state.onScreen = 0;
     state.plotRect = graph;
-    DrawPlot(state, description, dc);
+    DrawPlot(state, spec, dc);
     MaskMargins(dc, graph);
     PrintAxisLabels(state, graph, dc);
-    if (!description.legend.empty()) {
-        DrawLegend(state, false, description.legend, graph, dc);
+    if (!spec.legend.empty()) {
+        DrawLegend(state, false, spec.legend, graph, dc);
     }
     state.plotRect = graph;
-    const std::string title = LoadResString(static_cast<unsigned>(description.titleId));
+    const std::string title = LoadResString(static_cast<unsigned>(spec.titleId));
     PrintLine(state, 20, false, title, dc);
-    const std::string equation =
-        description.equationText ? description.equationText() : std::string();
+    const std::string equation = spec.equationText ? spec.equationText() : std::string();
     PrintLine(state, 15, true, equation, dc);
-    if (description.printedLines) {
-        for (const std::string& line : description.printedLines()) {
+    if (spec.printedLines) {
+        for (const std::string& line : spec.printedLines()) {
             PrintLine(state, 15, false, line, dc);
         }
     }

@@ -73,19 +73,19 @@ constexpr COLORREF Maroon = RGB(128, 0, 0);
 constexpr COLORREF Teal = RGB(0, 128, 128);
 
 CPlotDescription OneCurve(CurveEvaluator f) {
-    CPlotDescription description;
-    description.titleId = 25;
-    description.curves.push_back({std::move(f), {PS_SOLID, Navy}, {PS_SOLID, Navy}, {}});
-    return description;
+    CPlotDescription spec;
+    spec.titleId = 25;
+    spec.curves.push_back({std::move(f), {PS_SOLID, Navy}, {PS_SOLID, Navy}, {}});
+    return spec;
 }
 
 class PlotDrawingTest : public ::testing::Test {
 protected:
     // A plot window whose area below the caption strip is 400 x 300 pixels.
-    void Paint(const CPlotDescription& description, int width = 400,
+    void Paint(const CPlotDescription& spec, int width = 400,
                int height = 300 + PlotCaptionHeight) {
         dc.Clear();
-        PaintPlot(state, description, dc, CRect{0, 0, width, height});
+        PaintPlot(state, spec, dc, CRect{0, 0, width, height});
     }
 
     // Device point of a function-unit point under the mapping the curves are drawn with.
@@ -328,31 +328,31 @@ TEST_F(PlotDrawingTest, ResizeKeepsOriginInTheMiddleBelowTheCaption) {
 }
 
 TEST_F(PlotDrawingTest, DisabledCurvesAreSkippedButTheLegendListsAll) {
-    CPlotDescription description;
+    CPlotDescription spec;
     bool tanOn = false;
-    description.curves = {
+    spec.curves = {
         {[](double) { return 1.0; }, {PS_SOLID, Navy}, {PS_SOLID, Navy}, {}},
         {[](double) { return 2.0; }, {PS_SOLID, Maroon}, {PS_DOT, Navy}, {}},
         {[](double) { return 3.0; }, {PS_SOLID, Teal}, {PS_DASH, Navy}, [&] { return tanOn; }},
     };
-    description.legend = {"Sine", "Cos", "Tan"};
-    Paint(description);
+    spec.legend = {"Sine", "Cos", "Tan"};
+    Paint(spec);
     EXPECT_EQ(PenCalls(dc.Calls(), Teal).size(), 2u); // only the legend's sample line
     EXPECT_GT(PenCalls(dc.Calls(), Maroon).size(), 400u);
     const auto texts = dc.TextOutTexts();
     EXPECT_EQ(std::vector<std::string>(texts.end() - 3, texts.end()),
               (std::vector<std::string>{"Sine", "Cos", "Tan"}));
     tanOn = true;
-    Paint(description);
+    Paint(spec);
     EXPECT_GT(PenCalls(dc.Calls(), Teal).size(), 400u);
 }
 
 TEST_F(PlotDrawingTest, LegendBoxGeometryOnScreen) {
     // The recording font is 13 pixels high, 6 wide: "Cos" measures 18 x 13.
-    CPlotDescription description;
-    description.curves = {{[](double) { return 0.0; }, {PS_SOLID, Navy}, {}, {}},
-                          {[](double) { return 0.0; }, {PS_SOLID, Maroon}, {}, {}}};
-    FillCurveStyles(description, false);
+    CPlotDescription spec;
+    spec.curves = {{[](double) { return 0.0; }, {PS_SOLID, Navy}, {}, {}},
+                   {[](double) { return 0.0; }, {PS_SOLID, Maroon}, {}, {}}};
+    FillCurveStyles(spec, false);
     DrawLegend(state, true, {"Sine", "Cos", "Tan"}, CRect{0, 0, 400, 328}, dc);
     const auto rects = dc.CallsOf(Op::Rectangle);
     ASSERT_EQ(rects.size(), 1u);
@@ -397,12 +397,12 @@ TEST_F(PlotDrawingTest, LegendWithOneLabelMeasuresThatLabel) {
 
 TEST_F(PlotDrawingTest, EquationTextIsRebuiltBeforeAndAfterDrawing) {
     int rebuilt = 0;
-    CPlotDescription description = OneCurve([](double) { return 0.0; });
-    description.equationText = [&] {
+    CPlotDescription spec = OneCurve([](double) { return 0.0; });
+    spec.equationText = [&] {
         ++rebuilt;
         return std::string("F(X) = 0");
     };
-    Paint(description);
+    Paint(spec);
     EXPECT_EQ(rebuilt, 2);
     // The mapping is back to device units when painting ends.
     EXPECT_EQ(dc.LPtoDP(CPoint{7, 9}), (CPoint{7, 9}));

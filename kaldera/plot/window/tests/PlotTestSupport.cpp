@@ -3,6 +3,8 @@
 #include "CDialog.h"
 #include "CDialogWidget.h"
 
+#include <QAccessible>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -76,6 +78,13 @@ void TypeInto(CDialog& dialog, int id, const char* text) {
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClicks(edit, text);
+}
+
+std::string AccessibleNameOf(CDialog& dialog, int id) {
+    CWnd* control = dialog.GetDlgItem(id);
+    QAccessibleInterface* a11y =
+        control ? QAccessible::queryAccessibleInterface(control->GetSafeHwnd()) : nullptr;
+    return a11y ? a11y->text(QAccessible::Name).toStdString() : std::string();
 }
 
 int RunModal(CDialog& dialog, const std::function<void()>& body) {

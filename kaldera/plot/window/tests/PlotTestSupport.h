@@ -29,6 +29,9 @@ CPlotDescription HalfLineDescription();
 // Replaces the text of edit control id of dialog by typing text, as a user does.
 void TypeInto(CDialog& dialog, int id, const char* text);
 
+// What a screen reader calls control id of dialog (empty when it has no such control).
+std::string AccessibleNameOf(CDialog& dialog, int id);
+
 // Runs dialog modally; body runs inside its event loop, then OK ends the dialog.
 int RunModal(CDialog& dialog, const std::function<void()>& body);
 
