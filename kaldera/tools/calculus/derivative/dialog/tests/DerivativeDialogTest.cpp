@@ -8,9 +8,6 @@
 #include "MessageBox.h"
 #include "PlotTestSupport.h"
 
-#include <QAccessible>
-#include <QApplication>
-#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -44,22 +41,6 @@ std::string Table(CDerivativeDlg& dialog) {
         }
     }
     return text;
-}
-
-std::string AccessibleName(CDialog& dialog, int id) {
-    QAccessibleInterface* a11y =
-        QAccessible::queryAccessibleInterface(dialog.GetDlgItem(id)->GetSafeHwnd());
-    return a11y ? a11y->text(QAccessible::Name).toStdString() : "(none)";
-}
-
-// The mouse comes to rest over the plot at p (sent to the plot's client, whichever window
-// lies above it on the test screen).
-void HoverOver(CPlotWnd& plot, QPoint p) {
-    QWidget* client = PlotClient(plot);
-    QMouseEvent move(QEvent::MouseMove, p, client->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(client, &move);
-    ProcessEvents(600);
 }
 
 TEST(DerivativeDialogTest, TypingRecomputesTheTable) {
@@ -99,7 +80,7 @@ TEST(DerivativeDialogTest, TypingRecomputesTheTable) {
             named.emplace_back(Letter(letter), std::string(1, letter));
         }
         for (const auto& [id, name] : named) {
-            EXPECT_EQ(AccessibleName(dialog, id), name) << id;
+            EXPECT_EQ(AccessibleNameOf(dialog, id), name) << id;
         }
 
         dialog.OnCommand(BN_CLICKED, IDC_TOOL_HELP);
@@ -142,7 +123,7 @@ TEST_F(DerivativePlotTest, DrawsTheThreeCurvesAndFollowsTheFields) {
         EXPECT_EQ(image.pixel(200 + 35, 178 - 2), Teal);    // F'' = 2
 
         // The hover read-out names every curve.
-        HoverOver(*plot, QPoint(205, 100));
+        RestMouseOn(*plot, QPoint(205, 100));
         EXPECT_EQ(plot->TipText(), "x = 5   F(x) = 25   F'(x) = 10   F''(x) = 2");
 
         // Typing redraws at once; Graph Setup's zoom is followed on the next paint.

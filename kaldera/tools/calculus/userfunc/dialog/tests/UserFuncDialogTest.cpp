@@ -7,9 +7,6 @@
 #include "Help.h"
 #include "PlotTestSupport.h"
 
-#include <QAccessible>
-#include <QApplication>
-#include <QMouseEvent>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -35,12 +32,6 @@ std::string Table(CUserFuncDlg& dialog) {
                 dialog.GetDlgItemText(IDC_RESULT_TABLE + 2 * row + 1) + "|";
     }
     return text;
-}
-
-std::string AccessibleName(CDialog& dialog, int id) {
-    QAccessibleInterface* a11y =
-        QAccessible::queryAccessibleInterface(dialog.GetDlgItem(id)->GetSafeHwnd());
-    return a11y ? a11y->text(QAccessible::Name).toStdString() : "(none)";
 }
 
 TEST(UserFuncDialogTest, TypingRecomputesTheTable) {
@@ -72,7 +63,7 @@ TEST(UserFuncDialogTest, TypingRecomputesTheTable) {
             named.emplace_back(Letter(letter), std::string(1, letter));
         }
         for (const auto& [id, name] : named) {
-            EXPECT_EQ(AccessibleName(dialog, id), name) << id;
+            EXPECT_EQ(AccessibleNameOf(dialog, id), name) << id;
         }
 
         dialog.OnCommand(BN_CLICKED, IDC_TOOL_HELP);
@@ -112,12 +103,7 @@ TEST_F(UserFuncPlotTest, DrawsTheCurveAndFollowsTheFields) {
         EXPECT_EQ(PlotCaption().GetWindowText(), "F(X) = [+2X+1] / [+1]");
         EXPECT_EQ(GrabClient(*plot).pixel(200 + 20, 178 - 41), Navy);
 
-        QWidget* client = PlotClient(*plot);
-        const QPoint at(220, 100);
-        QMouseEvent move(QEvent::MouseMove, at, client->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(client, &move);
-        ProcessEvents(600);
+        RestMouseOn(*plot, QPoint(220, 100));
         EXPECT_EQ(plot->TipText(), "x = 20   F(x) = 41");
 
         const int paints = plot->PaintCount();
