@@ -4,6 +4,7 @@
 #include "CPlotCaption.h"
 #include "CPlotWnd.h"
 #include "CPrinterDC.h"
+#include "Clipboard.h"
 #include "Help.h"
 #include "MessageBox.h"
 #include "PlotTestSupport.h"
@@ -56,6 +57,13 @@ TEST(DerivativeDialogTest, TypingRecomputesTheTable) {
         EXPECT_EQ(Table(dialog), "-2.00 -0.50 -0.25 -0.25\n"
                                  "0.00 Undefined! Undefined! Undefined!\n"
                                  "2.00 0.50 -0.25 0.25\n");
+        ChooseFromContextMenu(dialog, Cell(1, 2), "Copy Results");
+        EXPECT_EQ(GetClipboardText(), "Derivative\n"
+                                      "F(X) = [+1] / [X]\n"
+                                      "X\tF(X)\tF'(X)\tF''(X)\n"
+                                      "-2.00\t-0.50\t-0.25\t-0.25\n"
+                                      "0.00\tUndefined!\tUndefined!\tUndefined!\n"
+                                      "2.00\t0.50\t-0.25\t0.25\n");
         TypeInto(dialog, IDC_INCREMENT, "0");
         EXPECT_EQ(Table(dialog), "-2.00 -0.50 -0.25 -0.25\n"
                                  "-2.00 -0.50 -0.25 -0.25\n"

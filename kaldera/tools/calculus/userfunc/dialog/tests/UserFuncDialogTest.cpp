@@ -4,6 +4,7 @@
 #include "CPlotCaption.h"
 #include "CPlotWnd.h"
 #include "CPrinterDC.h"
+#include "Clipboard.h"
 #include "Help.h"
 #include "PlotTestSupport.h"
 
@@ -52,6 +53,13 @@ TEST(UserFuncDialogTest, TypingRecomputesTheTable) {
         TypeInto(dialog, IDC_INITIAL_X, "1");
         TypeInto(dialog, IDC_INCREMENT, "1");
         EXPECT_EQ(Table(dialog), "1.00 -1|2.00 Undefined!|3.00 1|");
+        ChooseFromContextMenu(dialog, IDC_RESULT_TABLE, "Copy Results");
+        EXPECT_EQ(GetClipboardText(), "User-Defined Function\n"
+                                      "F(X) = [+1] / [X-2]\n"
+                                      "X\tF(X)\n"
+                                      "1.00\t-1\n"
+                                      "2.00\tUndefined!\n"
+                                      "3.00\t1\n");
 
         std::vector<std::pair<int, std::string>> named{{IDC_INITIAL_X, "Initial X"},
                                                        {IDC_INCREMENT, "Increment"},
