@@ -8,7 +8,8 @@ add_library(kaldera_widgets STATIC
   CFrameStatic.cpp
   CFrameStaticWidget.cpp
   CToolDialog.cpp
-  CToolDialogCopy.cpp)
+  CToolDialogCopy.cpp
+  CFractionToolDialog.cpp)
 target_include_directories(kaldera_widgets PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(kaldera_widgets PUBLIC kaldera_widgets_core kaldera_platform kaldera_res_ids kaldera_text
                       kaldera_strings)

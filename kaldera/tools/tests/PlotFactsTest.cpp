@@ -1,7 +1,9 @@
 #include "ChainRuleModel.h"
+#include "DerivativeModel.h"
 #include "QuadraticModel.h"
 #include "StringIds.h"
 #include "TrigModel.h"
+#include "UserFuncModel.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +56,14 @@ INSTANTIATE_TEST_SUITE_P(
              {{{PS_SOLID, kNavy}, {PS_SOLID, kNavy}}, {{PS_SOLID, kMaroon}, {PS_DOT, kMaroon}}},
              {"F(x)", "F'(x)"},
              true}},
+        PlotFactsCase{"Derivatives",
+                      &DerivativePlotFacts,
+                      {IDS_DERIVATIVE_TITLE,
+                       {{{PS_SOLID, kNavy}, {PS_SOLID, kNavy}},
+                        {{PS_SOLID, kMaroon}, {PS_DOT, kMaroon}},
+                        {{PS_SOLID, kTeal}, {PS_DASH, kTeal}}},
+                       {"F(x)", "F'(x)", "F''(x)"},
+                       true}},
         PlotFactsCase{"Quadratic",
                       &QuadraticPlotFacts,
                       {IDS_QUADRATIC_TITLE, {{{PS_SOLID, kNavy}, {PS_SOLID, kNavy}}}, {}, false}},
@@ -64,7 +74,11 @@ INSTANTIATE_TEST_SUITE_P(
                         {{PS_SOLID, kMaroon}, {PS_DOT, kNavy}},
                         {{PS_SOLID, kTeal}, {PS_DASH, kNavy}}},
                        {"Sine", "Cos", "Tan"},
-                       true}}),
+                       true}},
+        PlotFactsCase{
+            "UserFunction",
+            &UserFuncPlotFacts,
+            {IDS_USER_FUNCTION_TITLE, {{{PS_SOLID, kNavy}, {PS_SOLID, kNavy}}}, {}, true}}),
     [](const ::testing::TestParamInfo<PlotFactsCase>& row) { return row.param.tool; });
 
 } // namespace
