@@ -33,11 +33,10 @@ DialogTemplate ReportTemplate(const CExactReport& report) {
                 width = std::max(width, TextWidth(row[column]) + 4);
             }
             for (std::size_t row = 0; row < report.cells.size(); ++row) {
-                controls.push_back(RText(report.cells[row][column],
-                                         CExactResultWnd::CellId(static_cast<int>(row),
-                                                                 static_cast<int>(column)),
-                                         x, y + static_cast<int>(row) * kRowPitch, width,
-                                         kLineHeight));
+                controls.push_back(
+                    RText(report.cells[row][column],
+                          CExactResultWnd::CellId(static_cast<int>(row), static_cast<int>(column)),
+                          x, y + static_cast<int>(row) * kRowPitch, width, kLineHeight));
             }
             x += width + 8;
         }

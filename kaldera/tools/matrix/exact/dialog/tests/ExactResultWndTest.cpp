@@ -16,8 +16,8 @@ std::string AccessibleName(CWnd& window, int id) {
 
 TEST(ExactResultWnd, ShowsTheFractionsAndLinesAndReadsThemOut) {
     CExactResultWnd window;
-    window.ShowReport(ExactInverseReport({{"3", "1"}, {"0", "3"}}, {{"0.33", "-0.04"}, {"0", "0.33"}}),
-                      nullptr);
+    window.ShowReport(
+        ExactInverseReport({{"3", "1"}, {"0", "3"}}, {{"0.33", "-0.04"}, {"0", "0.33"}}), nullptr);
     ASSERT_TRUE(window.IsWindowVisible());
     EXPECT_EQ(window.GetWindowText(), "Exact Result");
     EXPECT_EQ(window.GetDlgItemText(CExactResultWnd::kHeadingId), "Inverse");
