@@ -3,12 +3,14 @@
 #include "CBaseConvDlg.h"
 #include "CChainRuleDlg.h"
 #include "CCramerDlg.h"
+#include "CDerivativeDlg.h"
 #include "CGraphSetupDlg.h"
 #include "CLineDlg.h"
 #include "CLinearEqDlg.h"
 #include "CMatrixOpsDlg.h"
 #include "CQuadraticDlg.h"
 #include "CTrigDlg.h"
+#include "CUserFuncDlg.h"
 #include "CommandIds.h"
 
 namespace {
@@ -17,12 +19,14 @@ namespace {
 constexpr CToolCommand kToolCommands[] = {
     {ID_MISC_BASE_CONVERSION, &RunToolDialog<CBaseConvDlg>},
     {ID_CALCULUS_CHAIN_RULE, &RunToolDialog<CChainRuleDlg>},
+    {ID_CALCULUS_DERIVATIVES, &RunToolDialog<CDerivativeDlg>},
     {ID_MATRIX_CRAMER, &RunToolDialog<CCramerDlg>},
     {ID_MATRIX_OPERATIONS, &RunToolDialog<CMatrixOpsDlg>},
     {ID_MISC_QUADRATIC, &RunToolDialog<CQuadraticDlg>},
     {ID_MISC_TRIGONOMETRY, &RunToolDialog<CTrigDlg>},
     {ID_MISC_LINE, &RunToolDialog<CLineDlg>},
     {ID_MISC_LINEAR_SOLVING, &RunToolDialog<CLinearEqDlg>},
+    {ID_MISC_USER_FUNCTION, &RunToolDialog<CUserFuncDlg>},
     {ID_MISC_GRAPH_SETUP, &OpenGraphSetup},
 };
 

@@ -277,6 +277,7 @@ TEST_F(MainFrameFixture, EachMenuItemAndToolbarButtonOpensItsOwnTool) {
     };
     const Case cases[] = {
         {"&Chain Rule", 0, "Chain Rule"},
+        {"&Derivatives", -1, "Derivative"},
         {"&Crammer's Rule", 6, "Crammer's Rule"},
         {"&Matrix Operations", -1, "Matrix Operations"},
         {"&Base Conversion", -1, "Base Conversion"},
@@ -284,6 +285,7 @@ TEST_F(MainFrameFixture, EachMenuItemAndToolbarButtonOpensItsOwnTool) {
         {"&Trigonometry Functions", 10, "Trigonometry Functions"},
         {"&Equation of a Line", 9, "The Equation of a Line"},
         {"&Linear Equation Solving", -1, "Linear Equation Solving"},
+        {"&User-Defined Function", 11, "User-Defined Function"},
         {"&Graph Setup", -1, "Graph Setup Information"},
     };
     QWidget* window = frame->GetSafeHwnd();

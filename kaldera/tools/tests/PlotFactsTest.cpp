@@ -1,10 +1,12 @@
 #include "ChainRuleModel.h"
 #include "CramerModel.h"
+#include "DerivativeModel.h"
 #include "LineModel.h"
 #include "LinearEqModel.h"
 #include "QuadraticModel.h"
 #include "StringIds.h"
 #include "TrigModel.h"
+#include "UserFuncModel.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +76,14 @@ INSTANTIATE_TEST_SUITE_P(
              {{{PS_SOLID, kNavy}, {PS_SOLID, kNavy}}, {{PS_SOLID, kMaroon}, {PS_DOT, kMaroon}}},
              {"F1(x)", "F2(x)"},
              true}},
+        PlotFactsCase{"Derivatives",
+                      &DerivativePlotFacts,
+                      {IDS_DERIVATIVE_TITLE,
+                       {{{PS_SOLID, kNavy}, {PS_SOLID, kNavy}},
+                        {{PS_SOLID, kMaroon}, {PS_DOT, kMaroon}},
+                        {{PS_SOLID, kTeal}, {PS_DASH, kTeal}}},
+                       {"F(x)", "F'(x)", "F''(x)"},
+                       true}},
         PlotFactsCase{"Quadratic",
                       &QuadraticPlotFacts,
                       {IDS_QUADRATIC_TITLE, {{{PS_SOLID, kNavy}, {PS_SOLID, kNavy}}}, {}, false}},
@@ -84,7 +94,11 @@ INSTANTIATE_TEST_SUITE_P(
                         {{PS_SOLID, kMaroon}, {PS_DOT, kNavy}},
                         {{PS_SOLID, kTeal}, {PS_DASH, kNavy}}},
                        {"Sine", "Cos", "Tan"},
-                       true}}),
+                       true}},
+        PlotFactsCase{
+            "UserFunction",
+            &UserFuncPlotFacts,
+            {IDS_USER_FUNCTION_TITLE, {{{PS_SOLID, kNavy}, {PS_SOLID, kNavy}}}, {}, true}}),
     [](const ::testing::TestParamInfo<PlotFactsCase>& row) { return row.param.tool; });
 
 } // namespace
