@@ -27,8 +27,8 @@ double Weight(IntegralRule rule, std::size_t i, std::size_t count) {
     return i % 2 == 1 ? 4.0 : 2.0;
 }
 
-std::string Solution(IntegralRule rule, const CIntegrand& f,
-                     const std::vector<std::string>& points, const CIntegralLimits& limits) {
+std::string Solution(IntegralRule rule, const CIntegrand& f, const std::vector<std::string>& points,
+                     const CIntegralLimits& limits) {
     double sum = 0.0;
     for (std::size_t i = 0; i < points.size(); ++i) {
         const std::optional<double> v = f.value(PointValue(points[i]));
@@ -59,8 +59,7 @@ std::string ErrorBound(const CIntegrand& f, const std::vector<std::string>& poin
         }
         largest = std::max(largest, std::fabs(*s));
     }
-    const double bound =
-        SafePow(limits.b - limits.a, 3.0) * largest / (12.0 * limits.n * limits.n);
+    const double bound = SafePow(limits.b - limits.a, 3.0) * largest / (12.0 * limits.n * limits.n);
     return std::string(LoadResString(IDS_MAXIMUM_ERROR)) + " " + FormatFixed(bound, 6);
 }
 
