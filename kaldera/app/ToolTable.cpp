@@ -3,6 +3,7 @@
 #include "CBaseConvDlg.h"
 #include "CChainRuleDlg.h"
 #include "CGraphSetupDlg.h"
+#include "CPolyIntersectDlg.h"
 #include "CQuadraticDlg.h"
 #include "CTrigDlg.h"
 #include "CommandIds.h"
@@ -13,6 +14,7 @@ namespace {
 constexpr CToolCommand kToolCommands[] = {
     {ID_MISC_BASE_CONVERSION, &RunToolDialog<CBaseConvDlg>},
     {ID_CALCULUS_CHAIN_RULE, &RunToolDialog<CChainRuleDlg>},
+    {ID_CALCULUS_POLY_INTERSECTION, &RunToolDialog<CPolyIntersectDlg>},
     {ID_MISC_QUADRATIC, &RunToolDialog<CQuadraticDlg>},
     {ID_MISC_TRIGONOMETRY, &RunToolDialog<CTrigDlg>},
     {ID_MISC_GRAPH_SETUP, &OpenGraphSetup},

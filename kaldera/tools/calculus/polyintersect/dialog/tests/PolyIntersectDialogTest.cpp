@@ -1,0 +1,94 @@
+#include "CPolyIntersectDlg.h"
+
+#include "CGraphSetupDlg.h"
+#include "CPlotCaption.h"
+#include "CPlotWnd.h"
+#include "CPrinterDC.h"
+#include "PlotTestSupport.h"
+
+#include <QAccessible>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+std::string Row(CDialog& dialog, int row) {
+    std::string text;
+    for (int k = 0; k < 4; ++k) {
+        text += (k ? " | " : "") +
+                dialog.GetDlgItemText(CPolyIntersectDlg::kFirstCellId + 4 * row + k);
+    }
+    return text;
+}
+
+std::string AccessibleName(CDialog& dialog, int id) {
+    QAccessibleInterface* control =
+        QAccessible::queryAccessibleInterface(dialog.GetDlgItem(id)->GetSafeHwnd());
+    return control ? control->text(QAccessible::Name).toStdString() : std::string();
+}
+
+TEST(PolyIntersectDialogTest, TypingFillsTheTable) {
+    CPolyIntersectDlg dialog;
+    RunModal(dialog, [&] {
+        EXPECT_EQ(Row(dialog, 0), "1.00 | 0 | 0 | Intersection");
+        EXPECT_EQ(Row(dialog, 2), "5.00 | 0 | 0 | Intersection");
+        TypeInto(dialog, 166, "1"); // b1: F1 = X^2
+        TypeInto(dialog, 172, "2"); // d2: F2 = 2
+        TypeInto(dialog, 118, "1");
+        EXPECT_EQ(Row(dialog, 0), "1.00 | 1 | 2 | F1(x) < F2(x)");
+        EXPECT_EQ(Row(dialog, 1), "2.00 | 4 | 2 | F1(x) > F2(x)");
+        EXPECT_EQ(Row(dialog, 2), "3.00 | 9 | 2 | F1(x) > F2(x)");
+        TypeInto(dialog, 117, "-1.41");
+        EXPECT_EQ(Row(dialog, 0), "-1.41 | 1.99 | 2 | F1(x) < F2(x)");
+        const char* names[] = {"a1", "b1", "c1", "d1", "a2", "b2", "c2", "d2", "Initial X",
+                               "Increment"};
+        for (std::size_t i = 0; i < CPolyIntersectDlg::kFieldIds.size(); ++i) {
+            EXPECT_EQ(AccessibleName(dialog, CPolyIntersectDlg::kFieldIds[i]), names[i]);
+        }
+        EXPECT_EQ(AccessibleName(dialog, CPolyIntersectDlg::kFirstCellId + 3), "F1(x) < F2(x)");
+        EXPECT_EQ(AccessibleName(dialog, IDC_TOOL_PLOT), "Plot");
+    });
+}
+
+TEST(PolyIntersectDialogTest, PlotDrawsBothCubicsAndPrintsTheirTexts) {
+    GraphState() = CGraphState{};
+    CPolyIntersectDlg dialog;
+    RunModal(dialog, [&] {
+        TypeInto(dialog, 167, "1"); // F1 = X
+        TypeInto(dialog, 172, "20"); // F2 = 20
+        dialog.OnCommand(BN_CLICKED, IDC_TOOL_PLOT);
+        CPlotWnd* plot = dynamic_cast<CPlotWnd*>(dialog.PlotWindow());
+        ASSERT_NE(plot, nullptr);
+        ResizeClient(*plot, 400, 328);
+        ProcessEvents(20);
+        EXPECT_EQ(plot->GetWindowText(), "Polynomial Intersection");
+        EXPECT_EQ(PlotCaption().GetWindowText(), "F1(X) = +X # F2(X) = +20");
+        QImage image = GrabClient(*plot);
+        EXPECT_EQ(image.pixel(200 + 35, 178 - 35), qRgb(0, 0, 128)); // F1(35) = 35
+        EXPECT_EQ(image.pixel(200 + 35, 178 - 20), qRgb(128, 0, 0)); // F2 = 20
+        TypeInto(dialog, 172, "-20"); // an edit redraws the open plot
+        ProcessEvents(20);
+        image = GrabClient(*plot);
+        EXPECT_EQ(image.pixel(200 + 35, 178 + 20), qRgb(128, 0, 0));
+
+        QTemporaryDir dir;
+        const std::string path = dir.filePath("poly.pdf").toStdString();
+        {
+            std::unique_ptr<CPrinterDC> dc = CreatePdfPrinterDC(path);
+            EXPECT_TRUE(plot->PrintOn(*dc));
+        }
+        const std::string text = RunCommand("pdftotext '" + path + "' -");
+        EXPECT_NE(text.find("Polynomial Intersection"), std::string::npos) << text;
+        EXPECT_NE(text.find("F1(x)"), std::string::npos) << text; // the legend
+        // Each cubic on its own line; the texts are drawn a character at a time.
+        EXPECT_NE(text.find("F1(X)"), std::string::npos) << text;
+        EXPECT_NE(text.find("F2(X)"), std::string::npos) << text;
+        EXPECT_EQ(text.find("#"), std::string::npos) << text;
+    });
+    EXPECT_EQ(dynamic_cast<CPlotWnd*>(dialog.PlotWindow()), nullptr);
+}
+
+} // namespace
