@@ -41,8 +41,8 @@ DialogTemplate PolyIntersectTemplate() {
                      0,
                      {}};
     auto& c = t.controls;
-    c.push_back(Custom("customstatic", "Given 2 equations: aX^3 + bX^2 + cX + d", -1, 8, 8, 214,
-                       18, kCaptionStyle));
+    c.push_back(Custom("customstatic", "Given 2 equations: aX^3 + bX^2 + cX + d", -1, 8, 8, 214, 18,
+                       kCaptionStyle));
     c.push_back(Custom("customstatic", "", -1, 8, 30, 214, 44, kFrameStyle));
     AddCubicRow(c, "F1(X) =", 165, "1", 36);
     AddCubicRow(c, "F2(X) =", 169, "2", 56);
@@ -60,8 +60,8 @@ DialogTemplate PolyIntersectTemplate() {
     }
     for (int row = 0; row < 3; ++row) {
         for (int k = 0; k < 4; ++k) {
-            c.push_back(RText("", 137 + 4 * row + k, columnX[k], 122 + 15 * row, columnWidth[k],
-                              10));
+            c.push_back(
+                RText("", 137 + 4 * row + k, columnX[k], 122 + 15 * row, columnWidth[k], 10));
         }
     }
     c.push_back(OwnerDrawButton("OK", IDOK, 230, 8, 42, 24));

@@ -16,6 +16,16 @@ double PointValue(const std::string& text) {
     return std::atof(text.c_str());
 }
 
+// F and F'' at x, empty where F is undefined.
+std::optional<double> ValueAt(RationalFunc& f, double x) {
+    const double v = f.Value(x);
+    return f.Undefined() ? std::nullopt : std::optional<double>(v);
+}
+std::optional<double> SecondDerivativeAt(RationalFunc& f, double x) {
+    const double s = f.SecondDerivative(x);
+    return f.Undefined() ? std::nullopt : std::optional<double>(s);
+}
+
 // The weight m of point i of count points.
 double Weight(IntegralRule rule, std::size_t i, std::size_t count) {
     if (i == 0 || i + 1 == count) {
@@ -27,11 +37,11 @@ double Weight(IntegralRule rule, std::size_t i, std::size_t count) {
     return i % 2 == 1 ? 4.0 : 2.0;
 }
 
-std::string Solution(IntegralRule rule, const CIntegrand& f, const std::vector<std::string>& points,
+std::string Solution(IntegralRule rule, RationalFunc& f, const std::vector<std::string>& points,
                      const CIntegralLimits& limits) {
     double sum = 0.0;
     for (std::size_t i = 0; i < points.size(); ++i) {
-        const std::optional<double> v = f.value(PointValue(points[i]));
+        const std::optional<double> v = ValueAt(f, PointValue(points[i]));
         if (!v) {
             return LoadResString(IDS_UNDEFINED);
         }
@@ -45,7 +55,7 @@ std::string Solution(IntegralRule rule, const CIntegrand& f, const std::vector<s
 }
 
 // (b - a)^3 max|F''| / (12 n^2), the maximum taken over the partition points.
-std::string ErrorBound(const CIntegrand& f, const std::vector<std::string>& points,
+std::string ErrorBound(RationalFunc& f, const std::vector<std::string>& points,
                        const CIntegralLimits& limits) {
     if (limits.n == 0.0) {
         return LoadResString(IDS_UNDEFINED);
@@ -53,7 +63,7 @@ std::string ErrorBound(const CIntegrand& f, const std::vector<std::string>& poin
     OverflowFlag = 0;
     double largest = 0.0;
     for (const std::string& point : points) {
-        const std::optional<double> s = f.secondDerivative(PointValue(point));
+        const std::optional<double> s = SecondDerivativeAt(f, PointValue(point));
         if (!s) {
             return LoadResString(IDS_UNDEFINED);
         }
@@ -106,7 +116,7 @@ std::optional<std::vector<std::string>> BuildPartition(const CIntegralLimits& li
     return points;
 }
 
-CIntegralResults RecomputeIntegral(IntegralRule rule, const CIntegrand& f,
+CIntegralResults RecomputeIntegral(IntegralRule rule, RationalFunc& f,
                                    const std::vector<std::string>& points, int selected,
                                    const CIntegralLimits& limits, bool totals) {
     const std::string undefined = LoadResString(IDS_UNDEFINED);
@@ -114,7 +124,7 @@ CIntegralResults RecomputeIntegral(IntegralRule rule, const CIntegrand& f,
     CIntegralResults out;
     const bool hasPoint = selected >= 0 && static_cast<std::size_t>(selected) < points.size();
     const std::optional<double> value =
-        hasPoint ? f.value(PointValue(points[static_cast<std::size_t>(selected)]))
+        hasPoint ? ValueAt(f, PointValue(points[static_cast<std::size_t>(selected)]))
                  : std::optional<double>{};
     if (!value) {
         out.value = out.weighted = undefined;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "PlotFacts.h"
+#include "RationalFunc.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,12 +14,6 @@
 // the error bound, which only the trapezoidal rule has.
 
 enum class IntegralRule { Trapezoid, Simpson };
-
-// The integrand: F and F'' at x, each empty where F is undefined.
-struct CIntegrand {
-    std::function<std::optional<double>(double)> value;
-    std::function<std::optional<double>(double)> secondDerivative;
-};
 
 struct CIntegralLimits {
     double n = 0.0; // partitions (fractional n gives a fractional step)
@@ -52,10 +46,10 @@ struct CIntegralResults {
     bool refreshPlot = false;            // false when F was undefined at the selected point
 };
 
-// The recompute for the selected point (index into points; no point when out of range, as
-// before the first partition: then every place reads "Undefined!"). With totals false only
-// the selected point's two places are computed (a selection change).
-CIntegralResults RecomputeIntegral(IntegralRule rule, const CIntegrand& f,
+// The recompute for the selected point of the integrand f (index into points; no point when out of
+// range, as before the first partition: then every place reads "Undefined!"). With totals false
+// only the selected point's two places are computed (a selection change).
+CIntegralResults RecomputeIntegral(IntegralRule rule, RationalFunc& f,
                                    const std::vector<std::string>& points, int selected,
                                    const CIntegralLimits& limits, bool totals);
 

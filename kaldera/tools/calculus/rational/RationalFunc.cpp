@@ -21,8 +21,9 @@ struct CGroupNumbers {
 
 CGroupNumbers GroupOf(const RationalFunc::Numbers& v, RationalGroup group) {
     const std::size_t first = group == RationalGroup::Numerator ? RationalA : RationalH;
-    return {{{{v[first], v[first + 1]}, {v[first + 2], v[first + 3]}, {v[first + 4], v[first + 5]}}},
-            v[first + 6]};
+    return {
+        {{{v[first], v[first + 1]}, {v[first + 2], v[first + 3]}, {v[first + 4], v[first + 5]}}},
+        v[first + 6]};
 }
 
 // The piece of one term in the equation text. A unit term that follows another piece of

@@ -15,8 +15,20 @@ enum class RationalGroup { Numerator, Denominator };
 
 // Indices of the fourteen numbers a .. n, in the order of their entry fields 165 .. 178.
 enum RationalNumber : std::size_t {
-    RationalA, RationalB, RationalC, RationalD, RationalE, RationalF, RationalG,
-    RationalH, RationalI, RationalJ, RationalK, RationalL, RationalM, RationalN,
+    RationalA,
+    RationalB,
+    RationalC,
+    RationalD,
+    RationalE,
+    RationalF,
+    RationalG,
+    RationalH,
+    RationalI,
+    RationalJ,
+    RationalK,
+    RationalL,
+    RationalM,
+    RationalN,
     RationalNumberCount
 };
 

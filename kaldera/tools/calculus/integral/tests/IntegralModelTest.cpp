@@ -14,16 +14,12 @@ protected:
     void SetUp() override { std::setlocale(LC_ALL, "C"); }
 };
 
-// c·X^2, and 1/X (undefined at 0).
-CIntegrand Square(double c = 1.0) {
-    return {[c](double x) { return std::optional<double>(c * x * x); },
-            [c](double) { return std::optional<double>(2.0 * c); }};
+// c·X^2 (a = c, b = 2, n = 1) and 1/X (g = 1, h = 1, i = 1, undefined at 0).
+RationalFunc Square(double c = 1.0) {
+    return RationalFunc({c, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1});
 }
-CIntegrand Reciprocal() {
-    return {[](double x) { return x == 0.0 ? std::nullopt : std::optional<double>(1.0 / x); },
-            [](double x) {
-                return x == 0.0 ? std::nullopt : std::optional<double>(2.0 / (x * x * x));
-            }};
+RationalFunc Reciprocal() {
+    return RationalFunc({0, 0, 0, 0, 0, 0, 1, 1, 1, 0, 0, 0, 0, 0});
 }
 
 std::string Joined(const std::optional<std::vector<std::string>>& points) {
@@ -87,7 +83,7 @@ TEST_F(IntegralModelTest, Recompute) {
     struct Case {
         const char* name;
         IntegralRule rule;
-        CIntegrand f;
+        RationalFunc f;
         std::vector<std::string> points;
         int selected;
         CIntegralLimits limits;
@@ -202,7 +198,7 @@ TEST_F(IntegralModelTest, Recompute) {
          {3, 0, 1},
          {undefined, undefined, undefined, std::nullopt, true}},
     };
-    for (const Case& c : cases) {
+    for (Case c : cases) {
         const CIntegralResults r =
             RecomputeIntegral(c.rule, c.f, c.points, c.selected, c.limits, true);
         EXPECT_EQ(r.value, c.expected.value) << c.name;
@@ -215,8 +211,9 @@ TEST_F(IntegralModelTest, Recompute) {
 
 TEST_F(IntegralModelTest, SelectionChangeLeavesTheTotals) {
     const std::vector<std::string> points{"0", "0.50", "1", "1.50", "2"};
+    RationalFunc square = Square();
     const CIntegralResults r =
-        RecomputeIntegral(IntegralRule::Trapezoid, Square(), points, 3, {4, 0, 2}, false);
+        RecomputeIntegral(IntegralRule::Trapezoid, square, points, 3, {4, 0, 2}, false);
     EXPECT_EQ(r.value, "2.2500");
     EXPECT_EQ(r.weighted, "4.5000");
     EXPECT_FALSE(r.solution);

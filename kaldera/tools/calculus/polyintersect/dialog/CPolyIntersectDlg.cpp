@@ -65,11 +65,11 @@ void CPolyIntersectDlg::Recompute() {
 }
 
 std::unique_ptr<CToolPlot> CPolyIntersectDlg::CreatePlotWindow() {
-    CPlotDescription spec = PlotDescriptionFromFacts(
-        PolyIntersectPlotFacts(),
-        {[this](double x) { return CubicValue(m_input.f1, x); },
-         [this](double x) { return CubicValue(m_input.f2, x); }},
-        [this] { return m_equation = PolyIntersectCaptionText(m_input); });
+    CPlotDescription spec =
+        PlotDescriptionFromFacts(PolyIntersectPlotFacts(),
+                                 {[this](double x) { return CubicValue(m_input.f1, x); },
+                                  [this](double x) { return CubicValue(m_input.f2, x); }},
+                                 [this] { return m_equation = PolyIntersectCaptionText(m_input); });
     spec.printedEquationLines = [this] {
         return std::vector<std::string>{CubicEquationText("F1(X) = ", m_input.f1),
                                         CubicEquationText("F2(X) = ", m_input.f2)};

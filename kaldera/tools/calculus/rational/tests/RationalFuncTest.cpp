@@ -22,11 +22,11 @@ constexpr Numbers kSquare{{1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}};
 constexpr Numbers kPower2p5{{1, 2.5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}};
 constexpr Numbers kPower1p5{{1, 1.5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}};
 constexpr Numbers kWide{{1, 1, 0, 0, 0, 0, 0, 999, 0, 0, 0, 0, 0, 999}};
-constexpr Numbers kQuotient{{0, 0, 0, 0, 0, 0, 1, 1, 2, 0, 0, 0, 0, 1}};      // 1/(X^2+1)
-constexpr Numbers kCubeOverX{{2, 3, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 1}};     // 2X^3/(X+1)
-constexpr Numbers kThirdTermBig{{0, 0, 0, 0, 1, 4, 0, 0, 0, 0, 0, 0, 0, 1}};  // X^4/1
-constexpr Numbers kFirstTermBig{{1, 4, 0, 0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 1}};  // (X^4+5)/1
-constexpr Numbers kDenTermBig{{0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 1, 4, 0}};    // 1/(1+X^4)
+constexpr Numbers kQuotient{{0, 0, 0, 0, 0, 0, 1, 1, 2, 0, 0, 0, 0, 1}};     // 1/(X^2+1)
+constexpr Numbers kCubeOverX{{2, 3, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 1}};    // 2X^3/(X+1)
+constexpr Numbers kThirdTermBig{{0, 0, 0, 0, 1, 4, 0, 0, 0, 0, 0, 0, 0, 1}}; // X^4/1
+constexpr Numbers kFirstTermBig{{1, 4, 0, 0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 1}}; // (X^4+5)/1
+constexpr Numbers kDenTermBig{{0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 1, 4, 0}};   // 1/(1+X^4)
 
 // The three cells a tool shows for x: F, F', F'' in that order, each read right after its
 // evaluation.
@@ -59,7 +59,8 @@ TEST_F(RationalFuncTest, ValueAndDerivativeCells) {
         {"third numerator power gives up", kThirdTermBig, 1000,
          "Overflowed! | Overflowed! | 12000000"},
         {"first numerator power gives up unseen", kFirstTermBig, 1000, "5 | 4000000000 | 12000000"},
-        {"last denominator power of D' gives up", kDenTermBig, 40000, "1 | Overflowed! | -19200000000"},
+        {"last denominator power of D' gives up", kDenTermBig, 40000,
+         "1 | Overflowed! | -19200000000"},
     };
     for (const Case& c : cases) {
         OverflowFlag = 1; // a flag left over from an earlier computation must not show
@@ -105,11 +106,14 @@ TEST_F(RationalFuncTest, EquationText) {
     const Case cases[] = {
         {"all zero", Numbers{}, "F(X) = [] / []"},
         {"tidied", {3, 2, -1, 1, 0, 0, 5, 1, 1, 0, 0, 0, 0, 0}, "F(X) = [+3X^2-X+5] / [X]"},
-        {"unit coefficient with exponent", {1, 2, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1},
+        {"unit coefficient with exponent",
+         {1, 2, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1},
          "F(X) = [+X^2+X^0] / [+1]"},
-        {"unit X after a term keeps its sign", {2, 3, 1, 1, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0.5},
+        {"unit X after a term keeps its sign",
+         {2, 3, 1, 1, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0.5},
          "F(X) = [+2X^3+X] / [X+.50]"},
-        {"fractions and rounded exponent", {2.5, 2.5, 0, 4, 0, 0, -0.25, -1, 1, 0, 0, 0, 0, 0},
+        {"fractions and rounded exponent",
+         {2.5, 2.5, 0, 4, 0, 0, -0.25, -1, 1, 0, 0, 0, 0, 0},
          "F(X) = [+2.50X^2-.25] / [-X]"},
     };
     for (const Case& c : cases) {

@@ -18,8 +18,8 @@ namespace {
 std::string Row(CDialog& dialog, int row) {
     std::string text;
     for (int k = 0; k < 4; ++k) {
-        text += (k ? " | " : "") +
-                dialog.GetDlgItemText(CPolyIntersectDlg::kFirstCellId + 4 * row + k);
+        text +=
+            (k ? " | " : "") + dialog.GetDlgItemText(CPolyIntersectDlg::kFirstCellId + 4 * row + k);
     }
     return text;
 }
@@ -43,8 +43,8 @@ TEST(PolyIntersectDialogTest, TypingFillsTheTable) {
         EXPECT_EQ(Row(dialog, 2), "3.00 | 9 | 2 | F1(x) > F2(x)");
         TypeInto(dialog, 117, "-1.41");
         EXPECT_EQ(Row(dialog, 0), "-1.41 | 1.99 | 2 | F1(x) < F2(x)");
-        const char* names[] = {"a1", "b1", "c1", "d1", "a2", "b2", "c2", "d2", "Initial X",
-                               "Increment"};
+        const char* names[] = {"a1", "b1", "c1", "d1",        "a2",
+                               "b2", "c2", "d2", "Initial X", "Increment"};
         for (std::size_t i = 0; i < CPolyIntersectDlg::kFieldIds.size(); ++i) {
             EXPECT_EQ(AccessibleName(dialog, CPolyIntersectDlg::kFieldIds[i]), names[i]);
         }
@@ -57,7 +57,7 @@ TEST(PolyIntersectDialogTest, PlotDrawsBothCubicsAndPrintsTheirTexts) {
     GraphState() = CGraphState{};
     CPolyIntersectDlg dialog;
     RunModal(dialog, [&] {
-        TypeInto(dialog, 167, "1"); // F1 = X
+        TypeInto(dialog, 167, "1");  // F1 = X
         TypeInto(dialog, 172, "20"); // F2 = 20
         dialog.OnCommand(BN_CLICKED, IDC_TOOL_PLOT);
         CPlotWnd* plot = dynamic_cast<CPlotWnd*>(dialog.PlotWindow());
