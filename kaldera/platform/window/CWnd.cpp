@@ -403,6 +403,18 @@ void CWnd::SetActiveWindow() {
     top->activateWindow();
 }
 
+void CWnd::SetAccessibleName(std::string_view name) {
+    if (m_hWnd) {
+        m_hWnd->setAccessibleName(ToQt(name));
+    }
+}
+
+void CWnd::SetAccessibleDescription(std::string_view description) {
+    if (m_hWnd) {
+        m_hWnd->setAccessibleDescription(ToQt(description));
+    }
+}
+
 CFont CWnd::GetFont() const {
     CFont font;
     if (!m_hWnd) {
