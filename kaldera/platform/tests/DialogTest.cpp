@@ -251,6 +251,9 @@ TEST(Dialog, DropDownListNotifiesTheUsersChoiceOnly) {
         list->SetCurSel(2);
         EXPECT_EQ(dlg.selChanges, 0);
         EXPECT_EQ(list->GetWindowText(), "third");
+        EXPECT_EQ(list->GetLBText(0), "first");
+        EXPECT_EQ(list->GetLBText(3), "");
+        EXPECT_EQ(list->GetLBText(-1), "");
         QTest::keyClick(Item(dlg, 130), Qt::Key_Up);
         EXPECT_EQ(dlg.selChanges, 1);
         EXPECT_EQ(list->GetCurSel(), 1);
