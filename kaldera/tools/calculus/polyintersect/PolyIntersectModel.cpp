@@ -44,16 +44,16 @@ double CubicValue(const CCubic& cubic, double x) {
     return y + cubic.d;
 }
 
-CPolyIntersectTable EvaluatePolyIntersect(const CPolyIntersectInput& input) {
-    CPolyIntersectTable table;
+CResultTable EvaluatePolyIntersect(const CPolyIntersectInput& input) {
+    CResultTable table;
     double x = input.initialX;
-    for (CPolyIntersectRow& row : table) {
-        row[0] = FormatFixed(x, 2);
+    for (CResultRow& row : table) {
+        row.push_back(FormatFixed(x, 2));
         const double y1 = CubicValue(input.f1, x);
-        row[1] = FormatResult(y1);
+        row.push_back(FormatResult(y1));
         const double y2 = CubicValue(input.f2, x);
-        row[2] = FormatResult(y2);
-        row[3] = Comment(y1, y2);
+        row.push_back(FormatResult(y2));
+        row.push_back(Comment(y1, y2));
         x += input.increment;
     }
     return table;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "PlotFacts.h"
+#include "ResultTable.h"
 
-#include <array>
 #include <string>
 
 // The Polynomial Intersection tool: two cubics F1(X) = a1X^3 + b1X^2 + c1X + d1 and
@@ -24,16 +24,12 @@ struct CPolyIntersectInput {
     double increment = 2.0;
 };
 
-// One row of the result table: X, F1(X), F2(X) and the comment.
-using CPolyIntersectRow = std::array<std::string, 4>;
-using CPolyIntersectTable = std::array<CPolyIntersectRow, 3>;
-
 // aX^3 + bX^2 + cX + d, the terms added in that order. Clears OverflowFlag first and leaves
 // it as the power x^2 left it; a power that gives up contributes 0.
 double CubicValue(const CCubic& cubic, double x);
 
-// The recompute of every change of a field.
-CPolyIntersectTable EvaluatePolyIntersect(const CPolyIntersectInput& input);
+// The recompute of every change of a field: per row X, F1(X), F2(X) and the comment.
+CResultTable EvaluatePolyIntersect(const CPolyIntersectInput& input);
 
 // «F1(X) = +X^3-X»: label and the pieces of the non-zero coefficients, tidied. The printout
 // shows the two texts as two lines.

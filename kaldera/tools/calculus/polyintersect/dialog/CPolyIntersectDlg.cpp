@@ -4,63 +4,33 @@
 
 namespace {
 
-constexpr unsigned kDecimalField = 0x01;
-
-struct CFieldRange {
-    double minimum;
-    double maximum;
-    double initial;
+// In the order of the two input rows, then the two X fields.
+constexpr CToolField kFields[] = {
+    {IDC_POLY_A1, NE_DECIMAL, -999, 999, 0, "a1"},
+    {IDC_POLY_B1, NE_DECIMAL, -999, 999, 0, "b1"},
+    {IDC_POLY_C1, NE_DECIMAL, -999, 999, 0, "c1"},
+    {IDC_POLY_D1, NE_DECIMAL, -999, 999, 0, "d1"},
+    {IDC_POLY_A2, NE_DECIMAL, -999, 999, 0, "a2"},
+    {IDC_POLY_B2, NE_DECIMAL, -999, 999, 0, "b2"},
+    {IDC_POLY_C2, NE_DECIMAL, -999, 999, 0, "c2"},
+    {IDC_POLY_D2, NE_DECIMAL, -999, 999, 0, "d2"},
+    {IDC_INITIAL_X, NE_DECIMAL, -200, 200, 1, "Initial X"},
+    {IDC_INCREMENT, NE_DECIMAL, 0, 200, 2, "Increment"},
 };
-
-constexpr CFieldRange kCoefficient{-999, 999, 0};
-
-// Ranges and initial values in the order of CPolyIntersectDlg::kFieldIds.
-constexpr std::array<CFieldRange, 10> kRanges{{
-    kCoefficient,
-    kCoefficient,
-    kCoefficient,
-    kCoefficient,
-    kCoefficient,
-    kCoefficient,
-    kCoefficient,
-    kCoefficient,
-    {-200, 200, 1}, // initial X
-    {0, 200, 2},    // increment
-}};
 
 } // namespace
 
-const MessageMap CPolyIntersectDlg::s_messageMap{
-    &CToolDialog::s_messageMap,
-    {
-        OnEnChange(165, 172, &CPolyIntersectDlg::Recompute),
-        OnEnChange(117, 118, &CPolyIntersectDlg::Recompute),
-    }};
-
-CPolyIntersectDlg::CPolyIntersectDlg() : CToolDialog(kTemplateId, kHelpContext) {}
-
-bool CPolyIntersectDlg::OnInitDialog() {
-    AutoLoadButtons({IDOK, IDC_TOOL_HELP, IDC_TOOL_PLOT});
-    for (std::size_t i = 0; i < m_fields.size(); ++i) {
-        m_fields[i].AttachField(kFieldIds[i], this, kDecimalField, kRanges[i].minimum,
-                                kRanges[i].maximum, kRanges[i].initial, false);
-    }
-    m_fields[0].SelectAllAndFocus();
-    return false;
-}
+CPolyIntersectDlg::CPolyIntersectDlg()
+    : CToolDialog(IDD_POLY_INTERSECTION, HELP_POLY_INTERSECTION, kFields) {}
 
 void CPolyIntersectDlg::Recompute() {
-    auto value = [this](std::size_t i) { return m_fields[i].GetValue(); };
-    m_input = {{value(0), value(1), value(2), value(3)},
-               {value(4), value(5), value(6), value(7)},
-               value(8),
-               value(9)};
-    const CPolyIntersectTable table = EvaluatePolyIntersect(m_input);
-    for (std::size_t row = 0; row < table.size(); ++row) {
-        for (std::size_t k = 0; k < table[row].size(); ++k) {
-            SetDlgItemText(kFirstCellId + static_cast<int>(4 * row + k), table[row][k]);
-        }
-    }
+    m_input = {{FieldValue(IDC_POLY_A1), FieldValue(IDC_POLY_B1), FieldValue(IDC_POLY_C1),
+                FieldValue(IDC_POLY_D1)},
+               {FieldValue(IDC_POLY_A2), FieldValue(IDC_POLY_B2), FieldValue(IDC_POLY_C2),
+                FieldValue(IDC_POLY_D2)},
+               FieldValue(IDC_INITIAL_X),
+               FieldValue(IDC_INCREMENT)};
+    WriteResultTable(EvaluatePolyIntersect(m_input));
     RedrawPlot();
 }
 

@@ -17,7 +17,7 @@ protected:
 
 std::string Rows(const CPolyIntersectInput& in) {
     std::string text;
-    for (const CPolyIntersectRow& row : EvaluatePolyIntersect(in)) {
+    for (const CResultRow& row : EvaluatePolyIntersect(in)) {
         text += row[0] + " " + row[1] + " " + row[2] + " " + row[3] + "\n";
     }
     return text;

@@ -18,8 +18,7 @@ namespace {
 std::string Row(CDialog& dialog, int row) {
     std::string text;
     for (int k = 0; k < 4; ++k) {
-        text +=
-            (k ? " | " : "") + dialog.GetDlgItemText(CPolyIntersectDlg::kFirstCellId + 4 * row + k);
+        text += (k ? " | " : "") + dialog.GetDlgItemText(IDC_RESULT_TABLE + 4 * row + k);
     }
     return text;
 }
@@ -35,20 +34,22 @@ TEST(PolyIntersectDialogTest, TypingFillsTheTable) {
     RunModal(dialog, [&] {
         EXPECT_EQ(Row(dialog, 0), "1.00 | 0 | 0 | Intersection");
         EXPECT_EQ(Row(dialog, 2), "5.00 | 0 | 0 | Intersection");
-        TypeInto(dialog, 166, "1"); // b1: F1 = X^2
-        TypeInto(dialog, 172, "2"); // d2: F2 = 2
-        TypeInto(dialog, 118, "1");
+        TypeInto(dialog, IDC_POLY_B1, "1"); // b1: F1 = X^2
+        TypeInto(dialog, IDC_POLY_D2, "2"); // d2: F2 = 2
+        TypeInto(dialog, IDC_INCREMENT, "1");
         EXPECT_EQ(Row(dialog, 0), "1.00 | 1 | 2 | F1(x) < F2(x)");
         EXPECT_EQ(Row(dialog, 1), "2.00 | 4 | 2 | F1(x) > F2(x)");
         EXPECT_EQ(Row(dialog, 2), "3.00 | 9 | 2 | F1(x) > F2(x)");
-        TypeInto(dialog, 117, "-1.41");
+        TypeInto(dialog, IDC_INITIAL_X, "-1.41");
         EXPECT_EQ(Row(dialog, 0), "-1.41 | 1.99 | 2 | F1(x) < F2(x)");
         const char* names[] = {"a1", "b1", "c1", "d1",        "a2",
                                "b2", "c2", "d2", "Initial X", "Increment"};
-        for (std::size_t i = 0; i < CPolyIntersectDlg::kFieldIds.size(); ++i) {
-            EXPECT_EQ(AccessibleName(dialog, CPolyIntersectDlg::kFieldIds[i]), names[i]);
+        const int ids[] = {IDC_POLY_A1, IDC_POLY_B1, IDC_POLY_C1, IDC_POLY_D1,   IDC_POLY_A2,
+                           IDC_POLY_B2, IDC_POLY_C2, IDC_POLY_D2, IDC_INITIAL_X, IDC_INCREMENT};
+        for (std::size_t i = 0; i < std::size(ids); ++i) {
+            EXPECT_EQ(AccessibleName(dialog, ids[i]), names[i]);
         }
-        EXPECT_EQ(AccessibleName(dialog, CPolyIntersectDlg::kFirstCellId + 3), "F1(x) < F2(x)");
+        EXPECT_EQ(AccessibleName(dialog, IDC_RESULT_TABLE + 3), "F1(x) < F2(x)");
         EXPECT_EQ(AccessibleName(dialog, IDC_TOOL_PLOT), "Plot");
     });
 }
@@ -57,8 +58,8 @@ TEST(PolyIntersectDialogTest, PlotDrawsBothCubicsAndPrintsTheirTexts) {
     GraphState() = CGraphState{};
     CPolyIntersectDlg dialog;
     RunModal(dialog, [&] {
-        TypeInto(dialog, 167, "1");  // F1 = X
-        TypeInto(dialog, 172, "20"); // F2 = 20
+        TypeInto(dialog, IDC_POLY_C1, "1");  // F1 = X
+        TypeInto(dialog, IDC_POLY_D2, "20"); // F2 = 20
         dialog.OnCommand(BN_CLICKED, IDC_TOOL_PLOT);
         CPlotWnd* plot = dynamic_cast<CPlotWnd*>(dialog.PlotWindow());
         ASSERT_NE(plot, nullptr);
@@ -69,7 +70,7 @@ TEST(PolyIntersectDialogTest, PlotDrawsBothCubicsAndPrintsTheirTexts) {
         QImage image = GrabClient(*plot);
         EXPECT_EQ(image.pixel(200 + 35, 178 - 35), qRgb(0, 0, 128)); // F1(35) = 35
         EXPECT_EQ(image.pixel(200 + 35, 178 - 20), qRgb(128, 0, 0)); // F2 = 20
-        TypeInto(dialog, 172, "-20"); // an edit redraws the open plot
+        TypeInto(dialog, IDC_POLY_D2, "-20"); // an edit redraws the open plot
         ProcessEvents(20);
         image = GrabClient(*plot);
         EXPECT_EQ(image.pixel(200 + 35, 178 + 20), qRgb(128, 0, 0));
