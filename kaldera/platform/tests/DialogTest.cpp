@@ -8,6 +8,7 @@
 #include "MenuTemplate.h"
 #include "TestSupport.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
@@ -38,6 +39,7 @@ void RegisterTestTemplates() {
         DefPushButton("OK", IDOK, 100, 10, 40, 14),
         PushButton("Cancel", IDCANCEL, 100, 30, 40, 14),
         PushButton("Other", 120, 100, 50, 40, 14),
+        LText("Matrix &Size:", -1, 80, 50, 40, 10),
         DropDownList(130, 10, 50, 60, 60),
         RadioButton("One", 140, 10, 70, 40, 10, WS_GROUP | WS_TABSTOP),
         RadioButton("Two", 141, 10, 80, 40, 10),
@@ -258,6 +260,35 @@ TEST(Dialog, DropDownListNotifiesTheUsersChoiceOnly) {
         EXPECT_EQ(dlg.selChanges, 1);
         EXPECT_EQ(list->GetCurSel(), 1);
         EXPECT_EQ(list->SendMessage(CB_GETCURSEL), 1);
+        dlg.EndDialog(IDOK);
+    });
+    dlg.DoModal();
+}
+
+TEST(Dialog, DropDownListIsLabelledByTheStaticBeforeItAndWorksByKeyboard) {
+    CTestDlg dlg;
+    WhenShown([&] {
+        QWidget* list = Item(dlg, 130);
+        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(list);
+        ASSERT_NE(access, nullptr);
+        EXPECT_EQ(access->role(), QAccessible::ComboBox);
+        EXPECT_EQ(access->text(QAccessible::Description), "Matrix Size");
+        const auto labels = access->relations(QAccessible::Label);
+        ASSERT_EQ(labels.size(), 1);
+        EXPECT_EQ(labels[0].first->text(QAccessible::Name), "Matrix Size:");
+
+        // Open with Alt+Down, move, choose with Enter: one choice reaches the dialog.
+        list->setFocus();
+        dlg.GetDlgItem(130)->SetCurSel(0);
+        auto* combo = static_cast<QComboBox*>(list);
+        QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
+        ASSERT_TRUE(combo->view()->isVisible());
+        QTest::keyClick(combo->view(), Qt::Key_Down);
+        QTest::keyClick(combo->view(), Qt::Key_Return);
+        EXPECT_FALSE(combo->view()->isVisible());
+        EXPECT_EQ(dlg.GetDlgItem(130)->GetCurSel(), 1);
+        EXPECT_EQ(dlg.selChanges, 1);
+        EXPECT_TRUE(dlg.GetSafeHwnd()->isVisible()); // Enter chose the item, not the default button
         dlg.EndDialog(IDOK);
     });
     dlg.DoModal();
@@ -527,8 +558,7 @@ TEST(Dialog, RegisteredControlClassesAndAccessibleNames) {
     t.rect = {0, 0, 100, 60};
     t.controls = {Custom("painted", "Equation: AX^2", 200, 0, 0, 80, 10, 0x03),
                   EditText(110, 10, 20, 30, 12, WS_TABSTOP, "A"),
-                  OwnerDrawButton("HELP", 105, 50, 20, 20, 10), LText("Xi", 210, 10, 40, 20, 8),
-                  DropDownList(118, 30, 40, 40, 40)};
+                  OwnerDrawButton("HELP", 105, 50, 20, 20, 10)};
     RegisterDialogTemplate(t);
     CDialog dlg(9010);
     WhenShown([&] {
@@ -549,15 +579,6 @@ TEST(Dialog, RegisteredControlClassesAndAccessibleNames) {
         QAccessibleInterface* help = QAccessible::queryAccessibleInterface(Item(dlg, 105));
         EXPECT_EQ(help->role(), QAccessible::Button);
         EXPECT_EQ(help->text(QAccessible::Name), "Help");
-        // The text static before a drop-down list labels it.
-        dlg.GetDlgItem(118)->AddString("0.50");
-        dlg.GetDlgItem(118)->SetCurSel(0);
-        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(Item(dlg, 118));
-        EXPECT_EQ(list->role(), QAccessible::ComboBox);
-        EXPECT_EQ(list->text(QAccessible::Description), "Xi");
-        const auto labels = list->relations(QAccessible::Label);
-        ASSERT_EQ(labels.size(), 1);
-        EXPECT_EQ(labels.front().first->text(QAccessible::Name), "Xi");
         dlg.EndDialog(IDOK);
     });
     dlg.DoModal();

@@ -57,6 +57,8 @@ public:
     std::string GetWindowText() const;
     void SetDlgItemText(int id, std::string_view text);
     std::string GetDlgItemText(int id) const;
+    // What a screen reader calls the window (empty: its text).
+    void SetAccessibleName(std::string_view name);
 
     // Returns whether the window was disabled before.
     bool EnableWindow(bool enable = true);
@@ -68,9 +70,8 @@ public:
     void SetActiveWindow();
     // The font the window's text is drawn with, as a font request (for a device context).
     CFont GetFont() const;
-    // What a screen reader calls the window and how it describes it (for controls made at
-    // run time, which have no template entry to carry a name).
-    void SetAccessibleName(std::string_view name);
+    // How a screen reader describes the window (for controls made at run time, which have no
+    // template entry to carry it).
     void SetAccessibleDescription(std::string_view description);
     // The menu bar of a frame or of a dialog with a menu; nullptr when it has none.
     CMenu* GetMenu() const;
