@@ -7,6 +7,7 @@ add_library(kaldera_widgets STATIC
   CNumEdit.cpp
   CFrameStatic.cpp
   CFrameStaticWidget.cpp
+  CFractionToolDialog.cpp
   CMatrixDisplay.cpp
   CMatrixGrid.cpp
   CMatrixGridBase.cpp
