@@ -5,6 +5,7 @@
 #include "CSplashWnd.h"
 #include "CommandIds.h"
 #include "Help.h"
+#include "MainToolbar.h"
 #include "Settings.h"
 
 #include <QAbstractButton>
@@ -23,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -245,6 +247,55 @@ TEST_F(MainFrameFixture, HelpIndexFromMenuAndF1) {
     WinHelp(HELP_QUIT);
     Command(ID_HELP_USING);
     EXPECT_NE(CurrentHelpPage().find("using"), std::string::npos) << CurrentHelpPage();
+}
+
+// Each command, from the menu and from its toolbar button (where it has one), opens its tool
+// modally.
+TEST_F(MainFrameFixture, CalculusToolsOpenFromMenuAndToolbar) {
+    struct Tool {
+        int command;
+        std::string caption;
+        bool hasButton;
+    };
+    const Tool tools[] = {
+        {ID_CALCULUS_POLY_INTERSECTION, "Polynomial Intersection", false},
+        {ID_CALCULUS_TRAPEZOIDAL, "Trapezoidal Rule", true},
+        {ID_CALCULUS_SIMPSON, "Simpson Rule", true},
+    };
+    const QList<QAction*> buttons =
+        frame->GetSafeHwnd()->findChildren<QToolBar*>().front()->actions();
+    for (const auto& [command, caption, hasButton] : tools) {
+        for (bool fromToolbar : {false, true}) {
+            if (fromToolbar && !hasButton) {
+                continue;
+            }
+            std::string shown;
+            QTimer probe;
+            QObject::connect(&probe, &QTimer::timeout, [&] {
+                for (QWidget* w : QApplication::topLevelWidgets()) {
+                    if (w->isVisible() && w->windowTitle().toStdString() == caption) {
+                        shown = caption;
+                        if (auto* dialog = dynamic_cast<CDialog*>(CWnd::FromHandle(w))) {
+                            dialog->EndDialog(IDOK);
+                        }
+                    }
+                }
+            });
+            probe.start(20);
+            if (fromToolbar) {
+                const int slot = static_cast<int>(
+                    std::find(MainToolbarButtons().begin(), MainToolbarButtons().end(), command) -
+                    MainToolbarButtons().begin());
+                ASSERT_LT(slot, kMainToolbarSlots) << caption;
+                buttons[slot]->trigger();
+            } else {
+                Command(command);
+            }
+            probe.stop();
+            EXPECT_EQ(shown, caption) << (fromToolbar ? "toolbar" : "menu");
+            EXPECT_TRUE(frame->IsWindowEnabled());
+        }
+    }
 }
 
 TEST_F(MainFrameFixture, ToolsWithoutADialogOpenNothing) {
