@@ -61,8 +61,7 @@ public:
     }
     bool Followed() const {
         return m_dialog.GetDlgItem(IDC_PARTITION_LIST)->GetCount() == 201 &&
-               m_dialog.GetDlgItemText(IDC_SOLUTION) ==
-                   (m_typed ? "84837.5000" : "83437.5000") &&
+               m_dialog.GetDlgItemText(IDC_SOLUTION) == (m_typed ? "84837.5000" : "83437.5000") &&
                !m_dialog.ErrorStrip().GetText().empty();
     }
     CTrapezoidDlg& Dialog() { return m_dialog; }

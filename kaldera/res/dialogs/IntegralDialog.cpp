@@ -38,18 +38,18 @@ DialogTemplate IntegralTemplate(int id, const char* caption, int height, bool tr
     c.push_back(CText("Solution", -1, 200, 9, 47, 9));
     c.push_back(FrameStatic("", IDC_SOLUTION, 200, 22, 47, 13, kResultStyle));
     // The integral.
-    c.push_back(FrameStatic("", -1, 6, 48, 245, trapezoid ? 96 : 88, kAreaStyle));
-    c.push_back(EditText(IDC_UPPER_LIMIT, 10, 52, 26, 13));
-    c.push_back(OwnerDrawButton("INTEGRAL", IDC_INTEGRAL_SIGN, 14, 66, 10, 60));
-    c.push_back(EditText(IDC_LOWER_LIMIT, 10, trapezoid ? 127 : 119, 26, 13));
-    const int fractionY = trapezoid ? 74 : 70;
+    c.push_back(FrameStatic("", -1, 6, 48, 245, trapezoid ? 96 : 92, kAreaStyle));
+    c.push_back(EditText(IDC_UPPER_LIMIT, 10, trapezoid ? 52 : 51, 26, 13));
+    c.push_back(OwnerDrawButton("INTEGRAL", IDC_INTEGRAL_SIGN, 14, trapezoid ? 66 : 65, 10, 60));
+    c.push_back(EditText(IDC_LOWER_LIMIT, 10, trapezoid ? 127 : 126, 26, 13));
+    const int fractionY = trapezoid ? 74 : 72;
     for (DialogControl& field : FractionBlock(40, fractionY)) {
         c.push_back(std::move(field));
     }
     c.push_back(LText("dx", -1, 40 + FractionBlockWidth + 6,
                       fractionY + FractionBlockHeight / 2 - 5, 14, 10));
     // The buttons.
-    const int buttonY = trapezoid ? 148 : 140;
+    const int buttonY = trapezoid ? 148 : 146;
     if (trapezoid) {
         c.push_back(OwnerDrawButton("OK", IDOK, 40, buttonY, 42, 24));
         c.push_back(OwnerDrawButton("Plot", IDC_TOOL_PLOT, 108, buttonY, 42, 24));
