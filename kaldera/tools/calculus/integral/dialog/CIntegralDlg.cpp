@@ -1,6 +1,7 @@
 #include "CIntegralDlg.h"
 
 #include "CPlotWnd.h"
+#include "Cursor.h"
 #include "MessageBox.h"
 #include "StringIds.h"
 #include "StringTable.h"
@@ -105,8 +106,17 @@ void CIntegralDlg::Recompute() {
     m_function.SetNumbers(ReadFraction());
     const CWnd* list = GetDlgItem(IDC_PARTITION_LIST);
     const int selected = list ? list->GetCurSel() : -1;
+    const CIntegralLimits limits = Limits();
+    // The error bound evaluates F'' at every point: the hourglass shows meanwhile.
+    const bool bounding = m_rule == IntegralRule::Trapezoid && m_totals && limits.n != 0.0;
+    if (bounding) {
+        SetCursor(LoadStandardCursor(IDC_WAIT));
+    }
     const CIntegralResults results =
-        RecomputeIntegral(m_rule, m_function, Points(), selected, Limits(), m_totals);
+        RecomputeIntegral(m_rule, m_function, Points(), selected, limits, m_totals);
+    if (bounding) {
+        SetCursor(LoadStandardCursor(IDC_ARROW));
+    }
     SetDlgItemText(IDC_POINT_VALUE, results.value);
     SetDlgItemText(IDC_WEIGHTED_VALUE, results.weighted);
     if (results.solution) {
