@@ -152,6 +152,12 @@ TEST_F(IntegralDialogTest, LowerLimitAboveTheUpperIsSetToItWithOneWarning) {
         EXPECT_EQ(dialog.GetDlgItemText(IDC_LOWER_LIMIT), "-.50");
         EXPECT_EQ(ListTexts(dialog), (std::vector<std::string>{"-0.50"}));
     });
+    // The same dialog object opened again starts afresh, with a new error strip.
+    RunModal(dialog, [&] {
+        EXPECT_EQ(Results(dialog), "Undefined! | Undefined! | Undefined! | Undefined!");
+        EXPECT_TRUE(ListTexts(dialog).empty());
+        EXPECT_EQ(dialog.GetDlgItemText(IDC_LOWER_LIMIT), "1");
+    });
 }
 
 TEST_F(IntegralDialogTest, SimpsonWeightsWithoutAnErrorStrip) {
