@@ -5,7 +5,6 @@
 #include "CSplashWnd.h"
 #include "CommandIds.h"
 #include "Help.h"
-#include "MainToolbar.h"
 #include "Settings.h"
 
 #include <QAbstractButton>
@@ -24,7 +23,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -172,6 +170,8 @@ TEST_F(MainFrameFixture, ToolbarAndStatusBar) {
     EXPECT_EQ(frame->StatusBar().GetPaneCount(), 4);
     EXPECT_EQ(frame->StatusBar().GetPaneText(0), "For Help, press F1");
     EXPECT_EQ(frame->GetWindowText(), "KALDERA Windows Application");
+    // Desktops match the window to kaldera.desktop.
+    EXPECT_EQ(QGuiApplication::desktopFileName().toStdString(), "kaldera");
 }
 
 // The menu action with the given text, searched through the menu bar's pop-ups.
@@ -249,53 +249,54 @@ TEST_F(MainFrameFixture, HelpIndexFromMenuAndF1) {
     EXPECT_NE(CurrentHelpPage().find("using"), std::string::npos) << CurrentHelpPage();
 }
 
-// Each command, from the menu and from its toolbar button (where it has one), opens its tool
-// modally.
-TEST_F(MainFrameFixture, CalculusToolsOpenFromMenuAndToolbar) {
-    struct Tool {
-        int command;
-        std::string caption;
-        bool hasButton;
-    };
-    const Tool tools[] = {
-        {ID_CALCULUS_POLY_INTERSECTION, "Polynomial Intersection", false},
-        {ID_CALCULUS_TRAPEZOIDAL, "Trapezoidal Rule", true},
-        {ID_CALCULUS_SIMPSON, "Simpson Rule", true},
-    };
-    const QList<QAction*> buttons =
-        frame->GetSafeHwnd()->findChildren<QToolBar*>().front()->actions();
-    for (const auto& [command, caption, hasButton] : tools) {
-        for (bool fromToolbar : {false, true}) {
-            if (fromToolbar && !hasButton) {
-                continue;
+// Triggers action and returns the caption of the window it opens, which is then closed with
+// Escape; empty when nothing opened.
+std::string CaptionOfWindowOpenedBy(QAction* action, QWidget* mainWindow) {
+    std::string caption;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w != mainWindow && w->isVisible() && !w->inherits("QMenu")) {
+                caption = w->windowTitle().toStdString();
+                QTest::keyClick(w, Qt::Key_Escape);
+                return;
             }
-            std::string shown;
-            QTimer probe;
-            QObject::connect(&probe, &QTimer::timeout, [&] {
-                for (QWidget* w : QApplication::topLevelWidgets()) {
-                    if (w->isVisible() && w->windowTitle().toStdString() == caption) {
-                        shown = caption;
-                        if (auto* dialog = dynamic_cast<CDialog*>(CWnd::FromHandle(w))) {
-                            dialog->EndDialog(IDOK);
-                        }
-                    }
-                }
-            });
-            probe.start(20);
-            if (fromToolbar) {
-                const int slot = static_cast<int>(
-                    std::find(MainToolbarButtons().begin(), MainToolbarButtons().end(), command) -
-                    MainToolbarButtons().begin());
-                ASSERT_LT(slot, kMainToolbarSlots) << caption;
-                buttons[slot]->trigger();
-            } else {
-                Command(command);
-            }
-            probe.stop();
-            EXPECT_EQ(shown, caption) << (fromToolbar ? "toolbar" : "menu");
-            EXPECT_TRUE(frame->IsWindowEnabled());
+        }
+    });
+    probe.start(10);
+    action->trigger(); // returns when the tool's modal loop ends
+    probe.stop();
+    return caption;
+}
+
+TEST_F(MainFrameFixture, EachMenuItemAndToolbarButtonOpensItsOwnTool) {
+    struct Case {
+        const char* menuItem;
+        int toolbarSlot; // -1: no toolbar button
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"&Chain Rule", 0, "Chain Rule"},
+        {"&Polynomial Intersection", -1, "Polynomial Intersection"},
+        {"&Trapezoidal Rule", 1, "Trapezoidal Rule"},
+        {"&Simpson Rule", 2, "Simpson Rule"},
+        {"&Base Conversion", -1, "Base Conversion"},
+        {"&Quadratic Equation", 8, "Quadratic Equation"},
+        {"&Trigonometry Functions", 10, "Trigonometry Functions"},
+        {"&Graph Setup", -1, "Graph Setup Information"},
+    };
+    QWidget* window = frame->GetSafeHwnd();
+    const QList<QAction*> toolbar = window->findChildren<QToolBar*>().front()->actions();
+    for (const Case& c : cases) {
+        QAction* item = FindMenuAction(window, QString::fromLatin1(c.menuItem));
+        ASSERT_NE(item, nullptr) << c.menuItem;
+        EXPECT_EQ(CaptionOfWindowOpenedBy(item, window), c.caption) << c.menuItem;
+        if (c.toolbarSlot >= 0) {
+            EXPECT_EQ(CaptionOfWindowOpenedBy(toolbar.at(c.toolbarSlot), window), c.caption)
+                << "toolbar slot " << c.toolbarSlot;
         }
     }
+    EXPECT_TRUE(frame->IsWindowEnabled());
 }
 
 TEST_F(MainFrameFixture, ToolsWithoutADialogOpenNothing) {

@@ -3,6 +3,8 @@
 #include "CDialog.h"
 #include "CDialogWidget.h"
 
+#include <QAccessible>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -39,18 +41,18 @@ QImage GrabClient(CPlotWnd& plot) {
     return PlotClient(plot)->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-CPlotDescription HalfLineSpec() {
-    CPlotDescription spec;
-    spec.titleId = 25;
-    spec.curves.push_back({[](double x) { return x / 2; },
-                           {PS_SOLID, RGB(0, 0, 128)},
-                           {PS_SOLID, RGB(0, 0, 128)},
-                           {}});
-    spec.equationText = [] { return std::string("F(X) = .50X"); };
-    spec.printedLines = [] {
+CPlotDescription HalfLineDescription() {
+    CPlotDescription description;
+    description.titleId = 25;
+    description.curves.push_back({[](double x) { return x / 2; },
+                                  {PS_SOLID, RGB(0, 0, 128)},
+                                  {PS_SOLID, RGB(0, 0, 128)},
+                                  {}});
+    description.equationText = [] { return std::string("F(X) = .50X"); };
+    description.printedLines = [] {
         return std::vector<std::string>{"Solution: X1 = 0.0000", "Solution: X2 = -0.0000"};
     };
-    return spec;
+    return description;
 }
 
 std::string RunCommand(const std::string& command) {
@@ -76,6 +78,13 @@ void TypeInto(CDialog& dialog, int id, const char* text) {
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClicks(edit, text);
+}
+
+std::string AccessibleNameOf(CDialog& dialog, int id) {
+    CWnd* control = dialog.GetDlgItem(id);
+    QAccessibleInterface* a11y =
+        control ? QAccessible::queryAccessibleInterface(control->GetSafeHwnd()) : nullptr;
+    return a11y ? a11y->text(QAccessible::Name).toStdString() : std::string();
 }
 
 int RunModal(CDialog& dialog, const std::function<void()>& body) {

@@ -24,10 +24,13 @@ QImage GrabClient(CPlotWnd& plot);
 void ProcessEvents(int milliseconds = 0);
 
 // A one-curve plot of F(x) = x / 2 with a given title id, equation and printed lines.
-CPlotDescription HalfLineSpec();
+CPlotDescription HalfLineDescription();
 
 // Replaces the text of edit control id of dialog by typing text, as a user does.
 void TypeInto(CDialog& dialog, int id, const char* text);
+
+// What a screen reader calls control id of dialog (empty when it has no such control).
+std::string AccessibleNameOf(CDialog& dialog, int id);
 
 // Runs dialog modally; body runs inside its event loop, then OK ends the dialog.
 int RunModal(CDialog& dialog, const std::function<void()>& body);

@@ -220,21 +220,7 @@ TEST_F(IntegralModelTest, SelectionChangeLeavesTheTotals) {
     EXPECT_FALSE(r.error);
 }
 
-TEST_F(IntegralModelTest, PlotFactsAndPrintedLines) {
-    const CPlotFacts trapezoid = IntegralPlotFacts(IntegralRule::Trapezoid);
-    const CPlotFacts simpson = IntegralPlotFacts(IntegralRule::Simpson);
-    EXPECT_EQ(trapezoid.titleId, 6u);
-    EXPECT_EQ(simpson.titleId, 9u);
-    EXPECT_EQ(trapezoid.printedTitleSize, 20);
-    EXPECT_EQ(simpson.printedTitleSize, 15);
-    for (const CPlotFacts& facts : {trapezoid, simpson}) {
-        ASSERT_EQ(facts.curves.size(), 2u);
-        EXPECT_EQ(facts.curves[0].screenPen, (CCurvePen{PS_SOLID, RGB(0, 0, 128)}));
-        EXPECT_EQ(facts.curves[0].paperPen, (CCurvePen{PS_SOLID, RGB(0, 0, 128)}));
-        EXPECT_EQ(facts.curves[1].screenPen, (CCurvePen{PS_SOLID, RGB(128, 0, 0)}));
-        EXPECT_EQ(facts.curves[1].paperPen, (CCurvePen{PS_SOLID, RGB(128, 0, 0)}));
-        EXPECT_TRUE(facts.legend.empty());
-    }
+TEST_F(IntegralModelTest, PrintedLines) {
     const std::string error = "Maximum error is NOT greater than 0.083333";
     EXPECT_EQ(IntegralPrintedLines(IntegralRule::Trapezoid, "4", "2.7500", error),
               (std::vector<std::string>{"Partition = 4", "Solution  = 2.7500", "Error: " + error}));

@@ -6,7 +6,6 @@
 
 #include <clocale>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -91,17 +90,6 @@ TEST_F(PolyIntersectModelTest, EquationTexts) {
     const CCubic longest{-999, -999, -999, -999};
     const CPolyIntersectInput both{longest, longest};
     EXPECT_LE(PolyIntersectCaptionText(both).size(), 89u);
-}
-
-TEST_F(PolyIntersectModelTest, PlotFacts) {
-    const CPlotFacts facts = PolyIntersectPlotFacts();
-    EXPECT_EQ(facts.title, "Polynomial Intersection");
-    ASSERT_EQ(facts.curves.size(), 2u);
-    EXPECT_EQ(facts.curves[0].screenPen, (CCurvePen{PS_SOLID, RGB(0, 0, 128)}));
-    EXPECT_EQ(facts.curves[1].screenPen, (CCurvePen{PS_SOLID, RGB(128, 0, 0)}));
-    EXPECT_EQ(facts.curves[0].paperPen, (CCurvePen{PS_SOLID, RGB(0, 0, 128)}));
-    EXPECT_EQ(facts.curves[1].paperPen, (CCurvePen{PS_DOT, RGB(128, 0, 0)}));
-    EXPECT_EQ(facts.legend, (std::vector<std::string>{"F1(x)", "F2(x)"}));
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 struct TypedCase {
@@ -76,6 +78,17 @@ TEST(QuadraticDialogTest, PlotOpensAndRedrawsOnEveryEdit) {
         dialog.OnCommand(BN_CLICKED, IDOK);
         EXPECT_EQ(dynamic_cast<CPlotWnd*>(dialog.PlotWindow()), nullptr);
         EXPECT_FALSE(PlotCaption().IsCreated());
+    });
+}
+
+TEST(QuadraticDialogTest, FieldsAreNamedByTheirSymbolOrLabel) {
+    const std::pair<int, const char*> named[] = {
+        {IDC_QUAD_A, "A"}, {IDC_QUAD_B, "B"}, {IDC_QUAD_C, "C"}, {IDC_TOOL_HELP, "Help"}};
+    CQuadraticDlg dialog;
+    RunModal(dialog, [&] {
+        for (const auto& [id, name] : named) {
+            EXPECT_EQ(AccessibleNameOf(dialog, id), name) << id;
+        }
     });
 }
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <array>
 #include <string>
 
@@ -91,6 +93,22 @@ TEST(TrigDialogTest, PlotCheckBoxesRedrawWithoutTheCurveButKeepTheLegend) {
     });
     EXPECT_EQ(dynamic_cast<CPlotWnd*>(dialog.PlotWindow()), nullptr);
     GraphState() = CGraphState{};
+}
+
+TEST(TrigDialogTest, FieldsAreNamedByTheirSymbolOrLabel) {
+    const std::pair<int, const char*> named[] = {{IDC_TRIG_A, "A"},
+                                                 {IDC_TRIG_B, "B"},
+                                                 {IDC_TRIG_C, "c"},
+                                                 {IDC_INITIAL_X, "Initial X"},
+                                                 {IDC_INCREMENT, "Increment"},
+                                                 {IDC_TRIG_PLOT_TAN, "Plot Tan"},
+                                                 {IDC_TOOL_PLOT, "Plot"}};
+    CTrigDlg dialog;
+    RunModal(dialog, [&] {
+        for (const auto& [id, name] : named) {
+            EXPECT_EQ(AccessibleNameOf(dialog, id), name) << id;
+        }
+    });
 }
 
 } // namespace
