@@ -277,12 +277,14 @@ TEST_F(MainFrameFixture, EachMenuItemAndToolbarButtonOpensItsOwnTool) {
     };
     const Case cases[] = {
         {"&Chain Rule", 0, "Chain Rule"},
+        {"&Derivatives", -1, "Derivative"},
         {"&Polynomial Intersection", -1, "Polynomial Intersection"},
         {"&Trapezoidal Rule", 1, "Trapezoidal Rule"},
         {"&Simpson Rule", 2, "Simpson Rule"},
         {"&Base Conversion", -1, "Base Conversion"},
         {"&Quadratic Equation", 8, "Quadratic Equation"},
         {"&Trigonometry Functions", 10, "Trigonometry Functions"},
+        {"&User-Defined Function", 11, "User-Defined Function"},
         {"&Graph Setup", -1, "Graph Setup Information"},
     };
     QWidget* window = frame->GetSafeHwnd();

@@ -1,9 +1,11 @@
 #include "ChainRuleModel.h"
+#include "DerivativeModel.h"
 #include "IntegralModel.h"
 #include "PolyIntersectModel.h"
 #include "QuadraticModel.h"
 #include "StringIds.h"
 #include "TrigModel.h"
+#include "UserFuncModel.h"
 
 #include <gtest/gtest.h>
 
@@ -57,31 +59,42 @@ INSTANTIATE_TEST_SUITE_P(
              {{{PS_SOLID, kNavy}, {PS_SOLID, kNavy}}, {{PS_SOLID, kMaroon}, {PS_DOT, kMaroon}}},
              {"F(x)", "F'(x)"},
              true}},
-        PlotFactsCase{"PolyIntersect",
-                      &PolyIntersectPlotFacts,
-                      {0,
-                       {{{PS_SOLID, kNavy}, {PS_SOLID, kNavy}}, {{PS_SOLID, kMaroon}, {PS_DOT, kMaroon}}},
-                       {"F1(x)", "F2(x)"},
-                       true,
-                       "Polynomial Intersection",
-                       20}},
+        PlotFactsCase{"Derivatives",
+                      &DerivativePlotFacts,
+                      {IDS_DERIVATIVE_TITLE,
+                       {{{PS_SOLID, kNavy}, {PS_SOLID, kNavy}},
+                        {{PS_SOLID, kMaroon}, {PS_DOT, kMaroon}},
+                        {{PS_SOLID, kTeal}, {PS_DASH, kTeal}}},
+                       {"F(x)", "F'(x)", "F''(x)"},
+                       true}},
+        PlotFactsCase{
+            "PolyIntersect",
+            &PolyIntersectPlotFacts,
+            {0,
+             {{{PS_SOLID, kNavy}, {PS_SOLID, kNavy}}, {{PS_SOLID, kMaroon}, {PS_DOT, kMaroon}}},
+             {"F1(x)", "F2(x)"},
+             true,
+             "Polynomial Intersection",
+             20}},
         // Entry 1 is the pen of the limit markers.
-        PlotFactsCase{"Trapezoid",
-                      [] { return IntegralPlotFacts(IntegralRule::Trapezoid); },
-                      {IDS_TRAPEZOIDAL_TITLE,
-                       {{{PS_SOLID, kNavy}, {PS_SOLID, kNavy}}, {{PS_SOLID, kMaroon}, {PS_SOLID, kMaroon}}},
-                       {},
-                       true,
-                       "",
-                       20}},
-        PlotFactsCase{"Simpson",
-                      [] { return IntegralPlotFacts(IntegralRule::Simpson); },
-                      {IDS_SIMPSON_TITLE,
-                       {{{PS_SOLID, kNavy}, {PS_SOLID, kNavy}}, {{PS_SOLID, kMaroon}, {PS_SOLID, kMaroon}}},
-                       {},
-                       true,
-                       "",
-                       15}},
+        PlotFactsCase{
+            "Trapezoid",
+            [] { return IntegralPlotFacts(IntegralRule::Trapezoid); },
+            {IDS_TRAPEZOIDAL_TITLE,
+             {{{PS_SOLID, kNavy}, {PS_SOLID, kNavy}}, {{PS_SOLID, kMaroon}, {PS_SOLID, kMaroon}}},
+             {},
+             true,
+             "",
+             20}},
+        PlotFactsCase{
+            "Simpson",
+            [] { return IntegralPlotFacts(IntegralRule::Simpson); },
+            {IDS_SIMPSON_TITLE,
+             {{{PS_SOLID, kNavy}, {PS_SOLID, kNavy}}, {{PS_SOLID, kMaroon}, {PS_SOLID, kMaroon}}},
+             {},
+             true,
+             "",
+             15}},
         PlotFactsCase{"Quadratic",
                       &QuadraticPlotFacts,
                       {IDS_QUADRATIC_TITLE, {{{PS_SOLID, kNavy}, {PS_SOLID, kNavy}}}, {}, false}},
@@ -92,7 +105,11 @@ INSTANTIATE_TEST_SUITE_P(
                         {{PS_SOLID, kMaroon}, {PS_DOT, kNavy}},
                         {{PS_SOLID, kTeal}, {PS_DASH, kNavy}}},
                        {"Sine", "Cos", "Tan"},
-                       true}}),
+                       true}},
+        PlotFactsCase{
+            "UserFunction",
+            &UserFuncPlotFacts,
+            {IDS_USER_FUNCTION_TITLE, {{{PS_SOLID, kNavy}, {PS_SOLID, kNavy}}}, {}, true}}),
     [](const ::testing::TestParamInfo<PlotFactsCase>& row) { return row.param.tool; });
 
 } // namespace

@@ -32,15 +32,19 @@ std::string TermPiece(const CTerm& term, bool follows) {
     if (term.coefficient == 0.0) {
         return {};
     }
+    std::string piece;
     if (term.coefficient == 1.0) {
         if (term.exponent == 1.0) {
             return follows ? "+X" : "X";
         }
-        return "+X^" + FormatFixed(term.exponent, 0);
+        piece = "+X";
+    } else {
+        piece = FormatSignedFixed(term.coefficient, 2);
+        piece += 'X';
     }
-    std::string piece = FormatSignedFixed(term.coefficient, 2) + "X";
     if (term.exponent != 1.0) {
-        piece += "^" + FormatFixed(term.exponent, 0);
+        piece += '^';
+        piece += FormatFixed(term.exponent, 0);
     }
     return piece;
 }

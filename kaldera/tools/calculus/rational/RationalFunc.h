@@ -32,7 +32,7 @@ enum RationalNumber : std::size_t {
     RationalNumberCount
 };
 
-// The longest equation text BuildEquationText can give: "F(X) = [", three pieces of at most
+// The longest equation text of numbers in the fields' ranges: "F(X) = [", three pieces of at most
 // 10 characters ("-999.00X^4"), a constant of at most 7 ("-999.00"), "] / [", the same again
 // and "]".
 constexpr std::size_t MaxRationalEquationText = 88;
@@ -46,7 +46,6 @@ public:
 
     void SetNumbers(const Numbers& numbers) { m_numbers = numbers; }
     const Numbers& GetNumbers() const { return m_numbers; }
-    double operator[](RationalNumber which) const { return m_numbers[which]; }
 
     // 1 when the last Value, FirstDerivative or SecondDerivative met a vanishing denominator
     // (or a denominator power that gave up); the result was then 0.
@@ -66,7 +65,9 @@ public:
     double FirstDerivative(double x);
     double SecondDerivative(double x);
 
-    // «F(X) = [+3X^2-X+5] / [X]», tidied; at most MaxRationalEquationText characters.
+    // «F(X) = [+3X^2-X+5] / [X]», tidied; at most MaxRationalEquationText characters while
+    // the numbers stay in their fields' ranges (longer numbers make a longer text, never an
+    // overrun).
     std::string BuildEquationText() const;
 
 private:

@@ -6,7 +6,6 @@
 
 #include <clocale>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -69,18 +68,6 @@ TEST_F(DerivativeModelTest, CurvesFollowTheEvaluators) {
     EXPECT_DOUBLE_EQ(DerivativeCurveValue(f, 2, DerivativeFirst), -0.25);
     EXPECT_DOUBLE_EQ(DerivativeCurveValue(f, 2, DerivativeSecond), 0.25);
     EXPECT_DOUBLE_EQ(DerivativeCurveValue(f, 0, DerivativeSecond), 0.0);
-}
-
-TEST_F(DerivativeModelTest, PlotFacts) {
-    const CPlotFacts facts = DerivativePlotFacts();
-    EXPECT_EQ(facts.titleId, 27u);
-    const std::vector<CCurveFacts> curves{
-        {{PS_SOLID, RGB(0, 0, 128)}, {PS_SOLID, RGB(0, 0, 128)}},
-        {{PS_SOLID, RGB(128, 0, 0)}, {PS_DOT, RGB(128, 0, 0)}},
-        {{PS_SOLID, RGB(0, 128, 128)}, {PS_DASH, RGB(0, 128, 128)}},
-    };
-    EXPECT_EQ(facts.curves, curves);
-    EXPECT_EQ(facts.legend, (std::vector<std::string>{"F(x)", "F'(x)", "F''(x)"}));
 }
 
 } // namespace

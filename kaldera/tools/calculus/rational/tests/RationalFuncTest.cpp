@@ -22,11 +22,12 @@ constexpr Numbers kSquare{{1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}};
 constexpr Numbers kPower2p5{{1, 2.5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}};
 constexpr Numbers kPower1p5{{1, 1.5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}};
 constexpr Numbers kWide{{1, 1, 0, 0, 0, 0, 0, 999, 0, 0, 0, 0, 0, 999}};
-constexpr Numbers kQuotient{{0, 0, 0, 0, 0, 0, 1, 1, 2, 0, 0, 0, 0, 1}};     // 1/(X^2+1)
-constexpr Numbers kCubeOverX{{2, 3, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 1}};    // 2X^3/(X+1)
-constexpr Numbers kThirdTermBig{{0, 0, 0, 0, 1, 4, 0, 0, 0, 0, 0, 0, 0, 1}}; // X^4/1
-constexpr Numbers kFirstTermBig{{1, 4, 0, 0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 1}}; // (X^4+5)/1
-constexpr Numbers kDenTermBig{{0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 1, 4, 0}};   // 1/(1+X^4)
+constexpr Numbers kQuotient{{0, 0, 0, 0, 0, 0, 1, 1, 2, 0, 0, 0, 0, 1}};      // 1/(X^2+1)
+constexpr Numbers kCubeOverX{{2, 3, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 1}};     // 2X^3/(X+1)
+constexpr Numbers kThirdTermBig{{0, 0, 0, 0, 1, 4, 0, 0, 0, 0, 0, 0, 0, 1}};  // X^4/1
+constexpr Numbers kFirstTermBig{{1, 4, 0, 0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 1}};  // (X^4+5)/1
+constexpr Numbers kDenTermBig{{0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 1, 4, 0}};    // 1/(1+X^4)
+constexpr Numbers kBigOverSquare{{0, 0, 0, 0, 1, 4, 0, 1, 2, 0, 0, 0, 0, 0}}; // X^4/X^2
 
 // The three cells a tool shows for x: F, F', F'' in that order, each read right after its
 // evaluation.
@@ -59,6 +60,8 @@ TEST_F(RationalFuncTest, ValueAndDerivativeCells) {
         {"third numerator power gives up", kThirdTermBig, 1000,
          "Overflowed! | Overflowed! | 12000000"},
         {"first numerator power gives up unseen", kFirstTermBig, 1000, "5 | 4000000000 | 12000000"},
+        {"a power of D' clears the numerator's overflow", kBigOverSquare, 1000,
+         "Overflowed! | 4000 | Undefined!"},
         {"last denominator power of D' gives up", kDenTermBig, 40000,
          "1 | Overflowed! | -19200000000"},
     };

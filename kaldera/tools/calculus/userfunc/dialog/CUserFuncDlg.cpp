@@ -17,15 +17,14 @@ CUserFuncDlg::CUserFuncDlg()
 
 void CUserFuncDlg::Recompute() {
     m_function.SetNumbers(ReadFraction());
-    WriteResultTable(TabulateUserFunction(m_function, FieldValue(IDC_INITIAL_X),
-                                          FieldValue(IDC_INCREMENT)));
+    WriteResultTable(
+        TabulateUserFunction(m_function, FieldValue(IDC_INITIAL_X), FieldValue(IDC_INCREMENT)));
     RedrawPlot();
 }
 
 std::unique_ptr<CToolPlot> CUserFuncDlg::CreatePlotWindow() {
     return std::make_unique<CPlotWnd>(
-        this,
-        PlotDescriptionFromFacts(UserFuncPlotFacts(),
-                                 {[this](double x) { return m_function.Value(x); }},
-                                 [this] { return m_equation = m_function.BuildEquationText(); }));
+        this, PlotDescriptionFromFacts(
+                  UserFuncPlotFacts(), {[this](double x) { return m_function.Value(x); }},
+                  [this] { return m_equation = m_function.BuildEquationText(); }));
 }

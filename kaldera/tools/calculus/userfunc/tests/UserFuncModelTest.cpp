@@ -6,7 +6,6 @@
 
 #include <clocale>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -43,14 +42,6 @@ TEST_F(UserFuncModelTest, Tables) {
         }
         EXPECT_EQ(text, c.table) << c.name;
     }
-}
-
-TEST_F(UserFuncModelTest, PlotFacts) {
-    const CPlotFacts facts = UserFuncPlotFacts();
-    EXPECT_EQ(facts.titleId, 26u);
-    EXPECT_EQ(facts.curves,
-              (std::vector<CCurveFacts>{{{PS_SOLID, RGB(0, 0, 128)}, {PS_SOLID, RGB(0, 0, 128)}}}));
-    EXPECT_TRUE(facts.legend.empty());
 }
 
 } // namespace

@@ -155,7 +155,7 @@ TEST_F(CramerModelTest, PrintedLinesAndPlotFacts) {
     const CPlotFacts facts = CramerPlotFacts();
     EXPECT_EQ(facts.titleId, 24u);
     ASSERT_EQ(facts.curves.size(), 2u);
-    EXPECT_EQ(facts.curves[1].screenPen, (CCurvePen{PS_SOLID, RGB(128, 0, 0)}));
+    EXPECT_EQ(facts.curves[1].screenPen, (CCurveStyle{PS_SOLID, RGB(128, 0, 0)}));
     EXPECT_EQ(facts.legend, (std::vector<std::string>{"F1(x)", "F2(x)"}));
     EXPECT_FALSE(facts.plotButtonRedraws);
 }

@@ -72,7 +72,7 @@ TEST_F(LineModelTest, PrintedLinesAndPlotFacts) {
     const CPlotFacts facts = LinePlotFacts();
     EXPECT_EQ(facts.titleId, 30u);
     ASSERT_EQ(facts.curves.size(), 1u);
-    EXPECT_EQ(facts.curves[0].screenPen, (CCurvePen{PS_SOLID, RGB(0, 0, 128)}));
+    EXPECT_EQ(facts.curves[0].screenPen, (CCurveStyle{PS_SOLID, RGB(0, 0, 128)}));
     EXPECT_TRUE(facts.legend.empty());
     EXPECT_TRUE(facts.plotButtonRedraws);
 }

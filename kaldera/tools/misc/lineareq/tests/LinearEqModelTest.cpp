@@ -90,8 +90,8 @@ TEST_F(LinearEqModelTest, PlotFacts) {
     const CPlotFacts facts = LinearEqPlotFacts();
     EXPECT_EQ(facts.titleId, 31u);
     ASSERT_EQ(facts.curves.size(), 2u);
-    EXPECT_EQ(facts.curves[0].screenPen, (CCurvePen{PS_SOLID, RGB(0, 0, 128)}));
-    EXPECT_EQ(facts.curves[1].screenPen, (CCurvePen{PS_SOLID, RGB(128, 0, 0)}));
+    EXPECT_EQ(facts.curves[0].screenPen, (CCurveStyle{PS_SOLID, RGB(0, 0, 128)}));
+    EXPECT_EQ(facts.curves[1].screenPen, (CCurveStyle{PS_SOLID, RGB(128, 0, 0)}));
     EXPECT_EQ(facts.curves[1].paperPen.penStyle, PS_DOT);
     EXPECT_EQ(facts.legend, (std::vector<std::string>{"F1(x)", "F2(x)"}));
 }

@@ -4,6 +4,7 @@
 #include "CPlotCaption.h"
 #include "CPlotWnd.h"
 #include "CPrinterDC.h"
+#include "Help.h"
 #include "MessageBox.h"
 #include "PlotTestSupport.h"
 
@@ -100,6 +101,10 @@ TEST(DerivativeDialogTest, TypingRecomputesTheTable) {
         for (const auto& [id, name] : named) {
             EXPECT_EQ(AccessibleName(dialog, id), name) << id;
         }
+
+        dialog.OnCommand(BN_CLICKED, IDC_TOOL_HELP);
+        EXPECT_NE(CurrentHelpPage().find("2001"), std::string::npos) << CurrentHelpPage();
+        WinHelp(HELP_QUIT);
     });
 }
 

@@ -4,6 +4,7 @@
 #include "CPlotCaption.h"
 #include "CPlotWnd.h"
 #include "CPrinterDC.h"
+#include "Help.h"
 #include "PlotTestSupport.h"
 
 #include <QAccessible>
@@ -61,16 +62,22 @@ TEST(UserFuncDialogTest, TypingRecomputesTheTable) {
         TypeInto(dialog, IDC_INCREMENT, "1");
         EXPECT_EQ(Table(dialog), "1.00 -1|2.00 Undefined!|3.00 1|");
 
-        std::vector<std::pair<int, std::string>> named{
-            {IDC_INITIAL_X, "Initial X"}, {IDC_INCREMENT, "Increment"},
-            {IDOK, "OK"},                 {IDC_TOOL_PLOT, "Plot"},
-            {IDC_TOOL_HELP, "Help"},      {IDC_RESULT_TABLE + 3, "Undefined!"}};
+        std::vector<std::pair<int, std::string>> named{{IDC_INITIAL_X, "Initial X"},
+                                                       {IDC_INCREMENT, "Increment"},
+                                                       {IDOK, "OK"},
+                                                       {IDC_TOOL_PLOT, "Plot"},
+                                                       {IDC_TOOL_HELP, "Help"},
+                                                       {IDC_RESULT_TABLE + 3, "Undefined!"}};
         for (char letter = 'a'; letter <= 'n'; ++letter) {
             named.emplace_back(Letter(letter), std::string(1, letter));
         }
         for (const auto& [id, name] : named) {
             EXPECT_EQ(AccessibleName(dialog, id), name) << id;
         }
+
+        dialog.OnCommand(BN_CLICKED, IDC_TOOL_HELP);
+        EXPECT_NE(CurrentHelpPage().find("2014"), std::string::npos) << CurrentHelpPage();
+        WinHelp(HELP_QUIT);
     });
 }
 
@@ -107,8 +114,8 @@ TEST_F(UserFuncPlotTest, DrawsTheCurveAndFollowsTheFields) {
 
         QWidget* client = PlotClient(*plot);
         const QPoint at(220, 100);
-        QMouseEvent move(QEvent::MouseMove, at, client->mapToGlobal(at), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, at, client->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(client, &move);
         ProcessEvents(600);
         EXPECT_EQ(plot->TipText(), "x = 20   F(x) = 41");
