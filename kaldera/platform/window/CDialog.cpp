@@ -4,6 +4,7 @@
 #include "CDialogWidget.h"
 #include "CMenu.h"
 #include "CWinApp.h"
+#include "ContextMenuRoute.h"
 #include "ControlClass.h"
 #include "Fonts.h"
 #include "MenuBuilder.h"
@@ -107,6 +108,7 @@ bool CDialog::Build(int templateId, bool modal) {
     QWidget* owner = OwnerWidget(m_parent);
     m_owner->widget = owner;
 
+    EnsureContextMenuRoute();
     auto* window = new CDialogWidget;
     SetOwnedWindow(window);
     window->setWindowTitle(QString::fromStdString(tpl->caption));

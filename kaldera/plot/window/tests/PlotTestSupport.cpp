@@ -2,9 +2,11 @@
 
 #include "CDialog.h"
 #include "CDialogWidget.h"
+#include "CPopupMenu.h"
 
 #include <QAccessible>
-
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -78,6 +80,21 @@ void TypeInto(CDialog& dialog, int id, const char* text) {
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClicks(edit, text);
+}
+
+std::vector<std::string> ChooseFromContextMenu(CDialog& dialog, int id,
+                                               const std::string& caption) {
+    std::vector<std::string> offered;
+    SetPopupMenuHook([&](const std::vector<std::string>& captions) {
+        offered = captions;
+        return caption;
+    });
+    QWidget* control = dialog.GetDlgItem(id)->GetSafeHwnd();
+    const QPoint at(2, 2);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, control->mapToGlobal(at));
+    QApplication::sendEvent(control, &event);
+    SetPopupMenuHook(nullptr);
+    return offered;
 }
 
 std::string AccessibleNameOf(CDialog& dialog, int id) {

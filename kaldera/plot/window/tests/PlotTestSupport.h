@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 // Helpers of the plot window tests: a plot window of a known client size, its client area
 // as an image, the PDF tools' output.
@@ -28,6 +29,10 @@ CPlotDescription HalfLineDescription();
 
 // Replaces the text of edit control id of dialog by typing text, as a user does.
 void TypeInto(CDialog& dialog, int id, const char* text);
+
+// Opens the context menu on control id of dialog with the right mouse button, chooses the
+// item with caption (none when empty) and returns the captions the menu offered.
+std::vector<std::string> ChooseFromContextMenu(CDialog& dialog, int id, const std::string& caption);
 
 // What a screen reader calls control id of dialog (empty when it has no such control).
 std::string AccessibleNameOf(CDialog& dialog, int id);
