@@ -91,6 +91,12 @@ TEST_F(IntegralDialogTest, TrapezoidTypingSelectingAndReading) {
         Choose(dialog, 2);
         EXPECT_EQ(Results(dialog),
                   "1.0000 | 2.0000 | 2.7500 | Maximum error is NOT greater than 0.083333");
+        // The field c keeps its id beside the error strip that shares it.
+        TypeInto(dialog, IDC_FRACTION_A + 2, "1");
+        TypeInto(dialog, IDC_FRACTION_A + 3, "1"); // X^2 + X
+        EXPECT_EQ(Results(dialog),
+                  "2.0000 | 4.0000 | 4.7500 | Maximum error is NOT greater than 0.083333");
+        TypeInto(dialog, IDC_FRACTION_A + 2, "0");
         TypeInto(dialog, kFieldA, "-1"); // -X^2: the bound stays positive
         EXPECT_EQ(Results(dialog),
                   "-1.0000 | -2.0000 | -2.7500 | Maximum error is NOT greater than 0.083333");
