@@ -86,6 +86,9 @@ protected:
     // The parts of the dialog (template units) whose texts are the tool's results; none:
     // the whole dialog.
     virtual std::vector<DialogRect> ResultAreas() const { return {}; }
+    // Whether the numeric fields in the result areas count as results too (tools whose
+    // fields show each other's results).
+    virtual bool ResultsIncludeFields() const { return false; }
     // The equation the results belong to, for Copy Results; empty when the tool has none.
     virtual std::string ResultsEquation() const { return {}; }
     // The tool's own context-menu items, and what choosing one of them does.

@@ -50,7 +50,9 @@ std::string CToolDialog::ResultsText() const {
     std::vector<CSheetCell> cells;
     const std::vector<CRect> areas = ResultRects();
     for (const CControlInfo& info : ListChildControls(*this)) {
-        if (info.kind != ControlKind::Static || info.text.empty()) {
+        const bool shown = info.kind == ControlKind::Static ||
+                           (info.kind == ControlKind::Edit && ResultsIncludeFields());
+        if (!shown || info.text.empty()) {
             continue;
         }
         for (const CRect& area : areas) {

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 
@@ -37,6 +38,14 @@ void ResizeClient(CPlotWnd& plot, int width, int height) {
                     top->height() + height - client->height());
         ProcessEvents(10);
     }
+}
+
+void RestMouseOn(CPlotWnd& plot, QPoint p) {
+    QWidget* client = PlotClient(plot);
+    QMouseEvent move(QEvent::MouseMove, p, client->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(client, &move);
+    ProcessEvents(600);
 }
 
 QImage GrabClient(CPlotWnd& plot) {

@@ -23,6 +23,9 @@ void ResizeClient(CPlotWnd& plot, int width, int height);
 QImage GrabClient(CPlotWnd& plot);
 // Lets queued events (repaints, timers) run for a while.
 void ProcessEvents(int milliseconds = 0);
+// The mouse comes to rest over the client area at p, long enough for the mouse tip. The
+// move is sent to the client itself, whichever window lies above it on the test screen.
+void RestMouseOn(CPlotWnd& plot, QPoint p);
 
 // A one-curve plot of F(x) = x / 2 with a given title id, equation and printed lines.
 CPlotDescription HalfLineDescription();

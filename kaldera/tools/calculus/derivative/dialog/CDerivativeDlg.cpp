@@ -34,3 +34,11 @@ std::unique_ptr<CToolPlot> CDerivativeDlg::CreatePlotWindow() {
              [this](double x) { return DerivativeCurveValue(m_function, x, DerivativeSecond); }},
             [this] { return m_equation = m_function.BuildEquationText(); }));
 }
+
+std::vector<DialogRect> CDerivativeDlg::ResultAreas() const {
+    return {{8, 130, 214, 68}};
+}
+
+std::string CDerivativeDlg::ResultsEquation() const {
+    return m_function.BuildEquationText();
+}

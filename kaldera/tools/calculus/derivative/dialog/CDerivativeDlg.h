@@ -6,6 +6,7 @@
 #include "DerivativeIds.h"
 
 #include <string>
+#include <vector>
 
 // Calculus > Derivatives: the fourteen numbers of the rational function F, the first X and
 // its increment; every edit shows X, F(X), F'(X) and F''(X) at three points again; Plot
@@ -19,6 +20,8 @@ public:
 protected:
     void Recompute() override;
     std::unique_ptr<CToolPlot> CreatePlotWindow() override;
+    std::vector<DialogRect> ResultAreas() const override;
+    std::string ResultsEquation() const override;
 
 private:
     std::string m_equation;

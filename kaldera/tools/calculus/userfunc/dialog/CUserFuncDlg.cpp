@@ -28,3 +28,11 @@ std::unique_ptr<CToolPlot> CUserFuncDlg::CreatePlotWindow() {
                   UserFuncPlotFacts(), {[this](double x) { return m_function.Value(x); }},
                   [this] { return m_equation = m_function.BuildEquationText(); }));
 }
+
+std::vector<DialogRect> CUserFuncDlg::ResultAreas() const {
+    return {{104, 108, 118, 70}};
+}
+
+std::string CUserFuncDlg::ResultsEquation() const {
+    return m_function.BuildEquationText();
+}

@@ -6,6 +6,7 @@
 #include "UserFuncIds.h"
 
 #include <string>
+#include <vector>
 
 // Misc > User-Defined Function: the fourteen numbers of the rational function F, the first
 // X and its increment; every edit shows X and F(X) at three points again; Plot draws F.
@@ -18,6 +19,8 @@ public:
 protected:
     void Recompute() override;
     std::unique_ptr<CToolPlot> CreatePlotWindow() override;
+    std::vector<DialogRect> ResultAreas() const override;
+    std::string ResultsEquation() const override;
 
 private:
     std::string m_equation;

@@ -1,4 +1,5 @@
 #include "ExactReduction.h"
+#include "ExactReport.h"
 
 #include <gtest/gtest.h>
 
@@ -160,6 +161,43 @@ TEST(RoundedComparison, SaysWhereTheTwoDecimalRunDiffers) {
               "exact value 2/3 rounds to 0.67.");
     EXPECT_EQ(RoundedComparisonLine(exact, {{"1", "-0", "0.33"}, {"0", "1", "0.67"}}),
               "The two-decimal run reached the same matrix, rounded to two decimals.");
+}
+
+TEST(ExactReport, ReductionSaysWhenTheSystemHasNoUniqueSolution) {
+    const CExactReport thirds = ExactReductionReport({{"3", "1", "1"}, {"0", "3", "1"}},
+                                                     {{"1", "0", "0.22"}, {"0", "1", "0.33"}});
+    EXPECT_EQ(thirds.heading, "Reduced matrix");
+    EXPECT_EQ(thirds.cells, (Texts{{"1", "0", "2/9"}, {"0", "1", "1/3"}}));
+    EXPECT_EQ(thirds.lines,
+              (std::vector<std::string>{
+                  "The two-decimal run reached the same matrix, rounded to two decimals."}));
+
+    const CExactReport singular = ExactReductionReport({{"1", "2", "3"}, {"2", "4", "6"}},
+                                                       {{"1", "2", "3"}, {"0", "0", "0"}});
+    ASSERT_EQ(singular.lines.size(), 2u);
+    EXPECT_EQ(singular.lines[0],
+              "The coefficient matrix is singular: the system has no unique solution.");
+
+    const CExactReport wide =
+        ExactReductionReport({{"1", "2", "3", "4"}, {"0", "1", "1", "1"}}, {});
+    EXPECT_EQ(wide.lines[0], "The system has no unique solution.");
+}
+
+TEST(ExactReport, InverseOrItsAbsence) {
+    const CExactReport inverse =
+        ExactInverseReport({{"2", "1"}, {"1", "1"}}, {{"1", "-1"}, {"-1", "2"}});
+    EXPECT_EQ(inverse.heading, "Inverse");
+    EXPECT_EQ(inverse.cells, (Texts{{"1", "-1"}, {"-1", "2"}}));
+    EXPECT_EQ(inverse.lines.back(),
+              "The two-decimal run reached the same matrix, rounded to two decimals.");
+
+    const CExactReport singular = ExactInverseReport({{"1", "2"}, {"2", "4"}}, {});
+    EXPECT_TRUE(singular.cells.empty());
+    EXPECT_EQ(singular.lines,
+              (std::vector<std::string>{"The matrix is singular: it has no inverse."}));
+
+    EXPECT_EQ(ExactInverseReport({{"1", "x"}, {"0", "1"}}, {}).lines,
+              (std::vector<std::string>{"A cell does not hold a number."}));
 }
 
 } // namespace

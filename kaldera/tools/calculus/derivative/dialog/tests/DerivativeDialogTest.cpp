@@ -4,13 +4,11 @@
 #include "CPlotCaption.h"
 #include "CPlotWnd.h"
 #include "CPrinterDC.h"
+#include "Clipboard.h"
 #include "Help.h"
 #include "MessageBox.h"
 #include "PlotTestSupport.h"
 
-#include <QAccessible>
-#include <QApplication>
-#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -46,22 +44,6 @@ std::string Table(CDerivativeDlg& dialog) {
     return text;
 }
 
-std::string AccessibleName(CDialog& dialog, int id) {
-    QAccessibleInterface* a11y =
-        QAccessible::queryAccessibleInterface(dialog.GetDlgItem(id)->GetSafeHwnd());
-    return a11y ? a11y->text(QAccessible::Name).toStdString() : "(none)";
-}
-
-// The mouse comes to rest over the plot at p (sent to the plot's client, whichever window
-// lies above it on the test screen).
-void HoverOver(CPlotWnd& plot, QPoint p) {
-    QWidget* client = PlotClient(plot);
-    QMouseEvent move(QEvent::MouseMove, p, client->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(client, &move);
-    ProcessEvents(600);
-}
-
 TEST(DerivativeDialogTest, TypingRecomputesTheTable) {
     CDerivativeDlg dialog;
     RunModal(dialog, [&] {
@@ -75,6 +57,13 @@ TEST(DerivativeDialogTest, TypingRecomputesTheTable) {
         EXPECT_EQ(Table(dialog), "-2.00 -0.50 -0.25 -0.25\n"
                                  "0.00 Undefined! Undefined! Undefined!\n"
                                  "2.00 0.50 -0.25 0.25\n");
+        ChooseFromContextMenu(dialog, Cell(1, 2), "Copy Results");
+        EXPECT_EQ(GetClipboardText(), "Derivative\n"
+                                      "F(X) = [+1] / [X]\n"
+                                      "X\tF(X)\tF'(X)\tF''(X)\n"
+                                      "-2.00\t-0.50\t-0.25\t-0.25\n"
+                                      "0.00\tUndefined!\tUndefined!\tUndefined!\n"
+                                      "2.00\t0.50\t-0.25\t0.25\n");
         TypeInto(dialog, IDC_INCREMENT, "0");
         EXPECT_EQ(Table(dialog), "-2.00 -0.50 -0.25 -0.25\n"
                                  "-2.00 -0.50 -0.25 -0.25\n"
@@ -99,7 +88,7 @@ TEST(DerivativeDialogTest, TypingRecomputesTheTable) {
             named.emplace_back(Letter(letter), std::string(1, letter));
         }
         for (const auto& [id, name] : named) {
-            EXPECT_EQ(AccessibleName(dialog, id), name) << id;
+            EXPECT_EQ(AccessibleNameOf(dialog, id), name) << id;
         }
 
         dialog.OnCommand(BN_CLICKED, IDC_TOOL_HELP);
@@ -142,7 +131,7 @@ TEST_F(DerivativePlotTest, DrawsTheThreeCurvesAndFollowsTheFields) {
         EXPECT_EQ(image.pixel(200 + 35, 178 - 2), Teal);    // F'' = 2
 
         // The hover read-out names every curve.
-        HoverOver(*plot, QPoint(205, 100));
+        RestMouseOn(*plot, QPoint(205, 100));
         EXPECT_EQ(plot->TipText(), "x = 5   F(x) = 25   F'(x) = 10   F''(x) = 2");
 
         // Typing redraws at once; Graph Setup's zoom is followed on the next paint.

@@ -4,12 +4,10 @@
 #include "CPlotCaption.h"
 #include "CPlotWnd.h"
 #include "CPrinterDC.h"
+#include "Clipboard.h"
 #include "Help.h"
 #include "PlotTestSupport.h"
 
-#include <QAccessible>
-#include <QApplication>
-#include <QMouseEvent>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -37,12 +35,6 @@ std::string Table(CUserFuncDlg& dialog) {
     return text;
 }
 
-std::string AccessibleName(CDialog& dialog, int id) {
-    QAccessibleInterface* a11y =
-        QAccessible::queryAccessibleInterface(dialog.GetDlgItem(id)->GetSafeHwnd());
-    return a11y ? a11y->text(QAccessible::Name).toStdString() : "(none)";
-}
-
 TEST(UserFuncDialogTest, TypingRecomputesTheTable) {
     CUserFuncDlg dialog;
     RunModal(dialog, [&] {
@@ -61,6 +53,13 @@ TEST(UserFuncDialogTest, TypingRecomputesTheTable) {
         TypeInto(dialog, IDC_INITIAL_X, "1");
         TypeInto(dialog, IDC_INCREMENT, "1");
         EXPECT_EQ(Table(dialog), "1.00 -1|2.00 Undefined!|3.00 1|");
+        ChooseFromContextMenu(dialog, IDC_RESULT_TABLE, "Copy Results");
+        EXPECT_EQ(GetClipboardText(), "User-Defined Function\n"
+                                      "F(X) = [+1] / [X-2]\n"
+                                      "X\tF(X)\n"
+                                      "1.00\t-1\n"
+                                      "2.00\tUndefined!\n"
+                                      "3.00\t1\n");
 
         std::vector<std::pair<int, std::string>> named{{IDC_INITIAL_X, "Initial X"},
                                                        {IDC_INCREMENT, "Increment"},
@@ -72,7 +71,7 @@ TEST(UserFuncDialogTest, TypingRecomputesTheTable) {
             named.emplace_back(Letter(letter), std::string(1, letter));
         }
         for (const auto& [id, name] : named) {
-            EXPECT_EQ(AccessibleName(dialog, id), name) << id;
+            EXPECT_EQ(AccessibleNameOf(dialog, id), name) << id;
         }
 
         dialog.OnCommand(BN_CLICKED, IDC_TOOL_HELP);
@@ -112,12 +111,7 @@ TEST_F(UserFuncPlotTest, DrawsTheCurveAndFollowsTheFields) {
         EXPECT_EQ(PlotCaption().GetWindowText(), "F(X) = [+2X+1] / [+1]");
         EXPECT_EQ(GrabClient(*plot).pixel(200 + 20, 178 - 41), Navy);
 
-        QWidget* client = PlotClient(*plot);
-        const QPoint at(220, 100);
-        QMouseEvent move(QEvent::MouseMove, at, client->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(client, &move);
-        ProcessEvents(600);
+        RestMouseOn(*plot, QPoint(220, 100));
         EXPECT_EQ(plot->TipText(), "x = 20   F(x) = 41");
 
         const int paints = plot->PaintCount();
