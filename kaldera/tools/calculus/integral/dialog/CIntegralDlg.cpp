@@ -145,3 +145,15 @@ std::unique_ptr<CToolPlot> CIntegralDlg::CreatePlotWindow() {
     };
     return std::make_unique<CPlotWnd>(this, std::move(spec));
 }
+
+std::vector<DialogRect> CIntegralDlg::ResultAreas() const {
+    std::vector<DialogRect> areas{{6, 4, 245, 40}};
+    if (m_rule == IntegralRule::Trapezoid) {
+        areas.push_back({0, 178, 257, 14});
+    }
+    return areas;
+}
+
+std::string CIntegralDlg::ResultsEquation() const {
+    return RationalFunc(ReadFraction()).BuildEquationText();
+}

@@ -32,6 +32,11 @@ protected:
     void InitControls() override;
     void Recompute() override;
     std::unique_ptr<CToolPlot> CreatePlotWindow() override;
+    // The table at the top (with n and the selected point) and the error strip.
+    std::vector<DialogRect> ResultAreas() const override;
+    bool ResultsIncludeFields() const override { return true; }
+    bool ResultsIncludeLists() const override { return true; }
+    std::string ResultsEquation() const override;
 
 private:
     void OnLimitsChange();

@@ -46,3 +46,11 @@ std::unique_ptr<CToolPlot> CPolyIntersectDlg::CreatePlotWindow() {
     };
     return std::make_unique<CPlotWnd>(this, std::move(spec));
 }
+
+std::vector<DialogRect> CPolyIntersectDlg::ResultAreas() const {
+    return {{8, 100, 214, 70}};
+}
+
+std::string CPolyIntersectDlg::ResultsEquation() const {
+    return PolyIntersectCaptionText(m_input);
+}

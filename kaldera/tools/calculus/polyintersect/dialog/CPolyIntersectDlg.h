@@ -7,6 +7,7 @@
 #include "PolyIntersectIds.h"
 
 #include <string>
+#include <vector>
 
 // Calculus > Polynomial Intersection: the coefficients of two cubics, the first X and its
 // increment; every edit fills the table of three points again; Plot draws both cubics.
@@ -19,6 +20,8 @@ public:
 protected:
     void Recompute() override;
     std::unique_ptr<CToolPlot> CreatePlotWindow() override;
+    std::vector<DialogRect> ResultAreas() const override;
+    std::string ResultsEquation() const override;
 
 private:
     std::string m_equation;

@@ -4,6 +4,7 @@
 #include "CPlotCaption.h"
 #include "CPlotWnd.h"
 #include "CPrinterDC.h"
+#include "Clipboard.h"
 #include "MessageBox.h"
 #include "PlotTestSupport.h"
 
@@ -91,6 +92,12 @@ TEST_F(IntegralDialogTest, TrapezoidTypingSelectingAndReading) {
         Choose(dialog, 2);
         EXPECT_EQ(Results(dialog),
                   "1.0000 | 2.0000 | 2.7500 | Maximum error is NOT greater than 0.083333");
+        ChooseFromContextMenu(dialog, IDC_SOLUTION, "Copy Results");
+        EXPECT_EQ(GetClipboardText(), "Trapezoidal Rule\n"
+                                      "F(X) = [+X^2] / [+1]\n"
+                                      "n\tXi\tF(Xi)\tmF(Xi)\tSolution\n"
+                                      "4\t1\t1.0000\t2.0000\t2.7500\n"
+                                      "Maximum error is NOT greater than 0.083333\n");
         // The field c keeps its id beside the error strip that shares it.
         TypeInto(dialog, IDC_FRACTION_A + 2, "1");
         TypeInto(dialog, IDC_FRACTION_A + 3, "1"); // X^2 + X

@@ -4,6 +4,7 @@
 #include "CPlotCaption.h"
 #include "CPlotWnd.h"
 #include "CPrinterDC.h"
+#include "Clipboard.h"
 #include "PlotTestSupport.h"
 
 #include <QAccessible>
@@ -42,6 +43,13 @@ TEST(PolyIntersectDialogTest, TypingFillsTheTable) {
         EXPECT_EQ(Row(dialog, 2), "3.00 | 9 | 2 | F1(x) > F2(x)");
         TypeInto(dialog, IDC_INITIAL_X, "-1.41");
         EXPECT_EQ(Row(dialog, 0), "-1.41 | 1.99 | 2 | F1(x) < F2(x)");
+        ChooseFromContextMenu(dialog, IDC_RESULT_TABLE + 3, "Copy Results");
+        EXPECT_EQ(GetClipboardText(), "Polynomial Intersection\n"
+                                      "F1(X) = +X^2 # F2(X) = +2\n"
+                                      "X\tF1(X)\tF2(X)\tComments\n"
+                                      "-1.41\t1.99\t2\tF1(x) < F2(x)\n"
+                                      "-0.41\t0.17\t2\tF1(x) < F2(x)\n"
+                                      "0.59\t0.35\t2\tF1(x) < F2(x)\n");
         const char* names[] = {"a1", "b1", "c1", "d1",        "a2",
                                "b2", "c2", "d2", "Initial X", "Increment"};
         const int ids[] = {IDC_POLY_A1, IDC_POLY_B1, IDC_POLY_C1, IDC_POLY_D1,   IDC_POLY_A2,
