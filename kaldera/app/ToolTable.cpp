@@ -5,9 +5,11 @@
 #include "CCramerDlg.h"
 #include "CDerivativeDlg.h"
 #include "CGraphSetupDlg.h"
+#include "CIntegralDlg.h"
 #include "CLineDlg.h"
 #include "CLinearEqDlg.h"
 #include "CMatrixOpsDlg.h"
+#include "CPolyIntersectDlg.h"
 #include "CQuadraticDlg.h"
 #include "CTrigDlg.h"
 #include "CUserFuncDlg.h"
@@ -20,6 +22,9 @@ constexpr CToolCommand kToolCommands[] = {
     {ID_MISC_BASE_CONVERSION, &RunToolDialog<CBaseConvDlg>},
     {ID_CALCULUS_CHAIN_RULE, &RunToolDialog<CChainRuleDlg>},
     {ID_CALCULUS_DERIVATIVES, &RunToolDialog<CDerivativeDlg>},
+    {ID_CALCULUS_POLY_INTERSECTION, &RunToolDialog<CPolyIntersectDlg>},
+    {ID_CALCULUS_TRAPEZOIDAL, &RunToolDialog<CTrapezoidDlg>},
+    {ID_CALCULUS_SIMPSON, &RunToolDialog<CSimpsonDlg>},
     {ID_MATRIX_CRAMER, &RunToolDialog<CCramerDlg>},
     {ID_MATRIX_OPERATIONS, &RunToolDialog<CMatrixOpsDlg>},
     {ID_MISC_QUADRATIC, &RunToolDialog<CQuadraticDlg>},

@@ -89,6 +89,9 @@ protected:
     // Whether the numeric fields in the result areas count as results too (tools whose
     // fields show each other's results).
     virtual bool ResultsIncludeFields() const { return false; }
+    // Whether the drop-down lists in the result areas count as results with the entry they
+    // show (a list of computed points).
+    virtual bool ResultsIncludeLists() const { return false; }
     // The equation the results belong to, for Copy Results; empty when the tool has none.
     virtual std::string ResultsEquation() const { return {}; }
     // The tool's own context-menu items, and what choosing one of them does.

@@ -51,7 +51,8 @@ std::string CToolDialog::ResultsText() const {
     const std::vector<CRect> areas = ResultRects();
     for (const CControlInfo& info : ListChildControls(*this)) {
         const bool shown = info.kind == ControlKind::Static ||
-                           (info.kind == ControlKind::Edit && ResultsIncludeFields());
+                           (info.kind == ControlKind::Edit && ResultsIncludeFields()) ||
+                           (info.kind == ControlKind::ComboBox && ResultsIncludeLists());
         if (!shown || info.text.empty()) {
             continue;
         }

@@ -7,12 +7,12 @@ add_library(kaldera_widgets STATIC
   CNumEdit.cpp
   CFrameStatic.cpp
   CFrameStaticWidget.cpp
+  CFractionToolDialog.cpp
   CMatrixDisplay.cpp
   CMatrixGrid.cpp
   CMatrixGridBase.cpp
   CToolDialog.cpp
-  CToolDialogCopy.cpp
-  CFractionToolDialog.cpp)
+  CToolDialogCopy.cpp)
 target_include_directories(kaldera_widgets PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(kaldera_widgets PUBLIC kaldera_widgets_core kaldera_platform kaldera_res_ids kaldera_text
                       kaldera_strings)

@@ -278,6 +278,9 @@ TEST_F(MainFrameFixture, EachMenuItemAndToolbarButtonOpensItsOwnTool) {
     const Case cases[] = {
         {"&Chain Rule", 0, "Chain Rule"},
         {"&Derivatives", -1, "Derivative"},
+        {"&Polynomial Intersection", -1, "Polynomial Intersection"},
+        {"&Trapezoidal Rule", 1, "Trapezoidal Rule"},
+        {"&Simpson Rule", 2, "Simpson Rule"},
         {"&Crammer's Rule", 6, "Crammer's Rule"},
         {"&Matrix Operations", -1, "Matrix Operations"},
         {"&Base Conversion", -1, "Base Conversion"},

@@ -253,6 +253,14 @@ TEST(Dialog, DropDownListNotifiesTheUsersChoiceOnly) {
         list->SetCurSel(2);
         EXPECT_EQ(dlg.selChanges, 0);
         EXPECT_EQ(list->GetWindowText(), "third");
+        // The template's height is the dropped-down list's; the box keeps its own height.
+        auto* combo = qobject_cast<QComboBox*>(Item(dlg, 130));
+        ASSERT_NE(combo, nullptr);
+        EXPECT_EQ(combo->height(), combo->sizeHint().height());
+        EXPECT_GT(combo->maxVisibleItems(), 1);
+        EXPECT_EQ(list->GetLBText(0), "first");
+        EXPECT_EQ(list->GetLBText(3), "");
+        EXPECT_EQ(list->GetLBText(-1), "");
         QTest::keyClick(Item(dlg, 130), Qt::Key_Up);
         EXPECT_EQ(dlg.selChanges, 1);
         EXPECT_EQ(list->GetCurSel(), 1);

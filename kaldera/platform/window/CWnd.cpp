@@ -579,6 +579,14 @@ int CWnd::GetCount() const {
     return combo ? combo->count() : 0;
 }
 
+std::string CWnd::GetLBText(int index) const {
+    auto* combo = qobject_cast<QComboBox*>(m_hWnd);
+    if (!combo || index < 0 || index >= combo->count()) {
+        return {};
+    }
+    return FromQt(combo->itemText(index));
+}
+
 int CWnd::GetCurSel() const {
     auto* combo = qobject_cast<QComboBox*>(m_hWnd);
     return combo ? combo->currentIndex() : -1;

@@ -103,6 +103,8 @@ public:
     int AddString(std::string_view text);
     void ResetContent();
     int GetCount() const;
+    // The text of entry index; empty when there is no such entry.
+    std::string GetLBText(int index) const;
     int GetCurSel() const;
     int SetCurSel(int index);
 

@@ -20,5 +20,7 @@ struct CPlotFacts {
     std::vector<std::string> legend; // one label per curve; empty for a tool without legend
     // The Plot button on an open plot window: true redraws it, false only gives it the focus.
     bool plotButtonRedraws = true;
+    std::string title = {};    // a fixed title instead of the string; empty: titleId's
+    int printedTitleSize = 20; // size of the printed title line
     friend bool operator==(const CPlotFacts&, const CPlotFacts&) = default;
 };

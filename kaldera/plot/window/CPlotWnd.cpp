@@ -66,7 +66,7 @@ CPlotWnd::~CPlotWnd() {
 }
 
 bool CPlotWnd::OnInitDialog() {
-    SetWindowText(LoadResString(static_cast<unsigned>(m_description.titleId)));
+    SetWindowText(PlotTitle(m_description));
     SetPrintSizeCheck(PrintSize);
     return true;
 }

@@ -1,8 +1,10 @@
 #include "ChainRuleModel.h"
 #include "CramerModel.h"
 #include "DerivativeModel.h"
+#include "IntegralModel.h"
 #include "LineModel.h"
 #include "LinearEqModel.h"
+#include "PolyIntersectModel.h"
 #include "QuadraticModel.h"
 #include "StringIds.h"
 #include "TrigModel.h"
@@ -17,7 +19,8 @@ void PrintTo(const CCurveStyle& pen, std::ostream* out) {
 }
 
 void PrintTo(const CPlotFacts& facts, std::ostream* out) {
-    *out << "title " << facts.titleId << ", curves";
+    *out << "title " << facts.titleId << " \"" << facts.title << "\" printed at "
+         << facts.printedTitleSize << ", curves";
     for (const CCurveFacts& curve : facts.curves) {
         *out << " screen ";
         PrintTo(curve.screenPen, out);
@@ -84,6 +87,34 @@ INSTANTIATE_TEST_SUITE_P(
                         {{PS_SOLID, kTeal}, {PS_DASH, kTeal}}},
                        {"F(x)", "F'(x)", "F''(x)"},
                        true}},
+        PlotFactsCase{
+            "PolyIntersect",
+            &PolyIntersectPlotFacts,
+            {0,
+             {{{PS_SOLID, kNavy}, {PS_SOLID, kNavy}}, {{PS_SOLID, kMaroon}, {PS_DOT, kMaroon}}},
+             {"F1(x)", "F2(x)"},
+             true,
+             "Polynomial Intersection",
+             20}},
+        // Entry 1 is the pen of the limit markers.
+        PlotFactsCase{
+            "Trapezoid",
+            [] { return IntegralPlotFacts(IntegralRule::Trapezoid); },
+            {IDS_TRAPEZOIDAL_TITLE,
+             {{{PS_SOLID, kNavy}, {PS_SOLID, kNavy}}, {{PS_SOLID, kMaroon}, {PS_SOLID, kMaroon}}},
+             {},
+             true,
+             "",
+             20}},
+        PlotFactsCase{
+            "Simpson",
+            [] { return IntegralPlotFacts(IntegralRule::Simpson); },
+            {IDS_SIMPSON_TITLE,
+             {{{PS_SOLID, kNavy}, {PS_SOLID, kNavy}}, {{PS_SOLID, kMaroon}, {PS_SOLID, kMaroon}}},
+             {},
+             true,
+             "",
+             15}},
         PlotFactsCase{"Quadratic",
                       &QuadraticPlotFacts,
                       {IDS_QUADRATIC_TITLE, {{{PS_SOLID, kNavy}, {PS_SOLID, kNavy}}}, {}, false}},

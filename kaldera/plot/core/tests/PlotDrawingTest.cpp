@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -314,6 +315,28 @@ TEST_F(PlotDrawingTest, OverflowedValueLiftsThePenAtZero) {
     EXPECT_EQ(curve[206].a, 5);
     EXPECT_EQ(curve[206].b, 0);
     EXPECT_EQ(curve[207].op, Op::LineTo);
+}
+
+// Markers at -3, 2.5 (no sample there) and 5 (reached with the pen lifted): only -3 gets
+// its vertical line, in the pen of style entry 1, and the curve goes on from the sample.
+TEST_F(PlotDrawingTest, LimitMarkersDropFromSamplesReachedWithThePenDown) {
+    CPlotDescription spec = OneCurve([](double x) {
+        OverflowFlag = x == 5 ? 1 : 0;
+        return 7.0;
+    });
+    spec.curves.push_back({{}, {PS_SOLID, Maroon}, {PS_SOLID, Maroon}, {}});
+    spec.curves.front().markers = [] { return std::vector<double>{-3, 2.5, 5}; };
+    Paint(spec);
+    OverflowFlag = 0;
+    const std::vector<Line> markers = LinesInColour(dc.Calls(), Maroon);
+    ASSERT_EQ(markers.size(), 1u);
+    EXPECT_EQ(markers[0].from, (CPoint{-3, -7}));
+    EXPECT_EQ(markers[0].to, (CPoint{-3, 0}));
+    const std::vector<Line> curve = LinesInColour(dc.Calls(), Navy);
+    const auto after =
+        std::find_if(curve.begin(), curve.end(), [](const Line& l) { return l.to.x == -2; });
+    ASSERT_NE(after, curve.end());
+    EXPECT_EQ(after->from, (CPoint{-3, -7}));
 }
 
 TEST_F(PlotDrawingTest, ResizeKeepsOriginInTheMiddleBelowTheCaption) {

@@ -197,6 +197,36 @@ TEST(PrintPlotPageTest, GraphAxisNumbersLegendTitleEquationAndLines) {
     EXPECT_LT(equals->b, line->b);
 }
 
+// A fixed title at the tool's printed size, then the tool's own equation lines (math) in
+// place of the caption's one line.
+TEST(PrintPlotPageTest, FixedTitleAtItsSizeAndEquationLinesOfTheirOwn) {
+    int gapBelowTitle[2] = {};
+    const int sizes[2] = {20, 15};
+    for (int k = 0; k < 2; ++k) {
+        CRecordingDC dc{2400, 3150};
+        CGraphState state;
+        CPlotDescription spec;
+        spec.title = "Polynomial Intersection";
+        spec.printedTitleSize = sizes[k];
+        spec.equationText = [] { return std::string("F1(X) = X # F2(X) = 2"); };
+        spec.printedEquationLines = [] {
+            return std::vector<std::string>{"F1(X) = X", "F2(X) = 2"};
+        };
+        PrintPlotPage(state, spec, dc, 10);
+        const auto& calls = dc.Calls();
+        const DCCall* title = FindText(calls, "Polynomial Intersection");
+        const DCCall* first = FindText(calls, "1");
+        const DCCall* second = FindText(calls, "2");
+        ASSERT_NE(title, nullptr);
+        ASSERT_NE(first, nullptr);
+        ASSERT_NE(second, nullptr);
+        EXPECT_EQ(FindText(calls, "#"), nullptr);
+        EXPECT_EQ(second->b - first->b, 2 * 45); // each line of size 15 takes two heights
+        gapBelowTitle[k] = first->b - title->b;
+    }
+    EXPECT_GT(gapBelowTitle[0], gapBelowTitle[1]); // the larger title takes more room
+}
+
 TEST(PrintPlotPageTest, GridOffTitleStarts35PixelsBelowTheGraph) {
     CRecordingDC dc{2400, 3150};
     CGraphState state;
