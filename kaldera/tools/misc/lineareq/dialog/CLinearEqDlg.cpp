@@ -37,10 +37,11 @@ std::unique_ptr<CToolPlot> CLinearEqDlg::CreatePlotWindow() {
     for (std::size_t k = 0; k < m_input.f.size(); ++k) {
         curves.push_back([this, k](double x) { return LinearEqValue(m_input.f[k], x); });
     }
-    return std::make_unique<CPlotWnd>(this, PlotDescriptionFromFacts(
-                                                LinearEqPlotFacts(), std::move(curves),
-                                                [this] { return LinearEqCaption(m_input); },
-                                                [this] { return LinearEqPrintedLines(m_input); }));
+    // The caption shows both texts on one line; the printout gives each its own line.
+    CPlotDescription description = PlotDescriptionFromFacts(
+        LinearEqPlotFacts(), std::move(curves), [this] { return LinearEqCaption(m_input); });
+    description.printedEquationLines = [this] { return LinearEqPrintedLines(m_input); };
+    return std::make_unique<CPlotWnd>(this, std::move(description));
 }
 
 void CLinearEqDlg::OnOK() {

@@ -113,6 +113,8 @@ TEST(LinearEqDialogTest, PlotDrawsBothLinesAndPrintsTheirTexts) {
                                  "F1(x)", "F2(x)"}) {
             EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
         }
+        // Each text on its own line: the caption's joined line is not printed.
+        EXPECT_EQ(text.find(" | F2"), std::string::npos) << text;
     });
     EXPECT_EQ(dialog.PlotWindow(), nullptr);
     GraphState() = CGraphState{};
