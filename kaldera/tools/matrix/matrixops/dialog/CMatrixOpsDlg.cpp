@@ -27,17 +27,19 @@ CGridTexts SaveTexts(const CMatrixGrid& grid) {
     return texts;
 }
 
+// The saved text of cell (column, row), or "0" for a cell that had none.
+std::string SavedText(const CGridTexts& saved, int column, int row) {
+    const auto c = static_cast<std::size_t>(column);
+    const auto r = static_cast<std::size_t>(row);
+    return c < saved.size() && r < saved[c].size() ? saved[c][r] : std::string("0");
+}
+
 // Sets up every cell of a new entry grid: its range, and its saved text or "0".
-void FillEntries(CMatrixGrid& grid, const CGridTexts* saved) {
+void FillEntries(CMatrixGrid& grid, const CGridTexts& saved) {
     for (int c = 0; c < grid.Columns(); ++c) {
         for (int r = 0; r < grid.Rows(); ++r) {
             grid.SetRange(c, r, -999, 999);
-            const bool kept =
-                saved && static_cast<std::size_t>(c) < saved->size() &&
-                static_cast<std::size_t>(r) < (*saved)[static_cast<std::size_t>(c)].size();
-            grid.SetText(c, r,
-                         kept ? (*saved)[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)]
-                              : std::string("0"));
+            grid.SetText(c, r, SavedText(saved, c, r));
         }
     }
 }
@@ -106,8 +108,8 @@ void CMatrixOpsDlg::Rebuild(bool keepEntries) {
     m_b.Create(this, m_shapeB.columns, m_shapeB.rows, false, LoadResString(IDS_MATRIX_B));
     m_result.Create(this, m_resultShape.columns, m_resultShape.rows, false,
                     LoadResString(IDS_SOLUTION));
-    FillEntries(m_a, keepEntries ? &savedA : nullptr);
-    FillEntries(m_b, keepEntries ? &savedB : nullptr);
+    FillEntries(m_a, savedA);
+    FillEntries(m_b, savedB);
     const std::string zero = LoadResString(IDS_ZERO_CELL);
     for (int c = 0; c < m_resultShape.columns; ++c) {
         for (int r = 0; r < m_resultShape.rows; ++r) {
