@@ -1,5 +1,6 @@
 #include "CDialog.h"
 
+#include "Accessibility.h"
 #include "CDialogWidget.h"
 #include "CMenu.h"
 #include "CWinApp.h"
@@ -106,6 +107,10 @@ bool CDialog::Build(int templateId, bool modal) {
     m_owner->widget = owner;
 
     auto* window = new CDialogWidget;
+    // A resizable window with a menu (a plot window) is a frame window to the user.
+    if (tpl->menuId != 0 || (tpl->style & WS_THICKFRAME)) {
+        MarkAsFrameWindow(window);
+    }
     SetOwnedWindow(window);
     window->setWindowTitle(QString::fromStdString(tpl->caption));
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
