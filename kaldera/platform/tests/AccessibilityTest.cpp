@@ -63,9 +63,9 @@ WindowSeen See(QWidget* window, bool expectActive) {
     return {a11y->role(), a11y->text(QAccessible::Name).toStdString(), a11y->state().active != 0};
 }
 
-#define EXPECT_WINDOW(window, expectedRole, expectedName, expectedActive)                         \
+#define EXPECT_WINDOW(window, expectedRole, expectedName, expectedActive)                          \
     do {                                                                                           \
-        const WindowSeen seen = See(window, expectedActive);                                                    \
+        const WindowSeen seen = See(window, expectedActive);                                       \
         EXPECT_EQ(seen.role, expectedRole) << expectedName;                                        \
         EXPECT_EQ(seen.name, expectedName);                                                        \
         EXPECT_EQ(seen.active, expectedActive) << expectedName;                                    \
@@ -155,9 +155,8 @@ TEST(Accessibility, RadioButtonsCarryTheirRoleAndCheckedStateInEveryGroup) {
         EXPECT_EQ(dlg.IsDlgButtonChecked(113), 1u);
         EXPECT_EQ(dlg.IsDlgButtonChecked(114), 0u);
         EXPECT_EQ(dlg.IsDlgButtonChecked(115), 1u);
-        EXPECT_TRUE(QAccessible::queryAccessibleInterface(Widget(dlg.GetDlgItem(113)))
-                        ->state()
-                        .checked);
+        EXPECT_TRUE(
+            QAccessible::queryAccessibleInterface(Widget(dlg.GetDlgItem(113)))->state().checked);
         dlg.EndDialog(IDOK);
     });
     dlg.DoModal();
