@@ -15,8 +15,8 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
-#include <filesystem>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <spawn.h>
@@ -128,7 +128,8 @@ TEST(EndSignalInProcess, EndsTheOpenModalDialogThenClosesTheMainWindow) {
     bool toolWasOpen = false;
     QTimer::singleShot(0, [&] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
-            toolWasOpen = toolWasOpen || (w->isVisible() && w->windowTitle() == "Quadratic Equation");
+            toolWasOpen =
+                toolWasOpen || (w->isVisible() && w->windowTitle() == "Quadratic Equation");
         }
         raise(SIGTERM);
     });

@@ -291,9 +291,13 @@ TEST_F(MainFrameFixture, StatusMessagePaneIsReadAsTheTextItShowsAndAnnouncesChan
         }
     }
     ASSERT_NE(pane, nullptr);
+    const std::vector<std::pair<QAccessible::Role, std::string>> parts = {
+        {QAccessible::Grip, "Size Grip"},  {QAccessible::StaticText, "For Help, press F1"},
+        {QAccessible::StaticText, "CAP"},  {QAccessible::StaticText, "NUM"},
+        {QAccessible::StaticText, "SCRL"},
+    };
+    EXPECT_EQ(AccessibleChildren(pane->parentWidget()), parts);
     QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(pane);
-    EXPECT_EQ(a11y->role(), QAccessible::StaticText);
-    EXPECT_EQ(a11y->text(QAccessible::Name).toStdString(), "For Help, press F1");
     std::vector<int> heard;
     SetAccessibleEventHook([&](QWidget* widget, int event) {
         if (widget == pane) {

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMainWindow>
+#include <QSizeGrip>
 #include <QStatusBar>
 
 #include <algorithm>
@@ -44,6 +45,9 @@ bool CStatusBar::Create(CFrameWnd* parent, int id) {
     }
     auto* bar = new QStatusBar(main);
     bar->setSizeGripEnabled(true);
+    for (QSizeGrip* grip : bar->findChildren<QSizeGrip*>()) {
+        grip->setAccessibleName(QStringLiteral("Size Grip"));
+    }
     bar->setProperty("kalderaId", id);
     main->setStatusBar(bar);
     Attach(bar);

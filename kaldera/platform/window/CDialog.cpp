@@ -107,8 +107,8 @@ bool CDialog::Build(int templateId, bool modal) {
     m_owner->widget = owner;
 
     auto* window = new CDialogWidget;
-    // A resizable window with a menu (a plot window) is a frame window to the user.
-    if (tpl->menuId != 0 || (tpl->style & WS_THICKFRAME)) {
+    // A window with a menu bar (a plot window) is a frame window to the user.
+    if (tpl->menuId != 0) {
         MarkAsFrameWindow(window);
     }
     SetOwnedWindow(window);
