@@ -10,6 +10,7 @@
 #include "CommandIds.h"
 #include "Cursor.h"
 #include "MessageBox.h"
+#include "Platform.h"
 #include "Settings.h"
 #include "StringLoader.h"
 #include "StringTable.h"
@@ -53,6 +54,7 @@ bool CSolverApp::InitInstance() {
     SetStringLoader([](int id) { return std::string(LoadResString(static_cast<unsigned>(id))); });
     SetAppTitle(LoadResString(IDS_APP_TITLE));
     SetDialogBkColor(RGB(192, 192, 192), RGB(0, 0, 0));
+    SetDesktopEntryName("kaldera");
 
     auto* frame = new CMainFrame; // deletes itself when its window is gone
     if (!frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW)) {

@@ -175,6 +175,8 @@ TEST_F(MainFrameFixture, ToolbarAndStatusBar) {
     EXPECT_EQ(frame->StatusBar().GetPaneCount(), 4);
     EXPECT_EQ(frame->StatusBar().GetPaneText(0), "For Help, press F1");
     EXPECT_EQ(frame->GetWindowText(), "KALDERA Windows Application");
+    // Desktops match the window to kaldera.desktop.
+    EXPECT_EQ(QGuiApplication::desktopFileName().toStdString(), "kaldera");
 }
 
 // The menu action with the given text, searched through the menu bar's pop-ups.
@@ -385,6 +387,55 @@ TEST_F(MainFrameFixture, DialogsAreAnnouncedAsActiveDialogsNamedByTheirCaption) 
             EXPECT_EQ(radios, zoom);
         }
     }
+}
+
+// Triggers action and returns the caption of the window it opens, which is then closed with
+// Escape; empty when nothing opened.
+std::string CaptionOfWindowOpenedBy(QAction* action, QWidget* mainWindow) {
+    std::string caption;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w != mainWindow && w->isVisible() && !w->inherits("QMenu")) {
+                caption = w->windowTitle().toStdString();
+                QTest::keyClick(w, Qt::Key_Escape);
+                return;
+            }
+        }
+    });
+    probe.start(10);
+    action->trigger(); // returns when the tool's modal loop ends
+    probe.stop();
+    return caption;
+}
+
+TEST_F(MainFrameFixture, EachMenuItemAndToolbarButtonOpensItsOwnTool) {
+    struct Case {
+        const char* menuItem;
+        int toolbarSlot; // -1: no toolbar button
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"&Chain Rule", 0, "Chain Rule"},
+        {"&Derivatives", -1, "Derivative"},
+        {"&Base Conversion", -1, "Base Conversion"},
+        {"&Quadratic Equation", 8, "Quadratic Equation"},
+        {"&Trigonometry Functions", 10, "Trigonometry Functions"},
+        {"&User-Defined Function", 11, "User-Defined Function"},
+        {"&Graph Setup", -1, "Graph Setup Information"},
+    };
+    QWidget* window = frame->GetSafeHwnd();
+    const QList<QAction*> toolbar = window->findChildren<QToolBar*>().front()->actions();
+    for (const Case& c : cases) {
+        QAction* item = FindMenuAction(window, QString::fromLatin1(c.menuItem));
+        ASSERT_NE(item, nullptr) << c.menuItem;
+        EXPECT_EQ(CaptionOfWindowOpenedBy(item, window), c.caption) << c.menuItem;
+        if (c.toolbarSlot >= 0) {
+            EXPECT_EQ(CaptionOfWindowOpenedBy(toolbar.at(c.toolbarSlot), window), c.caption)
+                << "toolbar slot " << c.toolbarSlot;
+        }
+    }
+    EXPECT_TRUE(frame->IsWindowEnabled());
 }
 
 TEST_F(MainFrameFixture, ToolsWithoutADialogOpenNothing) {

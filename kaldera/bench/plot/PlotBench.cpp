@@ -80,15 +80,15 @@ private:
 class CTrigToolFixture {
 public:
     CTrigToolFixture(int width, int height) {
-        m_dialog.Create(CTrigDlg::kTemplateId);
-        Type(CTrigDlg::kAId, "1");
-        Type(CTrigDlg::kBId, "1");
-        Type(CTrigDlg::kCId, "1");
+        m_dialog.Create(IDD_TRIG);
+        Type(IDC_TRIG_A, "1");
+        Type(IDC_TRIG_B, "1");
+        Type(IDC_TRIG_C, "1");
         m_dialog.OnCommand(BN_CLICKED, IDC_TOOL_PLOT);
         m_plot = dynamic_cast<CPlotWnd*>(m_dialog.PlotWindow());
         ResizeClient(*m_plot, width, height);
         QCoreApplication::processEvents();
-        m_edit = qobject_cast<QLineEdit*>(m_dialog.GetDlgItem(CTrigDlg::kBId)->GetSafeHwnd());
+        m_edit = qobject_cast<QLineEdit*>(m_dialog.GetDlgItem(IDC_TRIG_B)->GetSafeHwnd());
         m_edit->setFocus();
         m_edit->end(false);
     }

@@ -4,6 +4,7 @@
 #include "CDialogWidget.h"
 #include "CMenu.h"
 #include "CWinApp.h"
+#include "ContextMenuRoute.h"
 #include "ControlClass.h"
 #include "Fonts.h"
 #include "MenuBuilder.h"
@@ -106,6 +107,7 @@ bool CDialog::Build(int templateId, bool modal) {
     QWidget* owner = OwnerWidget(m_parent);
     m_owner->widget = owner;
 
+    EnsureContextMenuRoute();
     auto* window = new CDialogWidget;
     // A window with a menu bar (a plot window) is a frame window to the user.
     if (tpl->menuId != 0) {

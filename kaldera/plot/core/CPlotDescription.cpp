@@ -13,8 +13,8 @@ CPlotDescription PlotDescriptionFromFacts(const CPlotFacts& facts,
         const CCurveFacts& curve = facts.curves[k];
         CPlotCurveDescription entry;
         entry.evaluate = std::move(evaluators[k]);
-        entry.screenPen = {curve.screenPen.penStyle, curve.screenPen.color};
-        entry.paperPen = {curve.paperPen.penStyle, curve.paperPen.color};
+        entry.screenPen = curve.screenPen;
+        entry.paperPen = curve.paperPen;
         if (k < enabled.size()) {
             entry.enabled = std::move(enabled[k]);
         }

@@ -4,6 +4,7 @@
 #include "CPlotCaption.h"
 #include "GraphSettings.h"
 #include "PlotDrawing.h"
+#include "PlotMenuIds.h"
 #include "PlotPrinting.h"
 #include "PlotText.h"
 #include "PlotTip.h"
@@ -12,17 +13,13 @@
 #include "CPrinterDC.h"
 #include "CWinApp.h"
 #include "Cursor.h"
+#include "FrameIds.h"
 #include "PrintDialogs.h"
 
 #include <utility>
 
 namespace {
 
-constexpr int kPlotTemplate = 122;
-constexpr int kPrintCommand = 32790;
-constexpr int kPrintSetupCommand = 57606;
-constexpr int kExitCommand = 1;
-constexpr int kGraphSetupCommand = 32789;
 constexpr int kPrintSizeMenuPosition = 2;
 constexpr char kDocumentName[] = "DEDIRAZI";
 
@@ -48,19 +45,19 @@ private:
 const MessageMap CPlotWnd::s_messageMap{
     &CDialog::s_messageMap,
     {
-        ::OnCommand(kPrintCommand, &CPlotWnd::OnFilePrint),
-        ::OnCommand(kPrintSetupCommand, &CPlotWnd::OnPrintSetup),
-        ::OnCommand(kGraphSetupCommand, &CPlotWnd::OnGraphSetup),
+        ::OnCommand(ID_PLOT_PRINT, &CPlotWnd::OnFilePrint),
+        ::OnCommand(ID_FILE_PRINT_SETUP, &CPlotWnd::OnPrintSetup),
+        ::OnCommand(ID_GRAPH_SETUP, &CPlotWnd::OnGraphSetup),
         OnCommandRange(FirstPrintSizeCommand, FirstPrintSizeCommand + PrintSizeCommandCount - 1,
                        &CPlotWnd::OnPrintSize),
     }};
 
-CPlotWnd::CPlotWnd(CWnd* owner, CPlotDescription spec)
-    : CDialog(kPlotTemplate), m_owner(owner), m_spec(std::move(spec)) {
+CPlotWnd::CPlotWnd(CWnd* owner, CPlotDescription description)
+    : CDialog(IDD_PLOT_WINDOW), m_owner(owner), m_description(std::move(description)) {
     m_alive = true;
     // No parent: the main window becomes the owner, so the plot stays usable while its
     // modal tool disables everything else.
-    Create(kPlotTemplate, nullptr);
+    Create(IDD_PLOT_WINDOW, nullptr);
 }
 
 CPlotWnd::~CPlotWnd() {
@@ -69,7 +66,7 @@ CPlotWnd::~CPlotWnd() {
 }
 
 bool CPlotWnd::OnInitDialog() {
-    SetWindowText(LoadResString(static_cast<unsigned>(m_spec.titleId)));
+    SetWindowText(LoadResString(static_cast<unsigned>(m_description.titleId)));
     SetPrintSizeCheck(PrintSize);
     return true;
 }
@@ -99,7 +96,7 @@ void CPlotWnd::Close() {
 
 void CPlotWnd::Activate() {
     SetActiveWindow();
-    if (m_spec.plotButtonRedraws) {
+    if (m_description.plotButtonRedraws) {
         Invalidate(true);
     } else {
         SetFocus();
@@ -143,14 +140,15 @@ void CPlotWnd::OnPaint(CDC& dc) {
     CGraphState& state = GraphState();
     {
         CWaitCursor wait;
-        PaintPlot(state, m_spec, dc, client);
+        PaintPlot(state, m_description, dc, client);
     }
     m_paintedState = state;
     m_painted = true;
     ++m_paintCount;
     // Setting the strip's text repaints the strip, and with it the window below it: only a
     // new text is set, or every paint would ask for the next one.
-    const std::string equation = m_spec.equationText ? m_spec.equationText() : std::string();
+    const std::string equation =
+        m_description.equationText ? m_description.equationText() : std::string();
     if (PlotCaption().GetText() != equation) {
         PlotCaption().SetText(equation);
     }
@@ -195,7 +193,7 @@ bool CPlotWnd::PrintOn(CPrinterDC& dc) {
         return false;
     }
     dc.StartPage();
-    PrintPlotPage(GraphState(), m_spec, dc, PrintSize);
+    PrintPlotPage(GraphState(), m_description, dc, PrintSize);
     if (dc.EndPage() > 0) {
         return dc.EndDoc() > 0;
     }
@@ -230,7 +228,7 @@ void CPlotWnd::ShowTip() {
     if (!m_painted || !IsWindow()) {
         return;
     }
-    m_tipText = PlotTipText(m_paintedState, m_spec, PlotArea(), m_mouse);
+    m_tipText = PlotTipText(m_paintedState, m_description, PlotArea(), m_mouse);
     if (m_tipText.empty()) {
         return;
     }

@@ -57,16 +57,6 @@ std::vector<Line> GridLines(const std::vector<DCCall>& calls) {
     return result;
 }
 
-std::vector<std::string> TextsOf(const std::vector<DCCall>& calls) {
-    std::vector<std::string> texts;
-    for (const DCCall& c : calls) {
-        if (c.op == Op::TextOut) {
-            texts.push_back(c.text);
-        }
-    }
-    return texts;
-}
-
 // The MoveTo and LineTo calls made while the given pen colour was selected.
 std::vector<DCCall> PenCalls(const std::vector<DCCall>& calls, COLORREF colour) {
     std::vector<DCCall> result;
@@ -152,7 +142,7 @@ TEST_F(PlotDrawingTest, DefaultSettingsGridEveryTenPixelsWithLabels) {
         EXPECT_LT(x, 400);
     }
 
-    const auto texts = TextsOf(dc.Calls());
+    const auto texts = dc.TextOutTexts();
     ASSERT_GE(texts.size(), 4u);
     EXPECT_EQ(texts[0], "10");
     EXPECT_EQ(texts[1], "-10");
@@ -220,7 +210,7 @@ TEST_F(PlotDrawingTest, ZoomInTenWithGridStepOne) {
         return 0.0;
     }));
     EXPECT_EQ(state.gridSpacing, 10);
-    const auto texts = TextsOf(dc.Calls());
+    const auto texts = dc.TextOutTexts();
     ASSERT_GE(texts.size(), 6u);
     EXPECT_EQ(texts[0], "1");
     EXPECT_EQ(texts[1], "-1");
@@ -239,7 +229,7 @@ TEST_F(PlotDrawingTest, ZoomOutTwoHasNoLabels) {
     state.zoom = 2;
     Paint(OneCurve([](double) { return 0.0; }));
     EXPECT_EQ(state.gridSpacing, 5);
-    EXPECT_EQ(TextsOf(dc.Calls()), (std::vector<std::string>{"X", "Y"}));
+    EXPECT_EQ(dc.TextOutTexts(), (std::vector<std::string>{"X", "Y"}));
     EXPECT_EQ(GridLines(dc.Calls()).size(), 2u * 29u + 2u * 39u);
     EXPECT_EQ(state.xFrom, -400);
     EXPECT_EQ(state.xTo, 400);
@@ -250,14 +240,14 @@ TEST_F(PlotDrawingTest, GridSpacingZeroDrawsNoGridAndEnds) {
     Paint(OneCurve([](double) { return 0.0; }));
     EXPECT_EQ(state.gridSpacing, 0);
     EXPECT_TRUE(GridLines(dc.Calls()).empty());
-    EXPECT_EQ(TextsOf(dc.Calls()), (std::vector<std::string>{"X", "Y"}));
+    EXPECT_EQ(dc.TextOutTexts(), (std::vector<std::string>{"X", "Y"}));
 }
 
 TEST_F(PlotDrawingTest, GridOffDrawsOnlyAxes) {
     state.drawGrid = 0;
     Paint(OneCurve([](double) { return 0.0; }));
     EXPECT_TRUE(GridLines(dc.Calls()).empty());
-    EXPECT_EQ(TextsOf(dc.Calls()), (std::vector<std::string>{"X", "Y"}));
+    EXPECT_EQ(dc.TextOutTexts(), (std::vector<std::string>{"X", "Y"}));
 }
 
 TEST_F(PlotDrawingTest, JumpIsDrawnOnlyWhereOneEndLiesInTheArea) {
@@ -349,7 +339,7 @@ TEST_F(PlotDrawingTest, DisabledCurvesAreSkippedButTheLegendListsAll) {
     Paint(spec);
     EXPECT_EQ(PenCalls(dc.Calls(), Teal).size(), 2u); // only the legend's sample line
     EXPECT_GT(PenCalls(dc.Calls(), Maroon).size(), 400u);
-    const auto texts = TextsOf(dc.Calls());
+    const auto texts = dc.TextOutTexts();
     EXPECT_EQ(std::vector<std::string>(texts.end() - 3, texts.end()),
               (std::vector<std::string>{"Sine", "Cos", "Tan"}));
     tanOn = true;

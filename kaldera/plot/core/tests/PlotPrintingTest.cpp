@@ -13,16 +13,6 @@ namespace {
 
 using Op = DCCall::Op;
 
-std::vector<std::string> TextsOf(const std::vector<DCCall>& calls) {
-    std::vector<std::string> texts;
-    for (const DCCall& c : calls) {
-        if (c.op == Op::TextOut) {
-            texts.push_back(c.text);
-        }
-    }
-    return texts;
-}
-
 const DCCall* FindText(const std::vector<DCCall>& calls, const std::string& text) {
     for (const DCCall& c : calls) {
         if (c.op == Op::TextOut && c.text == text) {
@@ -96,7 +86,7 @@ TEST_F(PrintAxisLabelsTest, NumbersAtEveryNthGridLine) {
     // number every 4 grid lines (40 function units), ticks 16 pixels apart.
     state.gridSpacing = 4;
     PrintAxisLabels(state, graph, dc);
-    const auto texts = TextsOf(dc.Calls());
+    const auto texts = dc.TextOutTexts();
     ASSERT_NE(FindText(dc.Calls(), "40"), nullptr);
     ASSERT_NE(FindText(dc.Calls(), "-40"), nullptr);
     EXPECT_EQ(FindText(dc.Calls(), "10"), nullptr);
@@ -131,7 +121,7 @@ TEST_F(PrintAxisLabelsTest, WideGridOrNoGridPrintsNoNumbersAndEnds) {
         dc.Clear();
         state.gridSpacing = spacing;
         PrintAxisLabels(state, graph, dc);
-        EXPECT_EQ(TextsOf(dc.Calls()), (std::vector<std::string>{"X", "Y"})) << spacing;
+        EXPECT_EQ(dc.TextOutTexts(), (std::vector<std::string>{"X", "Y"})) << spacing;
         EXPECT_TRUE(dc.CallsOf(Op::LineTo).empty());
         EXPECT_EQ(state.printPosition, 2380 + 35);
     }
@@ -222,7 +212,7 @@ TEST(PrintPlotPageTest, GridOffTitleStarts35PixelsBelowTheGraph) {
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->a, 833);
     EXPECT_EQ(title->b, 1547 + 35);
-    EXPECT_EQ(TextsOf(dc.Calls()).front(), "Quadratic Equation"); // no axis numbers or letters
+    EXPECT_EQ(dc.TextOutTexts().front(), "Quadratic Equation"); // no axis numbers or letters
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "PlotTestSupport.h"
 
+#include "PlotMenuIds.h"
+
 #include "AppSettings.h"
 #include "CGraphSetupDlg.h"
 #include "CMenu.h"
@@ -27,7 +29,7 @@ protected:
     void SetUp() override {
         GraphState() = CGraphState{};
         PrintSize = 8;
-        plot = std::make_unique<CPlotWnd>(nullptr, HalfLineSpec());
+        plot = std::make_unique<CPlotWnd>(nullptr, HalfLineDescription());
         ResizeClient(*plot, 400, 328);
         ProcessEvents(20);
     }
@@ -139,7 +141,7 @@ TEST_F(PlotWindowTest, PrintsOnePageToPdfThroughThePrintDialog) {
         ++shown;
         return IDOK;
     });
-    plot->OnCommand(BN_CLICKED, 32790);
+    plot->OnCommand(BN_CLICKED, ID_PLOT_PRINT);
     EXPECT_EQ(shown, 1);
     ASSERT_TRUE(QFile::exists(QString::fromStdString(path)));
     EXPECT_EQ(PdfInfo(path, "Pages"), "1");
@@ -160,7 +162,7 @@ TEST_F(PlotWindowTest, CancelInThePrintDialogPrintsNothing) {
     AppPrinter().setOutputFormat(QPrinter::PdfFormat);
     AppPrinter().setOutputFileName(path);
     SetPrintDialogHook([](QPrinter&) { return IDCANCEL; });
-    plot->OnCommand(BN_CLICKED, 32790);
+    plot->OnCommand(BN_CLICKED, ID_PLOT_PRINT);
     EXPECT_FALSE(QFile::exists(path));
     AppPrinter().setOutputFileName({});
 }
@@ -176,9 +178,9 @@ TEST_F(PlotWindowTest, PrintsTheLegendAtZoomOut100InUnderOneMegabyte) {
     QTemporaryDir dir;
     const std::string path = dir.filePath("zoom.pdf").toStdString();
     GraphState().zoom = 100;
-    CPlotDescription spec = HalfLineSpec();
-    spec.legend = {"F(x)"};
-    CPlotWnd other(nullptr, spec);
+    CPlotDescription description = HalfLineDescription();
+    description.legend = {"F(x)"};
+    CPlotWnd other(nullptr, description);
     {
         std::unique_ptr<CPrinterDC> dc = CreatePdfPrinterDC(path);
         EXPECT_TRUE(other.PrintOn(*dc));

@@ -2,9 +2,12 @@
 
 #include "CGraphSetupDlg.h"
 #include "CPlotWnd.h"
+#include "Clipboard.h"
 #include "PlotTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 #include <array>
 #include <string>
@@ -18,7 +21,7 @@ std::array<Row, 3> Table(CTrigDlg& dialog) {
     for (int r = 0; r < 3; ++r) {
         for (int c = 0; c < 4; ++c) {
             rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] =
-                dialog.GetDlgItemText(CTrigDlg::kFirstResultId + 4 * r + c);
+                dialog.GetDlgItemText(IDC_RESULT_TABLE + 4 * r + c);
         }
     }
     return rows;
@@ -31,18 +34,37 @@ TEST(TrigDialogTest, TypingRecomputesTheTable) {
         EXPECT_EQ(Table(dialog),
                   (std::array<Row, 3>{Row{"1", "0", "0", "0"}, Row{"3", "0", "0", "0"},
                                       Row{"5", "0", "0", "0"}}));
-        TypeInto(dialog, CTrigDlg::kAId, "1");
-        TypeInto(dialog, CTrigDlg::kBId, "1");
-        TypeInto(dialog, CTrigDlg::kCId, "1");
-        TypeInto(dialog, CTrigDlg::kInitialXId, "0");
-        TypeInto(dialog, CTrigDlg::kIncrementId, "1");
+        TypeInto(dialog, IDC_TRIG_A, "1");
+        TypeInto(dialog, IDC_TRIG_B, "1");
+        TypeInto(dialog, IDC_TRIG_C, "1");
+        TypeInto(dialog, IDC_INITIAL_X, "0");
+        TypeInto(dialog, IDC_INCREMENT, "1");
         EXPECT_EQ(Table(dialog),
                   (std::array<Row, 3>{Row{"0", "0", "1", "0"}, Row{"1", "0.84", "0.54", "1.56"},
                                       Row{"2", "0.91", "-0.42", "-2.19"}}));
-        TypeInto(dialog, CTrigDlg::kIncrementId, "0");
+        TypeInto(dialog, IDC_INCREMENT, "0");
         const auto rows = Table(dialog);
         EXPECT_EQ(rows[0], rows[1]);
         EXPECT_EQ(rows[1], rows[2]);
+    });
+}
+
+TEST(TrigDialogTest, CopyResultsGivesTheTableAsTabSeparatedRows) {
+    CTrigDlg dialog;
+    RunModal(dialog, [&] {
+        TypeInto(dialog, IDC_TRIG_A, "1");
+        TypeInto(dialog, IDC_TRIG_B, "1");
+        TypeInto(dialog, IDC_TRIG_C, "1");
+        TypeInto(dialog, IDC_INITIAL_X, "0");
+        TypeInto(dialog, IDC_INCREMENT, "1");
+        ChooseFromContextMenu(dialog, IDC_RESULT_TABLE + 5, "Copy Results");
+        EXPECT_EQ(GetClipboardText(), "Trigonometry Functions\n" +
+                                          TrigEquationText(CTrigInput{1, 1, 1, 0, 1}) +
+                                          "\n"
+                                          "X\tF(x) of SINE\tF(x) of COS\tF(x) of TAN\n"
+                                          "0\t0\t1\t0\n"
+                                          "1\t0.84\t0.54\t1.56\n"
+                                          "2\t0.91\t-0.42\t-2.19\n");
     });
 }
 
@@ -53,9 +75,9 @@ TEST(TrigDialogTest, PlotCheckBoxesRedrawWithoutTheCurveButKeepTheLegend) {
     GraphState().gridStep = 1;
     CTrigDlg dialog;
     RunModal(dialog, [&] {
-        TypeInto(dialog, CTrigDlg::kAId, "5");
-        TypeInto(dialog, CTrigDlg::kBId, "1");
-        TypeInto(dialog, CTrigDlg::kCId, "1");
+        TypeInto(dialog, IDC_TRIG_A, "5");
+        TypeInto(dialog, IDC_TRIG_B, "1");
+        TypeInto(dialog, IDC_TRIG_C, "1");
         dialog.OnCommand(BN_CLICKED, IDC_TOOL_PLOT);
         CPlotWnd* plot = dynamic_cast<CPlotWnd*>(dialog.PlotWindow());
         ASSERT_NE(plot, nullptr);
@@ -71,8 +93,8 @@ TEST(TrigDialogTest, PlotCheckBoxesRedrawWithoutTheCurveButKeepTheLegend) {
         EXPECT_GT(tealWithTan, 100);
 
         const int paints = plot->PaintCount();
-        dialog.CheckDlgButton(CTrigDlg::kPlotSineId + 2, BST_UNCHECKED);
-        dialog.OnCommand(BN_CLICKED, CTrigDlg::kPlotSineId + 2);
+        dialog.CheckDlgButton(IDC_TRIG_PLOT_TAN, BST_UNCHECKED);
+        dialog.OnCommand(BN_CLICKED, IDC_TRIG_PLOT_TAN);
         ProcessEvents(20);
         EXPECT_GT(plot->PaintCount(), paints);
         const QImage noTan = GrabClient(*plot);
@@ -91,6 +113,22 @@ TEST(TrigDialogTest, PlotCheckBoxesRedrawWithoutTheCurveButKeepTheLegend) {
     });
     EXPECT_EQ(dynamic_cast<CPlotWnd*>(dialog.PlotWindow()), nullptr);
     GraphState() = CGraphState{};
+}
+
+TEST(TrigDialogTest, FieldsAreNamedByTheirSymbolOrLabel) {
+    const std::pair<int, const char*> named[] = {{IDC_TRIG_A, "A"},
+                                                 {IDC_TRIG_B, "B"},
+                                                 {IDC_TRIG_C, "c"},
+                                                 {IDC_INITIAL_X, "Initial X"},
+                                                 {IDC_INCREMENT, "Increment"},
+                                                 {IDC_TRIG_PLOT_TAN, "Plot Tan"},
+                                                 {IDC_TOOL_PLOT, "Plot"}};
+    CTrigDlg dialog;
+    RunModal(dialog, [&] {
+        for (const auto& [id, name] : named) {
+            EXPECT_EQ(AccessibleNameOf(dialog, id), name) << id;
+        }
+    });
 }
 
 } // namespace
