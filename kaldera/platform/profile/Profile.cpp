@@ -22,7 +22,8 @@ enum class ReadResult { Ok, Missing, Unreadable };
 // Reads the whole file, whatever its size; a file larger than the memory the program may
 // take is unreadable.
 ReadResult ReadFile(const std::string& path, std::string& text) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without blocking: a named pipe in place of the file must not hang the program.
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         return errno == ENOENT ? ReadResult::Missing : ReadResult::Unreadable;
     }

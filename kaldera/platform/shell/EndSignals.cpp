@@ -59,12 +59,14 @@ void CloseMainWindow(int attemptsLeft) {
     }
 }
 
-} // namespace
-
+// What a signal starts: ends the modal dialogs, then closes the main window (or ends the
+// event loop when there is none).
 void EndAsExit() {
     constexpr int kAttempts = 100;
     CloseMainWindow(kAttempts);
 }
+
+} // namespace
 
 void InstallEndSignals() {
     static QPointer<QSocketNotifier> notifier;

@@ -5,7 +5,3 @@
 // the program ends its normal way (the application object writes its settings). The signal
 // handler only wakes the event loop; the work is done there. CWinApp::Run installs it.
 void InstallEndSignals();
-
-// What a signal starts, also for tests: ends the modal dialogs, then closes the main window
-// (or ends the event loop when there is none).
-void EndAsExit();

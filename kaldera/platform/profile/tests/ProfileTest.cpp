@@ -170,12 +170,17 @@ TEST_F(ProfileFile, ReplacingLeavesNoTemporaryFileAndKeepsTheMode) {
     EXPECT_EQ(info.st_mode & 0777, 0640u);
 }
 
-TEST_F(ProfileFile, DirectoryInPlaceOfTheFileIsNoFile) {
+TEST_F(ProfileFile, DirectoryOrPipeInPlaceOfTheFileIsNoFile) {
     EXPECT_TRUE(ProfileFileReadable("KALDERA.INI")); // missing: a first run
     fs::create_directory(Path());
     EXPECT_FALSE(ProfileFileReadable("KALDERA.INI"));
     EXPECT_EQ(GetPrivateProfileInt("A", "B", 5, "KALDERA.INI"), 5);
     EXPECT_FALSE(WritePrivateProfileString("A", "B", "2", "KALDERA.INI"));
+    // A named pipe nobody writes to: no file either, and reading it does not wait.
+    fs::remove(Path());
+    ASSERT_EQ(mkfifo(Path().c_str(), 0600), 0);
+    EXPECT_FALSE(ProfileFileReadable("KALDERA.INI"));
+    EXPECT_EQ(GetPrivateProfileInt("A", "B", 5, "KALDERA.INI"), 5);
 }
 
 TEST_F(ProfileFile, NamesThatWouldBreakTheFileAreRefused) {
