@@ -6,8 +6,8 @@ constexpr unsigned kCellStyle = FS_SUNKEN | FS_RIGHT;
 
 CMatrixDisplay::CMatrixDisplay() : CMatrixGridBase(MatrixGridKind::Display) {}
 
-std::unique_ptr<CWnd> CMatrixDisplay::MakeCell(CWnd* parent, const CRect& rect, int id,
-                                               int column, int row) {
+std::unique_ptr<CWnd> CMatrixDisplay::MakeCell(CWnd* parent, const CRect& rect, int id, int column,
+                                               int row) {
     auto cell = std::make_unique<CFrameStatic>();
     if (!cell->CreateStatic("", kCellStyle, rect, parent, id)) {
         return nullptr;

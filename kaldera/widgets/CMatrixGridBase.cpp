@@ -61,7 +61,7 @@ bool CMatrixGridBase::Build(CWnd* parent, int columns, int rows, bool centre,
     const bool entry = m_kind == MatrixGridKind::Entry;
     m_frame = std::make_unique<CFrameStatic>();
     if (!m_frame->CreateStatic("", entry ? kEntryFrameStyle : kDisplayFrameStyle, layout.frame,
-                              parent, GridFrameId(m_kind))) {
+                               parent, GridFrameId(m_kind))) {
         return false;
     }
     if (entry) {
@@ -80,8 +80,8 @@ bool CMatrixGridBase::Build(CWnd* parent, int columns, int rows, bool centre,
     for (int c = 0; c < columns; ++c) {
         for (int r = 0; r < rows; ++r) {
             const int index = MatrixCellIndex(columns, rows, c, r);
-            std::unique_ptr<CWnd> cell =
-                MakeCell(parent, layout.cells[static_cast<std::size_t>(index)], firstId + index, c, r);
+            std::unique_ptr<CWnd> cell = MakeCell(
+                parent, layout.cells[static_cast<std::size_t>(index)], firstId + index, c, r);
             if (!cell) {
                 return false;
             }
@@ -108,8 +108,7 @@ CWnd* CMatrixGridBase::CellAt(int column, int row) const {
     return index < 0 ? nullptr : m_cells[static_cast<std::size_t>(index)].get();
 }
 
-bool CMatrixGridBase::GetText(int column, int row, std::string& text,
-                              std::size_t maximum) const {
+bool CMatrixGridBase::GetText(int column, int row, std::string& text, std::size_t maximum) const {
     const CWnd* cell = CellAt(column, row);
     if (!cell) {
         return false;

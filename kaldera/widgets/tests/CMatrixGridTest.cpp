@@ -1,5 +1,5 @@
-#include "CMatrixDisplay.h"
 #include "CMatrixGrid.h"
+#include "CMatrixDisplay.h"
 
 #include "CDialog.h"
 
@@ -77,7 +77,8 @@ TEST_F(MatrixGridFixture, TwoByTwoEntryGridAtTheDefaultOrigin) {
     EXPECT_EQ(Geometry(entry.Frame()), FromRect({15, 65, 90, 122}));
     const struct {
         int column, row, id, x, y;
-    } cells[] = {{0, 0, 500, 20, 70}, {0, 1, 501, 20, 96}, {1, 0, 502, 55, 70}, {1, 1, 503, 55, 96}};
+    } cells[] = {
+        {0, 0, 500, 20, 70}, {0, 1, 501, 20, 96}, {1, 0, 502, 55, 70}, {1, 1, 503, 55, 96}};
     for (const auto& c : cells) {
         CWnd* cell = entry.CellAt(c.column, c.row);
         ASSERT_NE(cell, nullptr);
@@ -107,7 +108,8 @@ TEST_F(MatrixGridFixture, TitlesShiftTheCellsAndTheirIds) {
     EXPECT_EQ(host.GetDlgItem(301), display.Title());
     EXPECT_EQ(display.CellAt(0, 0)->GetDlgCtrlID(), 302);
     EXPECT_EQ(display.CellAt(1, 0)->GetDlgCtrlID(), 303);
-    EXPECT_EQ(Geometry(display.CellAt(1, 0)), FromRect({175, 50 + titleHeight, 224, 67 + titleHeight}));
+    EXPECT_EQ(Geometry(display.CellAt(1, 0)),
+              FromRect({175, 50 + titleHeight, 224, 67 + titleHeight}));
     EXPECT_EQ(display.GetText(1, 0), "");
     // Titles are teal.
     EXPECT_EQ(Grab(display.Title()).pixel(3, titleHeight / 2), qRgb(0, 128, 128));
@@ -214,7 +216,8 @@ TEST_F(MatrixGridFixture, ScreenReadersNameEveryCell) {
     titled.SetOrigin(20, 200);
     ASSERT_TRUE(titled.Create(&host, 1, 1, false, "Matrix B"));
 
-    QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(entry.CellAt(1, 0)->GetSafeHwnd());
+    QAccessibleInterface* cell =
+        QAccessible::queryAccessibleInterface(entry.CellAt(1, 0)->GetSafeHwnd());
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->role(), QAccessible::EditableText);
     EXPECT_EQ(cell->text(QAccessible::Name).toStdString(), "Matrix row 0, column 1");
