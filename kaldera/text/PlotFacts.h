@@ -23,6 +23,8 @@ struct CCurveFacts {
 
 struct CPlotFacts {
     unsigned titleId = 0;            // string id of the window title and the printed title
+    std::string title;               // a fixed title instead of a string; empty: titleId's
+    int printedTitleSize = 20;       // size of the printed title line
     std::vector<CCurveFacts> curves; // curve k is drawn with entry k of the curve style table
     std::vector<std::string> legend; // one label per curve; empty for a tool without legend
     // The Plot button on an open plot window: true redraws it, false only gives it the focus.

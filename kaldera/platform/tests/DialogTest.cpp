@@ -524,7 +524,8 @@ TEST(Dialog, RegisteredControlClassesAndAccessibleNames) {
     t.rect = {0, 0, 100, 60};
     t.controls = {Custom("painted", "Equation: AX^2", 200, 0, 0, 80, 10, 0x03),
                   EditText(110, 10, 20, 30, 12, WS_TABSTOP, "A"),
-                  OwnerDrawButton("HELP", 105, 50, 20, 20, 10)};
+                  OwnerDrawButton("HELP", 105, 50, 20, 20, 10), LText("Xi", 210, 10, 40, 20, 8),
+                  DropDownList(118, 30, 40, 40, 40)};
     RegisterDialogTemplate(t);
     CDialog dlg(9010);
     WhenShown([&] {
@@ -545,6 +546,15 @@ TEST(Dialog, RegisteredControlClassesAndAccessibleNames) {
         QAccessibleInterface* help = QAccessible::queryAccessibleInterface(Item(dlg, 105));
         EXPECT_EQ(help->role(), QAccessible::Button);
         EXPECT_EQ(help->text(QAccessible::Name), "Help");
+        // The text static before a drop-down list labels it.
+        dlg.GetDlgItem(118)->AddString("0.50");
+        dlg.GetDlgItem(118)->SetCurSel(0);
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(Item(dlg, 118));
+        EXPECT_EQ(list->role(), QAccessible::ComboBox);
+        EXPECT_EQ(list->text(QAccessible::Description), "Xi");
+        const auto labels = list->relations(QAccessible::Label);
+        ASSERT_EQ(labels.size(), 1);
+        EXPECT_EQ(labels.front().first->text(QAccessible::Name), "Xi");
         dlg.EndDialog(IDOK);
     });
     dlg.DoModal();

@@ -142,7 +142,8 @@ void SetupMapping(CGraphState& state, CDC& dc) {
     state.plotRect = CRect{-hw, -hh, hw, hh};
 }
 
-void PlotCurve(const CGraphState& state, const CurveEvaluator& f, const CRect& rect, CDC& dc) {
+void PlotCurve(const CGraphState& state, const CurveEvaluator& f, const CRect& rect, CDC& dc,
+               const std::vector<double>& markers) {
     // Logical y grows downwards, so function values are negated.
     double x = state.xFrom;
     CPoint previous{static_cast<int>(std::trunc(x)), -ClampToScreen(f(x))};
@@ -151,6 +152,13 @@ void PlotCurve(const CGraphState& state, const CurveEvaluator& f, const CRect& r
         const CPoint current{static_cast<int>(std::trunc(x)), -ClampToScreen(f(x))};
         if ((rect.PtInRect(previous) || rect.PtInRect(current)) && !OverflowFlag) {
             dc.LineTo(current.x, current.y);
+            if (std::find(markers.begin(), markers.end(), x) != markers.end()) {
+                const CCurveStyle& style = CurveStyleTable[1];
+                const CPen curvePen = dc.SelectObject(CPen{style.penStyle, 1, style.color});
+                dc.LineTo(current.x, 0);
+                dc.MoveTo(current.x, current.y);
+                dc.SelectObject(curvePen);
+            }
         } else {
             dc.MoveTo(current.x, current.y);
         }
@@ -232,7 +240,8 @@ void DrawPlot(CGraphState& state, const CPlotDescription& spec, CDC& dc) {
         }
         const CCurveStyle& style = CurveStyleTable[k];
         dc.SelectObject(CPen{style.penStyle, 1, style.color});
-        PlotCurve(state, curve.evaluate, state.plotRect, dc);
+        PlotCurve(state, curve.evaluate, state.plotRect, dc,
+                  curve.markers ? curve.markers() : std::vector<double>{});
     }
     dc.SelectObject(previousPen);
     ResetMapping(dc);

@@ -66,7 +66,7 @@ CPlotWnd::~CPlotWnd() {
 }
 
 bool CPlotWnd::OnInitDialog() {
-    SetWindowText(LoadResString(static_cast<unsigned>(m_spec.titleId)));
+    SetWindowText(PlotTitle(m_spec));
     SetPrintSizeCheck(PrintSize);
     return true;
 }
