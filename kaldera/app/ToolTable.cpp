@@ -2,7 +2,9 @@
 
 #include "CBaseConvDlg.h"
 #include "CChainRuleDlg.h"
+#include "CGaussDlg.h"
 #include "CGraphSetupDlg.h"
+#include "CInverseDlg.h"
 #include "CQuadraticDlg.h"
 #include "CTrigDlg.h"
 #include "CommandIds.h"
@@ -13,6 +15,8 @@ namespace {
 constexpr CToolCommand kToolCommands[] = {
     {ID_MISC_BASE_CONVERSION, &RunToolDialog<CBaseConvDlg>},
     {ID_CALCULUS_CHAIN_RULE, &RunToolDialog<CChainRuleDlg>},
+    {ID_MATRIX_GAUSSIAN, &RunToolDialog<CGaussDlg>},
+    {ID_MATRIX_INVERSE, &RunToolDialog<CInverseDlg>},
     {ID_MISC_QUADRATIC, &RunToolDialog<CQuadraticDlg>},
     {ID_MISC_TRIGONOMETRY, &RunToolDialog<CTrigDlg>},
     {ID_MISC_GRAPH_SETUP, &OpenGraphSetup},

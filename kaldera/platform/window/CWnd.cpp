@@ -409,12 +409,6 @@ void CWnd::SetActiveWindow() {
     top->activateWindow();
 }
 
-void CWnd::SetAccessibleName(std::string_view name) {
-    if (m_hWnd) {
-        m_hWnd->setAccessibleName(ToQt(name));
-    }
-}
-
 void CWnd::SetAccessibleDescription(std::string_view description) {
     if (m_hWnd) {
         m_hWnd->setAccessibleDescription(ToQt(description));

@@ -70,9 +70,7 @@ public:
     void SetActiveWindow();
     // The font the window's text is drawn with, as a font request (for a device context).
     CFont GetFont() const;
-    // What a screen reader calls the window and how it describes it (for controls made at
-    // run time, which have no template entry to carry a name).
-    void SetAccessibleName(std::string_view name);
+    // How a screen reader describes the window, besides its name.
     void SetAccessibleDescription(std::string_view description);
     // The menu bar of a frame or of a dialog with a menu; nullptr when it has none.
     CMenu* GetMenu() const;

@@ -256,6 +256,9 @@ void AdoptControl(QWidget* widget, const DialogControl& control) {
             Notify(button, BN_CLICKED);
         });
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        // A drop-down list's height in a template includes its dropped list; closed, it is
+        // as high as its selection field.
+        combo->resize(combo->width(), combo->sizeHint().height());
         combo->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
         QObject::connect(combo, &QComboBox::activated, combo,
                          [combo] { Notify(combo, CBN_SELCHANGE); });

@@ -17,10 +17,9 @@ __extension__ typedef unsigned __int128 u128;
 
 // Primes just below 2^62 (each above 2^61, so each one covers at least 61 bits).
 constexpr u64 kPrimes[] = {
-    4611686018427387847ull, 4611686018427387817ull, 4611686018427387787ull,
-    4611686018427387761ull, 4611686018427387751ull, 4611686018427387737ull,
-    4611686018427387733ull, 4611686018427387709ull, 4611686018427387701ull,
-    4611686018427387631ull, 4611686018427387617ull, 4611686018427387587ull,
+    4611686018427387847ull, 4611686018427387817ull, 4611686018427387787ull, 4611686018427387761ull,
+    4611686018427387751ull, 4611686018427387737ull, 4611686018427387733ull, 4611686018427387709ull,
+    4611686018427387701ull, 4611686018427387631ull, 4611686018427387617ull, 4611686018427387587ull,
 };
 constexpr int kBitsPerPrime = 61;
 
@@ -139,7 +138,8 @@ bool DeterminantIsZeroModulo(std::vector<u64> m, int n, u64 p) {
 } // namespace
 
 bool IsExactlySingular(const std::vector<std::string>& texts, int size) {
-    if (size <= 0 || texts.size() != static_cast<std::size_t>(size) * static_cast<std::size_t>(size)) {
+    if (size <= 0 ||
+        texts.size() != static_cast<std::size_t>(size) * static_cast<std::size_t>(size)) {
         return false;
     }
     std::vector<Decimal> entries;

@@ -200,7 +200,8 @@ std::optional<std::string> CRowReduction::Divide() {
     const std::string pivotText = m_working.GetCellText(c, p);
     const double v = W(c, p);
     if (v == 1 || v == 0) {
-        return std::nullopt; // already 1; 0 cannot be after the interchange, and is never divided by
+        return std::nullopt; // already 1; 0 cannot be after the interchange, and is never divided
+                             // by
     }
     m_working.SetCellText(c, p, "1");
     for (int j = c + 1; j < m_columns; ++j) {
@@ -236,8 +237,7 @@ std::optional<std::string> CRowReduction::Eliminate() {
             SetR(j, t, R(j, t) + R(j, p) * g);
         }
     }
-    return FormatFixed(g, 2) + " times row " + RowNumber(p) + " was added to row " +
-           RowNumber(t);
+    return FormatFixed(g, 2) + " times row " + RowNumber(p) + " was added to row " + RowNumber(t);
 }
 
 std::optional<std::string> CRowReduction::SearchBackPivot() {

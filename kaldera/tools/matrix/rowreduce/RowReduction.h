@@ -86,6 +86,6 @@ private:
     int m_pivotRow = 0;
     int m_targetRow = 1;
     int m_backColumn = 0;
-    int m_operations = 0;                 // stages performed in this run (a defensive bound)
+    int m_operations = 0;                  // stages performed in this run (a defensive bound)
     std::vector<std::string> m_startTexts; // Inverse: the working matrix the run started from
 };

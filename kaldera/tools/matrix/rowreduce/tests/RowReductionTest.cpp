@@ -81,13 +81,14 @@ void ExpectSteps(Gaussian& tool, const std::vector<GaussStep>& steps) {
 TEST(GaussianElimination, DivideEliminateAndBackSubstituteOneStepAtATime) {
     const Rows typed = {{"2", "4", "6"}, {"1", "3", "5"}};
     Gaussian tool(typed);
-    ExpectSteps(tool, {
-                          {"The row 0 was divided by 2", {{"1", "2", "3"}, {"1", "3", "5"}}},
-                          {"-1.00 times row 0 was added to row 1", {{"1", "2", "3"}, {"0", "1", "2"}}},
-                          {"Backward Sub: -2.00 times row 1 was added to row 0",
-                           {{"1", "0", "-1"}, {"0", "1", "2"}}},
-                          {"Completed!", {{"1", "0", "-1"}, {"0", "1", "2"}}},
-                      });
+    ExpectSteps(tool,
+                {
+                    {"The row 0 was divided by 2", {{"1", "2", "3"}, {"1", "3", "5"}}},
+                    {"-1.00 times row 0 was added to row 1", {{"1", "2", "3"}, {"0", "1", "2"}}},
+                    {"Backward Sub: -2.00 times row 1 was added to row 0",
+                     {{"1", "0", "-1"}, {"0", "1", "2"}}},
+                    {"Completed!", {{"1", "0", "-1"}, {"0", "1", "2"}}},
+                });
     EXPECT_EQ(tool.entry.Texts(), typed); // the entry grid is only read
 }
 
@@ -104,15 +105,16 @@ TEST(GaussianElimination, InterchangeComesFirstAndNeedlessStepsAreSkipped) {
 TEST(GaussianElimination, LaterOperationsComputeWithTheRoundedCells) {
     // 3x + y = 2, x + y = 1 has x = y = 0.5; divided by 3, one third is 0.33 from then on.
     Gaussian tool({{"3", "1", "2"}, {"1", "1", "1"}});
-    ExpectSteps(tool, {
-                          {"The row 0 was divided by 3", {{"1", "0.33", "0.67"}, {"1", "1", "1"}}},
-                          {"-1.00 times row 0 was added to row 1",
-                           {{"1", "0.33", "0.67"}, {"0", "0.67", "0.33"}}},
-                          {"The row 1 was divided by 0.67", {{"1", "0.33", "0.67"}, {"0", "1", "0.49"}}},
-                          {"Backward Sub: -0.33 times row 1 was added to row 0",
-                           {{"1", "0", "0.51"}, {"0", "1", "0.49"}}},
-                          {"Completed!", {{"1", "0", "0.51"}, {"0", "1", "0.49"}}},
-                      });
+    ExpectSteps(tool,
+                {
+                    {"The row 0 was divided by 3", {{"1", "0.33", "0.67"}, {"1", "1", "1"}}},
+                    {"-1.00 times row 0 was added to row 1",
+                     {{"1", "0.33", "0.67"}, {"0", "0.67", "0.33"}}},
+                    {"The row 1 was divided by 0.67", {{"1", "0.33", "0.67"}, {"0", "1", "0.49"}}},
+                    {"Backward Sub: -0.33 times row 1 was added to row 0",
+                     {{"1", "0", "0.51"}, {"0", "1", "0.49"}}},
+                    {"Completed!", {{"1", "0", "0.51"}, {"0", "1", "0.49"}}},
+                });
 }
 
 TEST(GaussianElimination, InconsistentRowEndsWithItsOwnPivotInTheLastColumn) {
@@ -192,28 +194,34 @@ void ExpectSteps(Inverse& tool, const std::vector<InverseStep>& steps) {
 
 TEST(MatrixInverse, TwoByTwoInFiveSteps) {
     Inverse tool({{"2", "1"}, {"1", "1"}});
-    ExpectSteps(tool,
-                {
-                    {"The row 0 was divided by 2", {{"1", "0.50"}, {"1", "1"}}, {{"0.50", "0"}, {"0", "1"}}},
-                    {"-1.00 times row 0 was added to row 1", {{"1", "0.50"}, {"0", "0.50"}},
-                     {{"0.50", "0"}, {"-0.50", "1"}}},
-                    {"The row 1 was divided by 0.50", {{"1", "0.50"}, {"0", "1"}},
-                     {{"0.50", "0"}, {"-1", "2"}}},
-                    {"Backward Sub: -0.50 times row 1 was added to row 0", {{"1", "0"}, {"0", "1"}},
-                     {{"1", "-1"}, {"-1", "2"}}},
-                    {"Completed!", {{"1", "0"}, {"0", "1"}}, {{"1", "-1"}, {"-1", "2"}}},
-                });
+    ExpectSteps(tool, {
+                          {"The row 0 was divided by 2",
+                           {{"1", "0.50"}, {"1", "1"}},
+                           {{"0.50", "0"}, {"0", "1"}}},
+                          {"-1.00 times row 0 was added to row 1",
+                           {{"1", "0.50"}, {"0", "0.50"}},
+                           {{"0.50", "0"}, {"-0.50", "1"}}},
+                          {"The row 1 was divided by 0.50",
+                           {{"1", "0.50"}, {"0", "1"}},
+                           {{"0.50", "0"}, {"-1", "2"}}},
+                          {"Backward Sub: -0.50 times row 1 was added to row 0",
+                           {{"1", "0"}, {"0", "1"}},
+                           {{"1", "-1"}, {"-1", "2"}}},
+                          {"Completed!", {{"1", "0"}, {"0", "1"}}, {{"1", "-1"}, {"-1", "2"}}},
+                      });
     EXPECT_TRUE(tool.engine.Completed());
 }
 
 TEST(MatrixInverse, ZeroRowReachedByTheEliminationEndsTheRun) {
     Inverse tool({{"1", "2"}, {"2", "4"}});
-    ExpectSteps(tool, {
-                          {"-2.00 times row 0 was added to row 1", {{"1", "2"}, {"0", "0"}},
-                           {{"1", "0"}, {"-2", "1"}}},
-                          {"The matrix is not invertible!", {{"1", "2"}, {"0", "0"}},
-                           {{"1", "0"}, {"-2", "1"}}},
-                      });
+    ExpectSteps(
+        tool,
+        {
+            {"-2.00 times row 0 was added to row 1",
+             {{"1", "2"}, {"0", "0"}},
+             {{"1", "0"}, {"-2", "1"}}},
+            {"The matrix is not invertible!", {{"1", "2"}, {"0", "0"}}, {{"1", "0"}, {"-2", "1"}}},
+        });
     EXPECT_EQ(tool.engine.Step(), std::nullopt);
     EXPECT_EQ(tool.engine.Result(), std::nullopt);
     EXPECT_EQ(tool.entry.Texts(), (Rows{{"1", "2"}, {"0", "0"}}));
@@ -230,15 +238,20 @@ TEST(MatrixInverse, SingularMatrixHiddenByRoundingIsNotReportedAsInverted) {
     // Row 1 is half of row 0, but 2/3 is 0.67 in the cells: the second row never becomes 0.
     Inverse tool({{"3", "2"}, {"1.5", "1"}});
     ExpectSteps(tool, {
-                          {"The row 0 was divided by 3", {{"1", "0.67"}, {"1.5", "1"}},
+                          {"The row 0 was divided by 3",
+                           {{"1", "0.67"}, {"1.5", "1"}},
                            {{"0.33", "0"}, {"0", "1"}}},
-                          {"-1.50 times row 0 was added to row 1", {{"1", "0.67"}, {"0", "-0.01"}},
+                          {"-1.50 times row 0 was added to row 1",
+                           {{"1", "0.67"}, {"0", "-0.01"}},
                            {{"0.33", "0"}, {"-0.49", "1"}}},
-                          {"The row 1 was divided by -0.01", {{"1", "0.67"}, {"0", "1"}},
+                          {"The row 1 was divided by -0.01",
+                           {{"1", "0.67"}, {"0", "1"}},
                            {{"0.33", "0"}, {"49", "-100"}}},
-                          {"Backward Sub: -0.67 times row 1 was added to row 0", {{"1", "0"}, {"0", "1"}},
+                          {"Backward Sub: -0.67 times row 1 was added to row 0",
+                           {{"1", "0"}, {"0", "1"}},
                            {{"-32.50", "67"}, {"49", "-100"}}},
-                          {"The matrix is not invertible!", {{"1", "0"}, {"0", "1"}},
+                          {"The matrix is not invertible!",
+                           {{"1", "0"}, {"0", "1"}},
                            {{"-32.50", "67"}, {"49", "-100"}}},
                       });
     EXPECT_TRUE(tool.engine.Completed());
@@ -267,9 +280,8 @@ Rows RandomMatrix(std::mt19937& random, int columns, int rows) {
             const std::string text = k == 0   ? "0"
                                      : k == 1 ? std::to_string(whole(random))
                                               : std::to_string(hundredths(random) / 100.0);
-            row.push_back(text.substr(0, text.find('.') == std::string::npos
-                                             ? text.size()
-                                             : text.find('.') + 3));
+            row.push_back(text.substr(0, text.find('.') == std::string::npos ? text.size()
+                                                                             : text.find('.') + 3));
         }
     }
     return matrix;
