@@ -5,7 +5,9 @@
 
 CInverseDlg::CInverseDlg()
     : CRowReductionDlg(IDD_INVERSE, HELP_INVERSE, RowReductionKind::Inverse, IDS_INVERSE,
-                       {{IDC_MATRIX_ROWS, "Matrix Size", {"2x2 Matrix", "3x3 Matrix", "4x4 Matrix", "5x5 Matrix"}}}) {}
+                       {{IDC_MATRIX_ROWS,
+                         "Matrix Size",
+                         {"2x2 Matrix", "3x3 Matrix", "4x4 Matrix", "5x5 Matrix"}}}) {}
 
 void CInverseDlg::SizeFromLists(int& columns, int& rows) const {
     rows = columns = SelectedSize(IDC_MATRIX_ROWS);

@@ -13,9 +13,8 @@ const MessageMap CRowReductionDlg::s_messageMap{
         OnMessage(WM_USER + 1, &CRowReductionDlg::OnCellChanged),
     }};
 
-CRowReductionDlg::CRowReductionDlg(int templateId, unsigned long helpContext,
-                                   RowReductionKind kind, unsigned displayTitleId,
-                                   std::vector<CSizeList> lists)
+CRowReductionDlg::CRowReductionDlg(int templateId, unsigned long helpContext, RowReductionKind kind,
+                                   unsigned displayTitleId, std::vector<CSizeList> lists)
     : CToolDialog(templateId, helpContext), m_displayTitleId(displayTitleId),
       m_lists(std::move(lists)),
       m_engine(kind, kind == RowReductionKind::Gaussian ? &m_entryCells : nullptr,
@@ -42,9 +41,10 @@ void CRowReductionDlg::InitControls() {
         control->SetCurSel(0);
     }
     const CRect client = GetClientRect();
-    m_status.CreateStatic("", FS_SUNKEN | FS_CENTER,
-                          {client.left + 20, client.bottom - 70, client.right - 20, client.bottom - 50},
-                          this, IDC_MATRIX_STATUS);
+    m_status.CreateStatic(
+        "", FS_SUNKEN | FS_CENTER,
+        {client.left + 20, client.bottom - 70, client.right - 20, client.bottom - 50}, this,
+        IDC_MATRIX_STATUS);
     m_status.SetAccessibleDescription("Status");
     SizeFromLists(m_columns, m_rows);
     Rebuild();

@@ -36,7 +36,8 @@ void TypeMatrix(CGaussDlg& dialog, const Rows& typed) {
     const int rows = static_cast<int>(typed.size());
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < static_cast<int>(typed[0].size()); ++c) {
-            TypeInto(dialog, 500 + c * rows + r, typed[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)].c_str());
+            TypeInto(dialog, 500 + c * rows + r,
+                     typed[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)].c_str());
         }
     }
 }
@@ -46,7 +47,8 @@ TEST(GaussDialogTest, SizeListsCellsStepAndResult) {
     RunModal(dialog, [&] {
         // A new 2 x 2 matrix of zeros: Step does nothing until a cell changes.
         EXPECT_EQ(dialog.StatusText(), "New Matrix");
-        EXPECT_EQ(dialog.GetSafeHwnd()->focusWidget(), dialog.EntryGrid().CellAt(0, 0)->GetSafeHwnd());
+        EXPECT_EQ(dialog.GetSafeHwnd()->focusWidget(),
+                  dialog.EntryGrid().CellAt(0, 0)->GetSafeHwnd());
         EXPECT_EQ(dialog.DisplayGrid().Title()->GetText(), "Result");
         QTest::mouseClick(Item(dialog, IDC_MATRIX_STEP), Qt::LeftButton);
         EXPECT_EQ(dialog.StatusText(), "New Matrix");
@@ -62,7 +64,8 @@ TEST(GaussDialogTest, SizeListsCellsStepAndResult) {
         } steps[] = {
             {"The row 0 was divided by 2", {{"1", "2", "3"}, {"1", "3", "5"}}},
             {"-1.00 times row 0 was added to row 1", {{"1", "2", "3"}, {"0", "1", "2"}}},
-            {"Backward Sub: -2.00 times row 1 was added to row 0", {{"1", "0", "-1"}, {"0", "1", "2"}}},
+            {"Backward Sub: -2.00 times row 1 was added to row 0",
+             {{"1", "0", "-1"}, {"0", "1", "2"}}},
             {"Completed!", {{"1", "0", "-1"}, {"0", "1", "2"}}},
             {"Completed!", {{"1", "0", "-1"}, {"0", "1", "2"}}}, // nothing more to do
         };
@@ -93,16 +96,19 @@ TEST(GaussDialogTest, SizeListsCellsStepAndResult) {
 TEST(GaussDialogTest, ScreenReadersFindTheStatusTheListsAndTheCells) {
     CGaussDlg dialog;
     RunModal(dialog, [&] {
-        QAccessibleInterface* status = QAccessible::queryAccessibleInterface(Item(dialog, IDC_MATRIX_STATUS));
+        QAccessibleInterface* status =
+            QAccessible::queryAccessibleInterface(Item(dialog, IDC_MATRIX_STATUS));
         ASSERT_NE(status, nullptr);
         EXPECT_EQ(status->text(QAccessible::Name).toStdString(), "New Matrix");
         EXPECT_EQ(status->text(QAccessible::Description).toStdString(), "Status");
         const struct {
             int id;
             const char* label;
-        } lists[] = {{IDC_MATRIX_ROWS, "Number of Rows"}, {IDC_MATRIX_COLUMNS, "Number of Columns"}};
+        } lists[] = {{IDC_MATRIX_ROWS, "Number of Rows"},
+                     {IDC_MATRIX_COLUMNS, "Number of Columns"}};
         for (const auto& list : lists) {
-            QAccessibleInterface* combo = QAccessible::queryAccessibleInterface(Item(dialog, list.id));
+            QAccessibleInterface* combo =
+                QAccessible::queryAccessibleInterface(Item(dialog, list.id));
             ASSERT_NE(combo, nullptr);
             EXPECT_EQ(combo->role(), QAccessible::ComboBox);
             EXPECT_EQ(combo->text(QAccessible::Description).toStdString(), list.label);
@@ -111,11 +117,14 @@ TEST(GaussDialogTest, ScreenReadersFindTheStatusTheListsAndTheCells) {
             EXPECT_EQ(labels.front().first->text(QAccessible::Name).toStdString(),
                       std::string(list.label) + ":");
         }
-        QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(dialog.EntryGrid().CellAt(1, 0)->GetSafeHwnd());
+        QAccessibleInterface* cell =
+            QAccessible::queryAccessibleInterface(dialog.EntryGrid().CellAt(1, 0)->GetSafeHwnd());
         EXPECT_EQ(cell->text(QAccessible::Name).toStdString(), "Matrix row 0, column 1");
-        cell = QAccessible::queryAccessibleInterface(dialog.DisplayGrid().CellAt(0, 1)->GetSafeHwnd());
+        cell =
+            QAccessible::queryAccessibleInterface(dialog.DisplayGrid().CellAt(0, 1)->GetSafeHwnd());
         EXPECT_EQ(cell->text(QAccessible::Description).toStdString(), "Result row 1, column 0");
-        QAccessibleInterface* step = QAccessible::queryAccessibleInterface(Item(dialog, IDC_MATRIX_STEP));
+        QAccessibleInterface* step =
+            QAccessible::queryAccessibleInterface(Item(dialog, IDC_MATRIX_STEP));
         EXPECT_EQ(step->text(QAccessible::Name).toStdString(), "Step");
     });
 }

@@ -70,7 +70,8 @@ TEST(InverseDialogTest, InvertsInTheEntryGridAndStopsOnASingularMatrix) {
         EXPECT_EQ(dialog.StatusText(), "New Matrix");
         EXPECT_EQ(Texts(dialog.EntryGrid(), 3), Rows(3, {"0", "0", "0"}));
         EXPECT_EQ(dialog.DisplayGrid().CellAt(2, 2)->GetSafeHwnd()->width(), 49);
-        QAccessibleInterface* combo = QAccessible::queryAccessibleInterface(Item(dialog, IDC_MATRIX_ROWS));
+        QAccessibleInterface* combo =
+            QAccessible::queryAccessibleInterface(Item(dialog, IDC_MATRIX_ROWS));
         EXPECT_EQ(combo->text(QAccessible::Description).toStdString(), "Matrix Size");
         EXPECT_EQ(combo->relations(QAccessible::Label).size(), 1);
     });
