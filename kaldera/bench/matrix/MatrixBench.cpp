@@ -48,8 +48,11 @@ void BM_GaussianResult5x6(benchmark::State& state) {
     dialog.Create();
     ChooseSize(dialog, 5, 6);
     // Row 0 starts with 0 (an interchange), and no pivot is 1 (every row is divided).
-    const int typed[5][6] = {{0, 2, -3, 4, 5, 7},    {3, -1, 2, 6, -4, 2}, {2, 5, 7, -3, 1, -6},
-                             {-4, 3, 1, 2, 9, 5},    {5, -2, 4, 1, 3, 8}};
+    const int typed[5][6] = {{0, 2, -3, 4, 5, 7},
+                             {3, -1, 2, 6, -4, 2},
+                             {2, 5, 7, -3, 1, -6},
+                             {-4, 3, 1, 2, 9, 5},
+                             {5, -2, 4, 1, 3, 8}};
     for (int r = 0; r < 5; ++r) {
         for (int c = 0; c < 6; ++c) {
             dialog.EntryGrid().SetValue(c, r, typed[r][c], false);

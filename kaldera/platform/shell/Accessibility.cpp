@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLabel>
 #include <QVariant>
 #include <QWidget>
 
@@ -42,6 +43,30 @@ void MarkAsStaticText(QWidget* widget) {
     if (widget) {
         widget->setProperty(kStaticTextProperty, true);
     }
+}
+
+bool IsStaticText(const QWidget* widget) {
+    return widget &&
+           (qobject_cast<const QLabel*>(widget) || widget->property(kStaticTextProperty).toBool());
+}
+
+void LabelControl(QWidget* label, QWidget* control) {
+    if (!label || !control) {
+        return;
+    }
+    QString text;
+    if (auto* plain = qobject_cast<QLabel*>(label)) {
+        plain->setBuddy(control);
+        text = plain->text();
+    } else {
+        text = label->property("text").toString();
+    }
+    text.remove(u'&');
+    text = text.trimmed();
+    if (text.endsWith(u':')) {
+        text.chop(1);
+    }
+    control->setAccessibleDescription(text.trimmed());
 }
 
 void AnnounceTextChange(QWidget* widget) {

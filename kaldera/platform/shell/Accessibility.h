@@ -9,5 +9,12 @@ class QWidget;
 // for marked widgets.
 void MarkAsStaticText(QWidget* widget);
 void AnnounceTextChange(QWidget* widget);
+// Whether widget is a static text: a plain label or a widget marked as static text.
+bool IsStaticText(const QWidget* widget);
+// A label for a control that shows no caption of its own (a drop-down list, whose accessible
+// name is its current item): label becomes the control's labelled-by relation (for a static
+// text label) and its text, without '&' marks and a closing ':', the control's description.
+// Dialog templates do this for every drop-down list right after a static text.
+void LabelControl(QWidget* label, QWidget* control);
 // Installs the interfaces above (InitPlatform does it).
 void InstallAccessibility();

@@ -1,5 +1,6 @@
 #include "CDialog.h"
 
+#include "Accessibility.h"
 #include "CDialogWidget.h"
 #include "CMenu.h"
 #include "CWinApp.h"
@@ -13,7 +14,6 @@
 #include <QComboBox>
 #include <QEventLoop>
 #include <QFontMetrics>
-#include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
@@ -138,7 +138,7 @@ bool CDialog::Build(int templateId, bool modal) {
     QWidget* client = window->Client();
     const CSize base = BaseUnitsOf(window->font());
     QButtonGroup* radioGroup = nullptr;
-    QLabel* previousLabel = nullptr;
+    QWidget* previous = nullptr;
     for (const DialogControl& c : tpl->controls) {
         if (c.style & WS_GROUP) {
             radioGroup = nullptr;
@@ -150,16 +150,12 @@ bool CDialog::Build(int templateId, bool modal) {
         placed.cx = c.cx > 0 ? px.Width() : 0;
         placed.cy = c.cy > 0 ? px.Height() : 0;
         QWidget* control = CreateControl(placed, client);
-        // A text static right before a drop-down list is its label, as screen readers take
-        // it: the list names its current item, so the label is tied to it as its buddy and
-        // repeated as its description.
-        if (auto* combo = qobject_cast<QComboBox*>(control); combo && previousLabel) {
-            previousLabel->setBuddy(combo);
-            if (combo->accessibleDescription().isEmpty()) {
-                combo->setAccessibleDescription(previousLabel->text());
-            }
+        // A drop-down list is named by the static text right before it, as screen readers
+        // of the old system found it.
+        if (qobject_cast<QComboBox*>(control) && IsStaticText(previous)) {
+            LabelControl(previous, control);
         }
-        previousLabel = qobject_cast<QLabel*>(control);
+        previous = control;
         if (auto* radio = qobject_cast<QRadioButton*>(control);
             radio && (c.style & BS_TYPEMASK) == BS_AUTORADIOBUTTON) {
             if (!radioGroup) {

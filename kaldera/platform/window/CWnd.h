@@ -70,7 +70,8 @@ public:
     void SetActiveWindow();
     // The font the window's text is drawn with, as a font request (for a device context).
     CFont GetFont() const;
-    // How a screen reader describes the window, besides its name.
+    // How a screen reader describes the window (for controls made at run time, which have no
+    // template entry to carry it).
     void SetAccessibleDescription(std::string_view description);
     // The menu bar of a frame or of a dialog with a menu; nullptr when it has none.
     CMenu* GetMenu() const;

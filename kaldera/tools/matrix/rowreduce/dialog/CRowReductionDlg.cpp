@@ -33,7 +33,6 @@ void CRowReductionDlg::InitControls() {
         if (!control) {
             continue;
         }
-        control->SetAccessibleDescription(list.label);
         control->ResetContent();
         for (const std::string& item : list.items) {
             control->AddString(item);

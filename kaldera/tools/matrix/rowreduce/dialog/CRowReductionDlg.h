@@ -27,11 +27,10 @@ public:
     const MessageMap* GetMessageMap() const override { return &s_messageMap; }
 
 protected:
-    // A size list: its control id, what a screen reader reads as its label (its label's
-    // text) and its items; choosing item i selects size i + 2.
+    // A size list: its control id and its items; choosing item i selects size i + 2. (The
+    // static text before it in the template labels it for screen readers.)
     struct CSizeList {
         int id;
-        std::string label;
         std::vector<std::string> items;
     };
 
