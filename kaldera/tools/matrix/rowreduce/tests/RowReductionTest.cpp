@@ -117,6 +117,18 @@ TEST(GaussianElimination, LaterOperationsComputeWithTheRoundedCells) {
                 });
 }
 
+TEST(GaussianElimination, AValueRoundedToZeroFromBelowIsWrittenMinusZeroAndCountsAsZero) {
+    // 1 - 0.33 x 3.04 = -0.0032: the cell shows "-0", and row 1 takes its pivot in the last
+    // column.
+    Gaussian tool({{"3", "1", "0"}, {"3.04", "1", "1"}});
+    ExpectSteps(
+        tool, {
+                  {"The row 0 was divided by 3", {{"1", "0.33", "0"}, {"3.04", "1", "1"}}},
+                  {"-3.04 times row 0 was added to row 1", {{"1", "0.33", "0"}, {"0", "-0", "1"}}},
+                  {"Completed!", {{"1", "0.33", "0"}, {"0", "-0", "1"}}},
+              });
+}
+
 TEST(GaussianElimination, InconsistentRowEndsWithItsOwnPivotInTheLastColumn) {
     Gaussian tool({{"1", "1", "2"}, {"2", "2", "5"}});
     EXPECT_EQ(tool.engine.Result(), std::optional<std::string>("Completed!"));
