@@ -250,6 +250,10 @@ TEST(Dialog, DropDownListNotifiesTheUsersChoiceOnly) {
     WhenShown([&] {
         CWnd* list = dlg.GetDlgItem(130);
         EXPECT_EQ(list->GetCount(), 3);
+        // The template's height includes the dropped list; closed, the list is one field high.
+        auto* combo = static_cast<QComboBox*>(Item(dlg, 130));
+        EXPECT_EQ(combo->height(), combo->sizeHint().height());
+        EXPECT_LT(combo->height(), dlg.MapDialogRect({0, 0, 60, 60}).Height());
         list->SetCurSel(2);
         EXPECT_EQ(dlg.selChanges, 0);
         EXPECT_EQ(list->GetWindowText(), "third");
