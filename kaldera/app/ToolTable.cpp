@@ -3,8 +3,10 @@
 #include "CBaseConvDlg.h"
 #include "CChainRuleDlg.h"
 #include "CDerivativeDlg.h"
+#include "CGaussDlg.h"
 #include "CGraphSetupDlg.h"
 #include "CIntegralDlg.h"
+#include "CInverseDlg.h"
 #include "CPolyIntersectDlg.h"
 #include "CQuadraticDlg.h"
 #include "CTrigDlg.h"
@@ -21,6 +23,8 @@ constexpr CToolCommand kToolCommands[] = {
     {ID_CALCULUS_POLY_INTERSECTION, &RunToolDialog<CPolyIntersectDlg>},
     {ID_CALCULUS_TRAPEZOIDAL, &RunToolDialog<CTrapezoidDlg>},
     {ID_CALCULUS_SIMPSON, &RunToolDialog<CSimpsonDlg>},
+    {ID_MATRIX_GAUSSIAN, &RunToolDialog<CGaussDlg>},
+    {ID_MATRIX_INVERSE, &RunToolDialog<CInverseDlg>},
     {ID_MISC_QUADRATIC, &RunToolDialog<CQuadraticDlg>},
     {ID_MISC_TRIGONOMETRY, &RunToolDialog<CTrigDlg>},
     {ID_MISC_USER_FUNCTION, &RunToolDialog<CUserFuncDlg>},

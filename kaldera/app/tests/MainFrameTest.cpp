@@ -8,6 +8,7 @@
 #include "CommandIds.h"
 #include "Help.h"
 #include "Settings.h"
+#include "ToolTable.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -442,8 +443,53 @@ TEST_F(MainFrameFixture, EachMenuItemAndToolbarButtonOpensItsOwnTool) {
 }
 
 TEST_F(MainFrameFixture, ToolsWithoutADialogOpenNothing) {
-    Command(ID_MATRIX_GAUSSIAN);
+    constexpr int kCommandWithoutTool = 32799; // no line of the tool table binds it
+    ASSERT_FALSE(HasToolCommand(kCommandWithoutTool));
+    Command(kCommandWithoutTool);
     EXPECT_TRUE(frame->IsWindowEnabled());
+}
+
+// The caption of the modal dialog that action opened (ended at once with OK), or empty.
+std::string CaptionOfDialogOpenedBy(QAction* action) {
+    std::string caption;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* dialog = dynamic_cast<CDialog*>(CWnd::FromHandle(w));
+                dialog && dialog->IsModal()) {
+                caption = w->windowTitle().toStdString();
+                dialog->EndDialog(IDOK);
+            }
+        }
+    });
+    action->trigger();
+    return caption;
+}
+
+TEST_F(MainFrameFixture, MenuItemsAndToolbarButtonsOpenTheirTools) {
+    const struct {
+        const char* menuText;
+        int command;
+        const char* caption;
+    } tools[] = {
+        {"&Gaussian Elimination", ID_MATRIX_GAUSSIAN, "Gaussian Elimination"},
+        {"&Inverse of Matrix", ID_MATRIX_INVERSE, "Matrix Inverse"},
+    };
+    QToolBar* bar = frame->GetSafeHwnd()->findChild<QToolBar*>();
+    ASSERT_NE(bar, nullptr);
+    for (const auto& tool : tools) {
+        QAction* button = nullptr;
+        for (QAction* action : bar->actions()) {
+            if (action->property("kalderaCommand").toInt() == tool.command) {
+                button = action;
+            }
+        }
+        QAction* item = FindMenuAction(frame->GetSafeHwnd(), tool.menuText);
+        ASSERT_NE(item, nullptr) << tool.menuText;
+        ASSERT_NE(button, nullptr) << tool.menuText;
+        EXPECT_EQ(CaptionOfDialogOpenedBy(item), tool.caption);
+        EXPECT_EQ(CaptionOfDialogOpenedBy(button), tool.caption);
+        EXPECT_TRUE(frame->IsWindowEnabled());
+    }
 }
 
 // The settings file through the whole program: choose, end (the application object writes
