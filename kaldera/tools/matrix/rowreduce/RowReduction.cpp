@@ -25,6 +25,7 @@ void CRowReduction::SetSize(int columns, int rows) {
     m_rows = rows;
     m_resultUntouched = true;
     m_completed = true;
+    m_startTexts.clear();
     Restart();
 }
 

@@ -37,6 +37,11 @@ public:
     std::optional<std::string> Result();
 
     bool Completed() const { return m_completed; }
+    // Inverse: the working matrix the current run started from, row by row; empty before the
+    // first run since the last size change.
+    const std::vector<std::string>& RunStartTexts() const { return m_startTexts; }
+    // Whether a run has started since the last reset (Step or Result pressed).
+    bool RunStarted() const { return !m_resultUntouched; }
 
 private:
     enum class Stage {

@@ -1,7 +1,12 @@
 #include "CRowReductionDlg.h"
 
 #include "RowReductionIds.h"
+
+#include "CPopupMenu.h"
+#include "ControlList.h"
+#include "ExactReport.h"
 #include "StringTable.h"
+#include "TwoDecimalRun.h"
 
 const MessageMap CRowReductionDlg::s_messageMap{
     &CToolDialog::s_messageMap,
@@ -19,7 +24,8 @@ CRowReductionDlg::CRowReductionDlg(int templateId, unsigned long helpContext, Ro
       m_lists(std::move(lists)),
       m_engine(kind, kind == RowReductionKind::Gaussian ? &m_entryCells : nullptr,
                kind == RowReductionKind::Gaussian ? m_displayCells : m_entryCells,
-               kind == RowReductionKind::Gaussian ? nullptr : &m_displayCells) {}
+               kind == RowReductionKind::Gaussian ? nullptr : &m_displayCells),
+      m_kind(kind) {}
 
 bool CRowReductionDlg::OnInitDialog() {
     CToolDialog::OnInitDialog();
@@ -108,4 +114,46 @@ void CRowReductionDlg::ShowMessage(const std::optional<std::string>& message) {
 
 std::string CRowReductionDlg::StatusText() const {
     return m_status.GetText();
+}
+
+std::vector<CRect> CRowReductionDlg::ResultRects() const {
+    std::vector<CRect> rects;
+    const int frameId = m_display.Frame() ? m_display.Frame()->GetDlgCtrlID() : -1;
+    for (const CControlInfo& control : ListChildControls(*this)) {
+        if (control.id == frameId || control.id == IDC_MATRIX_STATUS) {
+            rects.push_back(control.rect);
+        }
+    }
+    return rects;
+}
+
+CCellTextTable::Rows CRowReductionDlg::TypedMatrix() const {
+    CCellTextTable::Rows rows(static_cast<std::size_t>(m_rows));
+    const std::vector<std::string>& started = m_engine.RunStartTexts();
+    const bool fromRunStart = m_kind == RowReductionKind::Inverse && m_engine.RunStarted() &&
+                              started.size() == static_cast<std::size_t>(m_rows * m_columns);
+    for (int r = 0; r < m_rows; ++r) {
+        for (int c = 0; c < m_columns; ++c) {
+            rows[static_cast<std::size_t>(r)].push_back(
+                fromRunStart ? started[static_cast<std::size_t>(r * m_columns + c)]
+                             : m_entryCells.GetCellText(c, r));
+        }
+    }
+    return rows;
+}
+
+void CRowReductionDlg::AppendContextMenuItems(CPopupMenu& menu) {
+    menu.AppendMenu(MF_STRING, IDM_EXACT_RESULT, "Exact Result");
+}
+
+void CRowReductionDlg::OnContextMenuCommand(int id) {
+    if (id != IDM_EXACT_RESULT) {
+        return;
+    }
+    const CCellTextTable::Rows typed = TypedMatrix();
+    const auto run = TwoDecimalResult(m_kind, typed);
+    m_exactResult.ShowReport(m_kind == RowReductionKind::Gaussian
+                                 ? ExactReductionReport(typed, run.value_or(CCellTextTable::Rows{}))
+                                 : ExactInverseReport(typed, run.value_or(CCellTextTable::Rows{})),
+                             this);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "CExactResultWnd.h"
 #include "CGridCellTexts.h"
 #include "CMatrixDisplay.h"
 #include "CMatrixGrid.h"
 #include "CToolDialog.h"
+#include "CellTextTable.h"
 #include "RowReduction.h"
 
 #include <optional>
@@ -22,6 +24,8 @@ public:
     std::string StatusText() const;
     CMatrixGrid& EntryGrid() { return m_entry; }
     CMatrixDisplay& DisplayGrid() { return m_display; }
+    // The window "Exact Result" opens (not created until then).
+    CExactResultWnd& ExactResultWindow() { return m_exactResult; }
 
     static const MessageMap s_messageMap;
     const MessageMap* GetMessageMap() const override { return &s_messageMap; }
@@ -38,6 +42,11 @@ protected:
                      unsigned displayTitleId, std::vector<CSizeList> lists);
 
     void InitControls() override;
+    // Copy Results: the display grid and the status line.
+    std::vector<CRect> ResultRects() const override;
+    // "Exact Result": the typed matrix reduced or inverted in exact fractions, beside the tool.
+    void AppendContextMenuItems(CPopupMenu& menu) override;
+    void OnContextMenuCommand(int id) override;
     // The grid size chosen now from the lists' selections.
     virtual void SizeFromLists(int& columns, int& rows) const = 0;
     int SelectedSize(int listId) const;
@@ -49,6 +58,9 @@ private:
     LRESULT OnCellChanged(WPARAM, LPARAM);
     void Rebuild();
     void ShowMessage(const std::optional<std::string>& message);
+    // The matrix a run works on: the entry cells, or for Inverse once a run has started the
+    // matrix it started from.
+    CCellTextTable::Rows TypedMatrix() const;
 
     unsigned m_displayTitleId;
     std::vector<CSizeList> m_lists;
@@ -60,4 +72,9 @@ private:
     CGridCellTexts m_entryCells{m_entry};
     CGridCellTexts m_displayCells{m_display};
     CRowReduction m_engine;
+    RowReductionKind m_kind;
+    CExactResultWnd m_exactResult;
 };
+
+// The context menu's "Exact Result" command.
+constexpr int IDM_EXACT_RESULT = 32901;

@@ -1,5 +1,8 @@
 #include "RowReduction.h"
 
+#include "CellTextTable.h"
+#include "TwoDecimalRun.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -10,26 +13,7 @@ namespace {
 
 using Rows = std::vector<std::vector<std::string>>;
 
-// Cell texts held in memory, row by row.
-class CMemoryCells : public CCellTexts {
-public:
-    CMemoryCells(int columns, int rows)
-        : m_rows(static_cast<std::size_t>(rows),
-                 std::vector<std::string>(static_cast<std::size_t>(columns), "0")) {}
-    explicit CMemoryCells(Rows rows) : m_rows(std::move(rows)) {}
-
-    std::string GetCellText(int column, int row) const override {
-        return m_rows.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(column));
-    }
-    void SetCellText(int column, int row, const std::string& text) override {
-        m_rows.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(column)) = text;
-    }
-    const Rows& Texts() const { return m_rows; }
-    void Assign(Rows rows) { m_rows = std::move(rows); }
-
-private:
-    Rows m_rows;
-};
+using CMemoryCells = CCellTextTable;
 
 int Columns(const Rows& rows) {
     return static_cast<int>(rows.front().size());
@@ -332,6 +316,14 @@ TEST(RowReduction, StepUntilTheEndAndResultGiveTheSameCells) {
             EXPECT_EQ(stepped.display.Texts(), direct.display.Texts());
         }
     }
+}
+
+TEST(TwoDecimalRun, EndsWithTheMatrixAWholeRunLeaves) {
+    EXPECT_EQ(TwoDecimalResult(RowReductionKind::Gaussian, {{"2", "4", "6"}, {"1", "3", "5"}}),
+              (Rows{{"1", "0", "-1"}, {"0", "1", "2"}}));
+    EXPECT_EQ(TwoDecimalResult(RowReductionKind::Inverse, {{"2", "1"}, {"1", "1"}}),
+              (Rows{{"1", "-1"}, {"-1", "2"}}));
+    EXPECT_EQ(TwoDecimalResult(RowReductionKind::Inverse, {{"1", "2"}, {"2", "4"}}), std::nullopt);
 }
 
 } // namespace

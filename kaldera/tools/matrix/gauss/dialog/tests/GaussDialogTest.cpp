@@ -1,5 +1,6 @@
 #include "CGaussDlg.h"
 
+#include "Clipboard.h"
 #include "GaussIds.h"
 #include "PlotTestSupport.h"
 
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -126,6 +128,31 @@ TEST(GaussDialogTest, ScreenReadersFindTheStatusTheListsAndTheCells) {
         QAccessibleInterface* step =
             QAccessible::queryAccessibleInterface(Item(dialog, IDC_MATRIX_STEP));
         EXPECT_EQ(step->text(QAccessible::Name).toStdString(), "Step");
+    });
+}
+
+TEST(GaussDialogTest, ContextMenuCopiesTheResultAndOpensTheExactResult) {
+    CGaussDlg dialog;
+    RunModal(dialog, [&] {
+        QTest::keyClick(Item(dialog, IDC_MATRIX_COLUMNS), Qt::Key_Down);
+        TypeMatrix(dialog, {{"3", "1", "1"}, {"0", "3", "1"}});
+        QTest::mouseClick(Item(dialog, IDC_MATRIX_RESULT), Qt::LeftButton);
+        const auto offered = ChooseFromContextMenu(dialog, 500, "Copy Results");
+        EXPECT_NE(std::find(offered.begin(), offered.end(), "Exact Result"), offered.end());
+        EXPECT_EQ(GetClipboardText(), "Gaussian Elimination\n"
+                                      "Result\n"
+                                      "1\t0\t0.22\n"
+                                      "0\t1\t0.33\n"
+                                      "Completed!\n");
+
+        ChooseFromContextMenu(dialog, 500, "Exact Result");
+        CExactResultWnd& exact = dialog.ExactResultWindow();
+        ASSERT_TRUE(exact.IsWindowVisible());
+        EXPECT_EQ(exact.GetDlgItemText(CExactResultWnd::kHeadingId), "Reduced matrix");
+        EXPECT_EQ(exact.GetDlgItemText(CExactResultWnd::CellId(0, 2)), "2/9");
+        EXPECT_EQ(exact.GetDlgItemText(CExactResultWnd::CellId(1, 2)), "1/3");
+        EXPECT_EQ(exact.GetDlgItemText(CExactResultWnd::LineId(0)),
+                  "The two-decimal run reached the same matrix, rounded to two decimals.");
     });
 }
 

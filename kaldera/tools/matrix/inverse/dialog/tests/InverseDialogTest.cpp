@@ -77,4 +77,34 @@ TEST(InverseDialogTest, InvertsInTheEntryGridAndStopsOnASingularMatrix) {
     });
 }
 
+TEST(InverseDialogTest, ExactResultInvertsTheMatrixTheRunStartedFrom) {
+    CInverseDlg dialog;
+    RunModal(dialog, [&] {
+        // (3, 1; 0, 3), cells column by column.
+        TypeInto(dialog, 500, "3");
+        TypeInto(dialog, 501, "0");
+        TypeInto(dialog, 502, "1");
+        TypeInto(dialog, 503, "3");
+        QTest::mouseClick(Item(dialog, IDC_MATRIX_RESULT), Qt::LeftButton);
+        ASSERT_EQ(Texts(dialog.EntryGrid(), 2), (Rows{{"1", "0"}, {"0", "1"}}));
+        ChooseFromContextMenu(dialog, 500, "Exact Result");
+        CExactResultWnd& exact = dialog.ExactResultWindow();
+        EXPECT_EQ(exact.GetDlgItemText(CExactResultWnd::kHeadingId), "Inverse");
+        EXPECT_EQ(exact.GetDlgItemText(CExactResultWnd::CellId(0, 0)), "1/3");
+        EXPECT_EQ(exact.GetDlgItemText(CExactResultWnd::CellId(0, 1)), "-1/9");
+        EXPECT_EQ(exact.GetDlgItemText(CExactResultWnd::CellId(1, 0)), "0");
+        EXPECT_EQ(exact.GetDlgItemText(CExactResultWnd::LineId(0)),
+                  "The two-decimal run reached the same matrix, rounded to two decimals.");
+
+        // A singular matrix says so.
+        TypeInto(dialog, 500, "1");
+        TypeInto(dialog, 501, "2");
+        TypeInto(dialog, 502, "2");
+        TypeInto(dialog, 503, "4");
+        ChooseFromContextMenu(dialog, 501, "Exact Result");
+        EXPECT_EQ(exact.GetDlgItemText(CExactResultWnd::LineId(0)),
+                  "The matrix is singular: it has no inverse.");
+    });
+}
+
 } // namespace
