@@ -72,8 +72,10 @@ bool CSolverApp::InitInstance() {
         return false;
     }
 
-    LoadSettings([this](int style) { SelectBackgroundStyle(style); },
-                 [this](int weight) { SelectPrintWeight(weight); });
+    if (!LoadSettings([this](int style) { SelectBackgroundStyle(style); },
+                      [this](int weight) { SelectPrintWeight(weight); })) {
+        AfxMessageBox(kUnreadableSettingsMessage, MB_ICONEXCLAMATION);
+    }
 
     if (m_showBanner) {
         // The banner comes over the main window once that is on the screen, so that the

@@ -4,8 +4,10 @@
 #include "CChainRuleDlg.h"
 #include "CCramerDlg.h"
 #include "CDerivativeDlg.h"
+#include "CGaussDlg.h"
 #include "CGraphSetupDlg.h"
 #include "CIntegralDlg.h"
+#include "CInverseDlg.h"
 #include "CLineDlg.h"
 #include "CLinearEqDlg.h"
 #include "CMatrixOpsDlg.h"
@@ -26,6 +28,8 @@ constexpr CToolCommand kToolCommands[] = {
     {ID_CALCULUS_TRAPEZOIDAL, &RunToolDialog<CTrapezoidDlg>},
     {ID_CALCULUS_SIMPSON, &RunToolDialog<CSimpsonDlg>},
     {ID_MATRIX_CRAMER, &RunToolDialog<CCramerDlg>},
+    {ID_MATRIX_GAUSSIAN, &RunToolDialog<CGaussDlg>},
+    {ID_MATRIX_INVERSE, &RunToolDialog<CInverseDlg>},
     {ID_MATRIX_OPERATIONS, &RunToolDialog<CMatrixOpsDlg>},
     {ID_MISC_QUADRATIC, &RunToolDialog<CQuadraticDlg>},
     {ID_MISC_TRIGONOMETRY, &RunToolDialog<CTrigDlg>},

@@ -86,6 +86,9 @@ protected:
     // The parts of the dialog (template units) whose texts are the tool's results; none:
     // the whole dialog.
     virtual std::vector<DialogRect> ResultAreas() const { return {}; }
+    // The same in pixels of the client area, for results placed at run time; the default
+    // maps ResultAreas.
+    virtual std::vector<CRect> ResultRects() const;
     // Whether the numeric fields in the result areas count as results too (tools whose
     // fields show each other's results).
     virtual bool ResultsIncludeFields() const { return false; }
@@ -120,7 +123,6 @@ private:
     void AttachFields();
     int FieldIndex(int id) const; // -1: not a field of the table
     bool IsResultControl(const CWnd& control) const;
-    std::vector<CRect> ResultRects() const; // ResultAreas in pixels
 
     unsigned long m_helpContext;
     std::vector<CToolField> m_fieldTable;

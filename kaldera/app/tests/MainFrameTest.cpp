@@ -1,4 +1,6 @@
+#include "Accessibility.h"
 #include "AppSettings.h"
+#include "CDialog.h"
 #include "CMainFrame.h"
 #include "CMenu.h"
 #include "CSolverApp.h"
@@ -6,8 +8,10 @@
 #include "CommandIds.h"
 #include "Help.h"
 #include "Settings.h"
+#include "ToolTable.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -16,7 +20,9 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
+#include <QRadioButton>
 #include <QScreen>
+#include <QStatusTipEvent>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -249,6 +255,141 @@ TEST_F(MainFrameFixture, HelpIndexFromMenuAndF1) {
     EXPECT_NE(CurrentHelpPage().find("using"), std::string::npos) << CurrentHelpPage();
 }
 
+// The accessible children of a widget as a screen reader walks them: role and name.
+std::vector<std::pair<QAccessible::Role, std::string>> AccessibleChildren(QWidget* widget) {
+    std::vector<std::pair<QAccessible::Role, std::string>> children;
+    QAccessibleInterface* parent = QAccessible::queryAccessibleInterface(widget);
+    for (int i = 0; parent && i < parent->childCount(); ++i) {
+        QAccessibleInterface* child = parent->child(i);
+        children.emplace_back(child->role(), child->text(QAccessible::Name).toStdString());
+    }
+    return children;
+}
+
+TEST_F(MainFrameFixture, ToolbarPartsAreNamedAndItsSeparatorsStayOutOfTheTree) {
+    QToolBar* bar = frame->GetSafeHwnd()->findChild<QToolBar*>();
+    ASSERT_NE(bar, nullptr);
+    const std::vector<std::pair<QAccessible::Role, std::string>> expected = {
+        {QAccessible::CheckBox, "More Buttons"}, // shows while the window is too narrow
+        {QAccessible::Button, "Chain Rule"},
+        {QAccessible::Button, "Integration of a function using Trapezoidal Rule"},
+        {QAccessible::Button, "Integration of a function using Simpson Rule"},
+        {QAccessible::Button, "Reducing a matrix using Guassian method"},
+        {QAccessible::Button, "Finding the inverse of a matrix"},
+        {QAccessible::Button, "Solving a set of equations using Crammer Rule"},
+        {QAccessible::Button, "Solving Quadratic Equation"},
+        {QAccessible::Button, "Finding the equation of a line"},
+        {QAccessible::Button, "Solving trigometry function (Cosine,Sine,Tan)"},
+        {QAccessible::Button, "Solving user's defined function"},
+        {QAccessible::Button, "Context Help"},
+    };
+    EXPECT_EQ(AccessibleChildren(bar), expected);
+}
+
+TEST_F(MainFrameFixture, StatusMessagePaneIsReadAsTheTextItShowsAndAnnouncesChanges) {
+    QLabel* pane = nullptr;
+    for (QLabel* label : frame->GetSafeHwnd()->findChildren<QLabel*>()) {
+        if (label->property("kalderaPane").toInt() == 0) {
+            pane = label;
+        }
+    }
+    ASSERT_NE(pane, nullptr);
+    const std::vector<std::pair<QAccessible::Role, std::string>> parts = {
+        {QAccessible::Grip, "Size Grip"},  {QAccessible::StaticText, "For Help, press F1"},
+        {QAccessible::StaticText, "CAP"},  {QAccessible::StaticText, "NUM"},
+        {QAccessible::StaticText, "SCRL"},
+    };
+    EXPECT_EQ(AccessibleChildren(pane->parentWidget()), parts);
+    QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(pane);
+    std::vector<int> heard;
+    SetAccessibleEventHook([&](QWidget* widget, int event) {
+        if (widget == pane) {
+            heard.push_back(event);
+        }
+    });
+    QAction* exit = FindMenuAction(frame->GetSafeHwnd(), QStringLiteral("E&xit"));
+    ASSERT_NE(exit, nullptr);
+    exit->showStatusText(frame->GetSafeHwnd());
+    EXPECT_EQ(a11y->text(QAccessible::Name).toStdString(), "Quit the application");
+    EXPECT_EQ(a11y->text(QAccessible::Value).toStdString(), "Quit the application");
+    const std::vector<int> changed = {QAccessible::NameChanged, QAccessible::ValueChanged};
+    EXPECT_EQ(heard, changed);
+    heard.clear();
+    exit->showStatusText(frame->GetSafeHwnd()); // the same text again: nothing new to hear
+    EXPECT_TRUE(heard.empty());
+    QStatusTipEvent leave{QString()}; // the pointer leaves the menu
+    QApplication::sendEvent(frame->GetSafeHwnd(), &leave);
+    EXPECT_EQ(a11y->text(QAccessible::Name).toStdString(), "For Help, press F1");
+    EXPECT_EQ(heard, changed);
+    SetAccessibleEventHook({});
+}
+
+// Every dialog of the program, opened as the user opens it, as a screen reader sees it.
+TEST_F(MainFrameFixture, DialogsAreAnnouncedAsActiveDialogsNamedByTheirCaption) {
+    const struct {
+        int command;
+        const char* caption;
+    } dialogs[] = {
+        {ID_APP_ABOUT, "About KALDERA"},
+        {ID_MISC_QUADRATIC, "Quadratic Equation"},
+        {ID_MISC_GRAPH_SETUP, "Graph Setup Information"},
+        {0, "Kaldera"}, // the start-up banner
+    };
+    for (const auto& d : dialogs) {
+        bool seen = false;
+        std::vector<std::pair<QAccessible::Role, std::string>> radios;
+        QElapsedTimer waited;
+        waited.start();
+        QTimer probe;
+        QObject::connect(&probe, &QTimer::timeout, [&] {
+            QWidget* window = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (w->isVisible() && w->windowTitle() == QLatin1String(d.caption)) {
+                    window = w;
+                }
+            }
+            auto* dialog = window ? dynamic_cast<CDialog*>(CWnd::FromHandle(window)) : nullptr;
+            if (!dialog) {
+                if (waited.elapsed() > 3000) { // never came: end whatever is open
+                    for (QWidget* w : QApplication::topLevelWidgets()) {
+                        if (auto* open = dynamic_cast<CDialog*>(CWnd::FromHandle(w))) {
+                            open->EndDialog(IDCANCEL);
+                        }
+                    }
+                }
+                return;
+            }
+            probe.stop();
+            (void)QTest::qWaitFor([window] { return window->isActiveWindow(); }, 1000);
+            QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(window);
+            EXPECT_EQ(a11y->role(), QAccessible::Dialog) << d.caption;
+            EXPECT_EQ(a11y->text(QAccessible::Name).toStdString(), d.caption);
+            EXPECT_TRUE(a11y->state().active) << d.caption;
+            for (QRadioButton* radio : window->findChildren<QRadioButton*>()) {
+                QAccessibleInterface* r = QAccessible::queryAccessibleInterface(radio);
+                radios.emplace_back(r->role(), r->text(QAccessible::Name).toStdString() +
+                                                   (r->state().checked ? " (checked)" : ""));
+            }
+            seen = true;
+            dialog->EndDialog(IDCANCEL);
+        });
+        probe.start(10);
+        if (d.command != 0) {
+            Command(d.command);
+        } else {
+            CSplashWnd banner;
+            banner.DoModal();
+        }
+        EXPECT_TRUE(seen) << d.caption;
+        if (d.command == ID_MISC_GRAPH_SETUP) {
+            const std::vector<std::pair<QAccessible::Role, std::string>> zoom = {
+                {QAccessible::RadioButton, "Zoom in"},
+                {QAccessible::RadioButton, "Zoom out (checked)"}};
+            EXPECT_EQ(radios, zoom);
+        }
+    }
+}
+
 // Triggers action and returns the caption of the window it opens, which is then closed with
 // Escape; empty when nothing opened.
 std::string CaptionOfWindowOpenedBy(QAction* action, QWidget* mainWindow) {
@@ -306,8 +447,53 @@ TEST_F(MainFrameFixture, EachMenuItemAndToolbarButtonOpensItsOwnTool) {
 }
 
 TEST_F(MainFrameFixture, ToolsWithoutADialogOpenNothing) {
-    Command(ID_MATRIX_GAUSSIAN);
+    constexpr int kCommandWithoutTool = 32799; // no line of the tool table binds it
+    ASSERT_FALSE(HasToolCommand(kCommandWithoutTool));
+    Command(kCommandWithoutTool);
     EXPECT_TRUE(frame->IsWindowEnabled());
+}
+
+// The caption of the modal dialog that action opened (ended at once with OK), or empty.
+std::string CaptionOfDialogOpenedBy(QAction* action) {
+    std::string caption;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* dialog = dynamic_cast<CDialog*>(CWnd::FromHandle(w));
+                dialog && dialog->IsModal()) {
+                caption = w->windowTitle().toStdString();
+                dialog->EndDialog(IDOK);
+            }
+        }
+    });
+    action->trigger();
+    return caption;
+}
+
+TEST_F(MainFrameFixture, MenuItemsAndToolbarButtonsOpenTheirTools) {
+    const struct {
+        const char* menuText;
+        int command;
+        const char* caption;
+    } tools[] = {
+        {"&Gaussian Elimination", ID_MATRIX_GAUSSIAN, "Gaussian Elimination"},
+        {"&Inverse of Matrix", ID_MATRIX_INVERSE, "Matrix Inverse"},
+    };
+    QToolBar* bar = frame->GetSafeHwnd()->findChild<QToolBar*>();
+    ASSERT_NE(bar, nullptr);
+    for (const auto& tool : tools) {
+        QAction* button = nullptr;
+        for (QAction* action : bar->actions()) {
+            if (action->property("kalderaCommand").toInt() == tool.command) {
+                button = action;
+            }
+        }
+        QAction* item = FindMenuAction(frame->GetSafeHwnd(), tool.menuText);
+        ASSERT_NE(item, nullptr) << tool.menuText;
+        ASSERT_NE(button, nullptr) << tool.menuText;
+        EXPECT_EQ(CaptionOfDialogOpenedBy(item), tool.caption);
+        EXPECT_EQ(CaptionOfDialogOpenedBy(button), tool.caption);
+        EXPECT_TRUE(frame->IsWindowEnabled());
+    }
 }
 
 // The settings file through the whole program: choose, end (the application object writes

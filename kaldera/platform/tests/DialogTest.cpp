@@ -257,6 +257,7 @@ TEST(Dialog, DropDownListNotifiesTheUsersChoiceOnly) {
         auto* combo = qobject_cast<QComboBox*>(Item(dlg, 130));
         ASSERT_NE(combo, nullptr);
         EXPECT_EQ(combo->height(), combo->sizeHint().height());
+        EXPECT_LT(combo->height(), dlg.MapDialogRect({0, 0, 60, 60}).Height());
         EXPECT_GT(combo->maxVisibleItems(), 1);
         EXPECT_EQ(list->GetLBText(0), "first");
         EXPECT_EQ(list->GetLBText(3), "");

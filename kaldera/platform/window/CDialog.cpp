@@ -110,6 +110,10 @@ bool CDialog::Build(int templateId, bool modal) {
 
     EnsureContextMenuRoute();
     auto* window = new CDialogWidget;
+    // A window with a menu bar (a plot window) is a frame window to the user.
+    if (tpl->menuId != 0) {
+        MarkAsFrameWindow(window);
+    }
     SetOwnedWindow(window);
     window->setWindowTitle(QString::fromStdString(tpl->caption));
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;

@@ -1,0 +1,110 @@
+#include "CInverseDlg.h"
+
+#include "InverseIds.h"
+#include "PlotTestSupport.h"
+
+#include <QAccessible>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+QWidget* Item(CDialog& dialog, int id) {
+    CWnd* item = dialog.GetDlgItem(id);
+    return item ? item->GetSafeHwnd() : nullptr;
+}
+
+Rows Texts(const CMatrixGridBase& grid, int size) {
+    Rows texts(static_cast<std::size_t>(size));
+    for (int r = 0; r < size; ++r) {
+        for (int c = 0; c < size; ++c) {
+            std::string text;
+            grid.GetText(c, r, text, 80);
+            texts[static_cast<std::size_t>(r)].push_back(text);
+        }
+    }
+    return texts;
+}
+
+TEST(InverseDialogTest, InvertsInTheEntryGridAndStopsOnASingularMatrix) {
+    CInverseDlg dialog;
+    RunModal(dialog, [&] {
+        EXPECT_EQ(dialog.StatusText(), "New Matrix");
+        EXPECT_EQ(dialog.DisplayGrid().Title()->GetText(), "Inverse");
+        // Cells from 500, column by column: (2, 1; 1, 1).
+        TypeInto(dialog, 500, "2");
+        TypeInto(dialog, 501, "1");
+        TypeInto(dialog, 502, "1");
+        TypeInto(dialog, 503, "1");
+        QTest::mouseClick(Item(dialog, IDC_MATRIX_STEP), Qt::LeftButton);
+        EXPECT_EQ(dialog.StatusText(), "The row 0 was divided by 2");
+        EXPECT_EQ(Texts(dialog.EntryGrid(), 2), (Rows{{"1", "0.50"}, {"1", "1"}}));
+        EXPECT_EQ(Texts(dialog.DisplayGrid(), 2), (Rows{{"0.50", "0"}, {"0", "1"}}));
+        QTest::mouseClick(Item(dialog, IDC_MATRIX_RESULT), Qt::LeftButton);
+        EXPECT_EQ(dialog.StatusText(), "Completed!");
+        EXPECT_EQ(Texts(dialog.EntryGrid(), 2), (Rows{{"1", "0"}, {"0", "1"}}));
+        EXPECT_EQ(Texts(dialog.DisplayGrid(), 2), (Rows{{"1", "-1"}, {"-1", "2"}}));
+
+        // An edit puts the identity back; the next run starts from the cells as they are.
+        TypeInto(dialog, 500, "1");
+        TypeInto(dialog, 501, "2");
+        TypeInto(dialog, 502, "2");
+        TypeInto(dialog, 503, "4");
+        EXPECT_EQ(Texts(dialog.DisplayGrid(), 2), (Rows{{"1", "0"}, {"0", "1"}}));
+        QTest::mouseClick(Item(dialog, IDC_MATRIX_STEP), Qt::LeftButton);
+        EXPECT_EQ(dialog.StatusText(), "-2.00 times row 0 was added to row 1");
+        QTest::mouseClick(Item(dialog, IDC_MATRIX_STEP), Qt::LeftButton);
+        EXPECT_EQ(dialog.StatusText(), "The matrix is not invertible!");
+        QTest::mouseClick(Item(dialog, IDC_MATRIX_RESULT), Qt::LeftButton);
+        EXPECT_EQ(Texts(dialog.EntryGrid(), 2), (Rows{{"1", "2"}, {"0", "0"}}));
+
+        // A larger size from the keyboard: a new matrix of zeros.
+        QTest::keyClick(Item(dialog, IDC_MATRIX_ROWS), Qt::Key_Down);
+        EXPECT_EQ(dialog.StatusText(), "New Matrix");
+        EXPECT_EQ(Texts(dialog.EntryGrid(), 3), Rows(3, {"0", "0", "0"}));
+        EXPECT_EQ(dialog.DisplayGrid().CellAt(2, 2)->GetSafeHwnd()->width(), 49);
+        QAccessibleInterface* combo =
+            QAccessible::queryAccessibleInterface(Item(dialog, IDC_MATRIX_ROWS));
+        EXPECT_EQ(combo->text(QAccessible::Description).toStdString(), "Matrix Size");
+        EXPECT_EQ(combo->relations(QAccessible::Label).size(), 1);
+    });
+}
+
+TEST(InverseDialogTest, ExactResultInvertsTheMatrixTheRunStartedFrom) {
+    CInverseDlg dialog;
+    RunModal(dialog, [&] {
+        // (3, 1; 0, 3), cells column by column.
+        TypeInto(dialog, 500, "3");
+        TypeInto(dialog, 501, "0");
+        TypeInto(dialog, 502, "1");
+        TypeInto(dialog, 503, "3");
+        QTest::mouseClick(Item(dialog, IDC_MATRIX_RESULT), Qt::LeftButton);
+        ASSERT_EQ(Texts(dialog.EntryGrid(), 2), (Rows{{"1", "0"}, {"0", "1"}}));
+        ChooseFromContextMenu(dialog, 500, "Exact Result");
+        CExactResultWnd& exact = dialog.ExactResultWindow();
+        EXPECT_EQ(exact.GetDlgItemText(CExactResultWnd::kHeadingId), "Inverse");
+        EXPECT_EQ(exact.GetDlgItemText(CExactResultWnd::CellId(0, 0)), "1/3");
+        EXPECT_EQ(exact.GetDlgItemText(CExactResultWnd::CellId(0, 1)), "-1/9");
+        EXPECT_EQ(exact.GetDlgItemText(CExactResultWnd::CellId(1, 0)), "0");
+        EXPECT_EQ(exact.GetDlgItemText(CExactResultWnd::LineId(0)),
+                  "The two-decimal run reached the same matrix, rounded to two decimals.");
+
+        // A singular matrix says so.
+        TypeInto(dialog, 500, "1");
+        TypeInto(dialog, 501, "2");
+        TypeInto(dialog, 502, "2");
+        TypeInto(dialog, 503, "4");
+        ChooseFromContextMenu(dialog, 501, "Exact Result");
+        EXPECT_EQ(exact.GetDlgItemText(CExactResultWnd::LineId(0)),
+                  "The matrix is singular: it has no inverse.");
+    });
+}
+
+} // namespace

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "CExactResultWnd.h"
+#include "CGridCellTexts.h"
+#include "CMatrixDisplay.h"
+#include "CMatrixGrid.h"
+#include "CToolDialog.h"
+#include "CellTextTable.h"
+#include "RowReduction.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the Gaussian Elimination and Matrix Inverse dialogs share: a size list or two, an
+// entry grid and a titled display grid side by side, a status line, and Step and Result
+// running the row reduction on the cells. Any edit in an entry cell makes the tool ready to
+// run again; a new size rebuilds both grids.
+class CRowReductionDlg : public CToolDialog {
+public:
+    bool OnInitDialog() override;
+
+    // The status line's text.
+    std::string StatusText() const;
+    CMatrixGrid& EntryGrid() { return m_entry; }
+    CMatrixDisplay& DisplayGrid() { return m_display; }
+    // The window "Exact Result" opens (not created until then).
+    CExactResultWnd& ExactResultWindow() { return m_exactResult; }
+
+    static const MessageMap s_messageMap;
+    const MessageMap* GetMessageMap() const override { return &s_messageMap; }
+
+protected:
+    // A size list: its control id and its items; choosing item i selects size i + 2. (The
+    // static text before it in the template labels it for screen readers.)
+    struct CSizeList {
+        int id;
+        std::vector<std::string> items;
+    };
+
+    CRowReductionDlg(int templateId, unsigned long helpContext, RowReductionKind kind,
+                     unsigned displayTitleId, std::vector<CSizeList> lists);
+
+    void InitControls() override;
+    // Copy Results: the display grid and the status line.
+    std::vector<CRect> ResultRects() const override;
+    // "Exact Result": the typed matrix reduced or inverted in exact fractions, beside the tool.
+    void AppendContextMenuItems(CPopupMenu& menu) override;
+    void OnContextMenuCommand(int id) override;
+    // The grid size chosen now from the lists' selections.
+    virtual void SizeFromLists(int& columns, int& rows) const = 0;
+    int SelectedSize(int listId) const;
+
+private:
+    void OnSizeChanged();
+    void OnStep();
+    void OnResult();
+    LRESULT OnCellChanged(WPARAM, LPARAM);
+    void Rebuild();
+    void ShowMessage(const std::optional<std::string>& message);
+    // The matrix a run works on: the entry cells, or for Inverse once a run has started the
+    // matrix it started from.
+    CCellTextTable::Rows TypedMatrix() const;
+
+    unsigned m_displayTitleId;
+    std::vector<CSizeList> m_lists;
+    int m_columns = 2;
+    int m_rows = 2;
+    CMatrixGrid m_entry;
+    CMatrixDisplay m_display;
+    CFrameStatic m_status;
+    CGridCellTexts m_entryCells{m_entry};
+    CGridCellTexts m_displayCells{m_display};
+    CRowReduction m_engine;
+    RowReductionKind m_kind;
+    CExactResultWnd m_exactResult;
+};
+
+// The context menu's "Exact Result" command.
+constexpr int IDM_EXACT_RESULT = 32901;

@@ -1,0 +1,329 @@
+#include "RowReduction.h"
+
+#include "CellTextTable.h"
+#include "TwoDecimalRun.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+using CMemoryCells = CCellTextTable;
+
+int Columns(const Rows& rows) {
+    return static_cast<int>(rows.front().size());
+}
+int Height(const Rows& rows) {
+    return static_cast<int>(rows.size());
+}
+
+// A Gaussian Elimination tool's cells and engine, ready to run on the typed matrix.
+struct Gaussian {
+    explicit Gaussian(const Rows& typed)
+        : entry(typed), display(Columns(typed), Height(typed)),
+          engine(RowReductionKind::Gaussian, &entry, display, nullptr) {
+        engine.SetSize(Columns(typed), Height(typed));
+        engine.Reset();
+    }
+    CMemoryCells entry;
+    CMemoryCells display;
+    CRowReduction engine;
+};
+
+// A Matrix Inverse tool's cells and engine: the typed matrix is the working one.
+struct Inverse {
+    explicit Inverse(const Rows& typed)
+        : entry(typed), display(Columns(typed), Height(typed)),
+          engine(RowReductionKind::Inverse, nullptr, entry, &display) {
+        engine.SetSize(Columns(typed), Height(typed));
+        engine.Reset();
+    }
+    CMemoryCells entry;
+    CMemoryCells display;
+    CRowReduction engine;
+};
+
+struct GaussStep {
+    const char* message;
+    Rows working;
+};
+
+void ExpectSteps(Gaussian& tool, const std::vector<GaussStep>& steps) {
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE("step " + std::to_string(i + 1));
+        EXPECT_EQ(tool.engine.Step(), std::optional<std::string>(steps[i].message));
+        EXPECT_EQ(tool.display.Texts(), steps[i].working);
+    }
+    EXPECT_TRUE(tool.engine.Completed());
+}
+
+TEST(GaussianElimination, DivideEliminateAndBackSubstituteOneStepAtATime) {
+    const Rows typed = {{"2", "4", "6"}, {"1", "3", "5"}};
+    Gaussian tool(typed);
+    ExpectSteps(tool,
+                {
+                    {"The row 0 was divided by 2", {{"1", "2", "3"}, {"1", "3", "5"}}},
+                    {"-1.00 times row 0 was added to row 1", {{"1", "2", "3"}, {"0", "1", "2"}}},
+                    {"Backward Sub: -2.00 times row 1 was added to row 0",
+                     {{"1", "0", "-1"}, {"0", "1", "2"}}},
+                    {"Completed!", {{"1", "0", "-1"}, {"0", "1", "2"}}},
+                });
+    EXPECT_EQ(tool.entry.Texts(), typed); // the entry grid is only read
+}
+
+TEST(GaussianElimination, InterchangeComesFirstAndNeedlessStepsAreSkipped) {
+    Gaussian tool({{"0", "1", "2"}, {"1", "1", "3"}});
+    ExpectSteps(tool, {
+                          {"Interchange row 0 with row 1", {{"1", "1", "3"}, {"0", "1", "2"}}},
+                          {"Backward Sub: -1.00 times row 1 was added to row 0",
+                           {{"1", "0", "1"}, {"0", "1", "2"}}},
+                          {"Completed!", {{"1", "0", "1"}, {"0", "1", "2"}}},
+                      });
+}
+
+TEST(GaussianElimination, LaterOperationsComputeWithTheRoundedCells) {
+    // 3x + y = 2, x + y = 1 has x = y = 0.5; divided by 3, one third is 0.33 from then on.
+    Gaussian tool({{"3", "1", "2"}, {"1", "1", "1"}});
+    ExpectSteps(tool,
+                {
+                    {"The row 0 was divided by 3", {{"1", "0.33", "0.67"}, {"1", "1", "1"}}},
+                    {"-1.00 times row 0 was added to row 1",
+                     {{"1", "0.33", "0.67"}, {"0", "0.67", "0.33"}}},
+                    {"The row 1 was divided by 0.67", {{"1", "0.33", "0.67"}, {"0", "1", "0.49"}}},
+                    {"Backward Sub: -0.33 times row 1 was added to row 0",
+                     {{"1", "0", "0.51"}, {"0", "1", "0.49"}}},
+                    {"Completed!", {{"1", "0", "0.51"}, {"0", "1", "0.49"}}},
+                });
+}
+
+TEST(GaussianElimination, AValueRoundedToZeroFromBelowIsWrittenMinusZeroAndCountsAsZero) {
+    // 1 - 0.33 x 3.04 = -0.0032: the cell shows "-0", and row 1 takes its pivot in the last
+    // column.
+    Gaussian tool({{"3", "1", "0"}, {"3.04", "1", "1"}});
+    ExpectSteps(
+        tool, {
+                  {"The row 0 was divided by 3", {{"1", "0.33", "0"}, {"3.04", "1", "1"}}},
+                  {"-3.04 times row 0 was added to row 1", {{"1", "0.33", "0"}, {"0", "-0", "1"}}},
+                  {"Completed!", {{"1", "0.33", "0"}, {"0", "-0", "1"}}},
+              });
+}
+
+TEST(GaussianElimination, InconsistentRowEndsWithItsOwnPivotInTheLastColumn) {
+    Gaussian tool({{"1", "1", "2"}, {"2", "2", "5"}});
+    EXPECT_EQ(tool.engine.Result(), std::optional<std::string>("Completed!"));
+    EXPECT_EQ(tool.display.Texts(), (Rows{{"1", "1", "2"}, {"0", "0", "1"}}));
+}
+
+TEST(GaussianElimination, AllZeroMatrixEndsWithoutAMessage) {
+    Gaussian tool({{"0", "0", "0"}, {"0", "-0", "0"}});
+    EXPECT_EQ(tool.engine.Step(), std::nullopt);
+    EXPECT_TRUE(tool.engine.Completed());
+}
+
+TEST(GaussianElimination, NothingHappensAfterASizeChangeOrTheEndUntilAnEntryChanges) {
+    const Rows typed = {{"2", "4", "6"}, {"1", "3", "5"}};
+    Gaussian tool(typed);
+    tool.engine.SetSize(3, 2); // as after a rebuild
+    EXPECT_EQ(tool.engine.Step(), std::nullopt);
+    EXPECT_EQ(tool.engine.Result(), std::nullopt);
+    EXPECT_EQ(tool.display.Texts(), (Rows{{"0", "0", "0"}, {"0", "0", "0"}}));
+
+    tool.engine.Reset();
+    EXPECT_EQ(tool.engine.Result(), std::optional<std::string>("Completed!"));
+    const Rows done = tool.display.Texts();
+    EXPECT_EQ(tool.engine.Step(), std::nullopt);
+    EXPECT_EQ(tool.engine.Result(), std::nullopt);
+    EXPECT_EQ(tool.display.Texts(), done);
+
+    // An edit clears the result to "0" and the next run starts again from the entries.
+    tool.entry.SetCellText(0, 0, "4");
+    tool.engine.Reset();
+    EXPECT_EQ(tool.display.Texts(), (Rows{{"0", "0", "0"}, {"0", "0", "0"}}));
+    EXPECT_EQ(tool.engine.Step(), std::optional<std::string>("The row 0 was divided by 4"));
+    EXPECT_EQ(tool.display.Texts(), (Rows{{"1", "1", "1.50"}, {"1", "3", "5"}}));
+}
+
+TEST(GaussianElimination, ResultInTheMiddleOfARunFinishesIt) {
+    Gaussian stepped({{"2", "4", "6"}, {"1", "3", "5"}});
+    stepped.engine.Step();
+    EXPECT_EQ(stepped.engine.Result(), std::optional<std::string>("Completed!"));
+    EXPECT_EQ(stepped.display.Texts(), (Rows{{"1", "0", "-1"}, {"0", "1", "2"}}));
+}
+
+TEST(GaussianElimination, AnyCellTextsEndTheRun) {
+    const Rows cases[] = {
+        {{"abc", "", "-"}, {"1e308", "-1e308", "1"}},
+        {{"inf", "nan", "1"}, {"-inf", "2", "3"}},
+        {{"0.001", "0.004", "1"}, {"-0.004", "0", "0"}},
+        {{"999", "-999", "999", "1", "2", "3"},
+         {"0.01", "0.01", "0.01", "0.01", "0.01", "0.01"},
+         {"-999", "999", "0", "0", "0", "0"},
+         {"0", "0", "0", "0", "0", "1"},
+         {"1", "1", "1", "1", "1", "1"}},
+    };
+    for (const Rows& typed : cases) {
+        Gaussian tool(typed);
+        tool.engine.Result();
+        EXPECT_TRUE(tool.engine.Completed()) << typed[0][0];
+    }
+}
+
+struct InverseStep {
+    const char* message;
+    Rows working;
+    Rows inverse;
+};
+
+void ExpectSteps(Inverse& tool, const std::vector<InverseStep>& steps) {
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE("step " + std::to_string(i + 1));
+        EXPECT_EQ(tool.engine.Step(), std::optional<std::string>(steps[i].message));
+        EXPECT_EQ(tool.entry.Texts(), steps[i].working);
+        EXPECT_EQ(tool.display.Texts(), steps[i].inverse);
+    }
+}
+
+TEST(MatrixInverse, TwoByTwoInFiveSteps) {
+    Inverse tool({{"2", "1"}, {"1", "1"}});
+    ExpectSteps(tool, {
+                          {"The row 0 was divided by 2",
+                           {{"1", "0.50"}, {"1", "1"}},
+                           {{"0.50", "0"}, {"0", "1"}}},
+                          {"-1.00 times row 0 was added to row 1",
+                           {{"1", "0.50"}, {"0", "0.50"}},
+                           {{"0.50", "0"}, {"-0.50", "1"}}},
+                          {"The row 1 was divided by 0.50",
+                           {{"1", "0.50"}, {"0", "1"}},
+                           {{"0.50", "0"}, {"-1", "2"}}},
+                          {"Backward Sub: -0.50 times row 1 was added to row 0",
+                           {{"1", "0"}, {"0", "1"}},
+                           {{"1", "-1"}, {"-1", "2"}}},
+                          {"Completed!", {{"1", "0"}, {"0", "1"}}, {{"1", "-1"}, {"-1", "2"}}},
+                      });
+    EXPECT_TRUE(tool.engine.Completed());
+}
+
+TEST(MatrixInverse, ZeroRowReachedByTheEliminationEndsTheRun) {
+    Inverse tool({{"1", "2"}, {"2", "4"}});
+    ExpectSteps(
+        tool,
+        {
+            {"-2.00 times row 0 was added to row 1",
+             {{"1", "2"}, {"0", "0"}},
+             {{"1", "0"}, {"-2", "1"}}},
+            {"The matrix is not invertible!", {{"1", "2"}, {"0", "0"}}, {{"1", "0"}, {"-2", "1"}}},
+        });
+    EXPECT_EQ(tool.engine.Step(), std::nullopt);
+    EXPECT_EQ(tool.engine.Result(), std::nullopt);
+    EXPECT_EQ(tool.entry.Texts(), (Rows{{"1", "2"}, {"0", "0"}}));
+}
+
+TEST(MatrixInverse, TypedZeroRowIsFoundAtOnceWithTheIdentityInPlace) {
+    Inverse tool({{"0", "0", "0"}, {"1", "2", "3"}, {"4", "5", "6"}});
+    tool.display.Assign({{"7", "7", "7"}, {"7", "7", "7"}, {"7", "7", "7"}});
+    EXPECT_EQ(tool.engine.Step(), std::optional<std::string>("The matrix is not invertible!"));
+    EXPECT_EQ(tool.display.Texts(), (Rows{{"1", "0", "0"}, {"0", "1", "0"}, {"0", "0", "1"}}));
+}
+
+TEST(MatrixInverse, SingularMatrixHiddenByRoundingIsNotReportedAsInverted) {
+    // Row 1 is half of row 0, but 2/3 is 0.67 in the cells: the second row never becomes 0.
+    Inverse tool({{"3", "2"}, {"1.5", "1"}});
+    ExpectSteps(tool, {
+                          {"The row 0 was divided by 3",
+                           {{"1", "0.67"}, {"1.5", "1"}},
+                           {{"0.33", "0"}, {"0", "1"}}},
+                          {"-1.50 times row 0 was added to row 1",
+                           {{"1", "0.67"}, {"0", "-0.01"}},
+                           {{"0.33", "0"}, {"-0.49", "1"}}},
+                          {"The row 1 was divided by -0.01",
+                           {{"1", "0.67"}, {"0", "1"}},
+                           {{"0.33", "0"}, {"49", "-100"}}},
+                          {"Backward Sub: -0.67 times row 1 was added to row 0",
+                           {{"1", "0"}, {"0", "1"}},
+                           {{"-32.50", "67"}, {"49", "-100"}}},
+                          {"The matrix is not invertible!",
+                           {{"1", "0"}, {"0", "1"}},
+                           {{"-32.50", "67"}, {"49", "-100"}}},
+                      });
+    EXPECT_TRUE(tool.engine.Completed());
+}
+
+TEST(MatrixInverse, ARunAfterAnEditStartsFromWhatTheEntryCellsHold) {
+    Inverse tool({{"2", "1"}, {"1", "1"}});
+    tool.engine.Result();
+    tool.entry.SetCellText(1, 1, "3"); // the user edits the identity left by the run
+    tool.engine.Reset();
+    EXPECT_EQ(tool.display.Texts(), (Rows{{"1", "0"}, {"0", "1"}}));
+    EXPECT_EQ(tool.engine.Result(), std::optional<std::string>("Completed!"));
+    EXPECT_EQ(tool.display.Texts(), (Rows{{"1", "0"}, {"0", "0.33"}}));
+}
+
+// Random matrices with many zeros (so that interchanges and skipped rows occur) and
+// two-decimal entries.
+Rows RandomMatrix(std::mt19937& random, int columns, int rows) {
+    std::uniform_int_distribution<int> kind(0, 3);
+    std::uniform_int_distribution<int> whole(-9, 9);
+    std::uniform_int_distribution<int> hundredths(-99999, 99999);
+    Rows matrix(static_cast<std::size_t>(rows));
+    for (auto& row : matrix) {
+        for (int c = 0; c < columns; ++c) {
+            const int k = kind(random);
+            const std::string text = k == 0   ? "0"
+                                     : k == 1 ? std::to_string(whole(random))
+                                              : std::to_string(hundredths(random) / 100.0);
+            row.push_back(text.substr(0, text.find('.') == std::string::npos ? text.size()
+                                                                             : text.find('.') + 3));
+        }
+    }
+    return matrix;
+}
+
+TEST(RowReduction, StepUntilTheEndAndResultGiveTheSameCells) {
+    std::mt19937 random(20261224);
+    for (int trial = 0; trial < 300; ++trial) {
+        const bool gaussian = trial % 2 == 0;
+        const int rows = 2 + trial % 4;
+        const int columns = gaussian ? 2 + (trial / 4) % 5 : rows;
+        const Rows typed = RandomMatrix(random, columns, rows);
+        SCOPED_TRACE(testing::Message() << (gaussian ? "gaussian " : "inverse ") << trial);
+        const auto run = [&](auto& tool, bool stepwise) {
+            std::optional<std::string> last;
+            if (!stepwise) {
+                return tool.engine.Result();
+            }
+            for (int press = 0; press < 200 && !tool.engine.Completed(); ++press) {
+                if (auto message = tool.engine.Step()) {
+                    last = message;
+                }
+            }
+            return last;
+        };
+        if (gaussian) {
+            Gaussian stepped(typed), direct(typed);
+            EXPECT_EQ(run(stepped, true), run(direct, false));
+            EXPECT_TRUE(stepped.engine.Completed());
+            EXPECT_EQ(stepped.display.Texts(), direct.display.Texts());
+        } else {
+            Inverse stepped(typed), direct(typed);
+            EXPECT_EQ(run(stepped, true), run(direct, false));
+            EXPECT_TRUE(stepped.engine.Completed());
+            EXPECT_EQ(stepped.entry.Texts(), direct.entry.Texts());
+            EXPECT_EQ(stepped.display.Texts(), direct.display.Texts());
+        }
+    }
+}
+
+TEST(TwoDecimalRun, EndsWithTheMatrixAWholeRunLeaves) {
+    EXPECT_EQ(TwoDecimalResult(RowReductionKind::Gaussian, {{"2", "4", "6"}, {"1", "3", "5"}}),
+              (Rows{{"1", "0", "-1"}, {"0", "1", "2"}}));
+    EXPECT_EQ(TwoDecimalResult(RowReductionKind::Inverse, {{"2", "1"}, {"1", "1"}}),
+              (Rows{{"1", "-1"}, {"-1", "2"}}));
+    EXPECT_EQ(TwoDecimalResult(RowReductionKind::Inverse, {{"1", "2"}, {"2", "4"}}), std::nullopt);
+}
+
+} // namespace
