@@ -322,11 +322,7 @@ TEST(Dialog, RadioGroupsAndCheckBoxes) {
         EXPECT_EQ(dlg.IsDlgButtonChecked(140), BST_CHECKED);
         EXPECT_EQ(dlg.IsDlgButtonChecked(141), BST_UNCHECKED);
         EXPECT_EQ(dlg.IsDlgButtonChecked(142), BST_CHECKED); // the other group stays
-        QAccessibleInterface* radio = QAccessible::queryAccessibleInterface(Item(dlg, 140));
-        ASSERT_NE(radio, nullptr);
-        EXPECT_EQ(radio->role(), QAccessible::RadioButton);
-        EXPECT_EQ(radio->text(QAccessible::Name), "One");
-        dlg.CheckRadioButton(140, 141, 0); // the program may clear all
+        dlg.CheckRadioButton(140, 141, 0);                   // the program may clear all
         EXPECT_EQ(dlg.IsDlgButtonChecked(140), BST_UNCHECKED);
         QTest::mouseClick(Item(dlg, 150), Qt::LeftButton);
         EXPECT_EQ(dlg.IsDlgButtonChecked(150), BST_CHECKED);

@@ -169,10 +169,6 @@ bool CDialog::Build(int templateId, bool modal) {
                 radioGroup->setExclusive(true);
             }
             radioGroup->addButton(radio);
-            // The group decides which buttons exclude each other; exclusivity is also what
-            // makes screen readers call the button a radio button, and the arrow keys move
-            // through the group.
-            radio->setAutoExclusive(true);
         }
     }
 

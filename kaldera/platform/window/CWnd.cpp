@@ -541,21 +541,13 @@ void CWnd::SetCheck(int check) {
     }
     // A group of radio buttons is exclusive for the user; the program may clear them all.
     QButtonGroup* group = button->group();
-    const bool clearing = check == BST_UNCHECKED;
     const bool exclusive = group && group->exclusive();
-    const bool autoExclusive = button->autoExclusive();
-    if (clearing) {
-        if (exclusive) {
-            group->setExclusive(false);
-        }
-        button->setAutoExclusive(false);
+    if (exclusive && check == BST_UNCHECKED) {
+        group->setExclusive(false);
     }
-    button->setChecked(!clearing);
-    if (clearing) {
-        button->setAutoExclusive(autoExclusive);
-        if (exclusive) {
-            group->setExclusive(true);
-        }
+    button->setChecked(check != BST_UNCHECKED);
+    if (exclusive && check == BST_UNCHECKED) {
+        group->setExclusive(true);
     }
 }
 
