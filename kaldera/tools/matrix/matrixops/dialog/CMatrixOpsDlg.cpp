@@ -1,5 +1,6 @@
 #include "CMatrixOpsDlg.h"
 
+#include "ControlList.h"
 #include "StringTable.h"
 
 #include <string>
@@ -188,4 +189,15 @@ void CMatrixOpsDlg::ChooseOperation(MatrixOperation op) {
 LRESULT CMatrixOpsDlg::OnCellChanged(WPARAM, LPARAM) {
     Recompute();
     return 0;
+}
+
+std::vector<CRect> CMatrixOpsDlg::ResultRects() const {
+    std::vector<CRect> rects;
+    const int frameId = m_result.Frame() ? m_result.Frame()->GetDlgCtrlID() : -1;
+    for (const CControlInfo& control : ListChildControls(*this)) {
+        if (control.id == frameId || control.id == IDC_MATRIX_OPS_STATUS) {
+            rects.push_back(control.rect);
+        }
+    }
+    return rects;
 }

@@ -29,6 +29,8 @@ public:
 protected:
     void InitControls() override;
     void Recompute() override;
+    // Copy Results takes the result grid and the status line.
+    std::vector<CRect> ResultRects() const override;
 
 private:
     void OnSizeChange();

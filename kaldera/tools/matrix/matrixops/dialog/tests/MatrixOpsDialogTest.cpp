@@ -1,5 +1,6 @@
 #include "CMatrixOpsDlg.h"
 
+#include "Clipboard.h"
 #include "PlotTestSupport.h"
 
 #include <QAbstractItemView>
@@ -121,6 +122,21 @@ TEST(MatrixOpsDialogTest, OperationsOnTypedMatrices) {
         Click(dialog, IDC_MATRIX_OPS_SUBTRACT);
         EXPECT_EQ(dialog.Status().GetText(), "Matrix A is subtracted from Matrix B");
         EXPECT_EQ(ResultTexts(dialog), (Texts{{"4", "4"}, {"4", "4"}})); // B - A
+    });
+}
+
+TEST(MatrixOpsDialogTest, CopyResultsGivesTheSolutionAndTheStatus) {
+    CMatrixOpsDlg dialog;
+    RunModal(dialog, [&] {
+        TypeRows(dialog.GridA(), {{"1", "2"}, {"3", "4"}});
+        TypeRows(dialog.GridB(), {{"5", "6"}, {"7", "8"}});
+        Click(dialog, IDC_MATRIX_OPS_MULTIPLY);
+        ChooseFromContextMenu(dialog, IDC_MATRIX_OPS_STATUS, "Copy Results");
+        EXPECT_EQ(GetClipboardText(), "Matrix Operations\n"
+                                      "Solution\n"
+                                      "19\t22\n"
+                                      "43\t50\n"
+                                      "Matrix A multiplies Matrix B\n");
     });
 }
 
