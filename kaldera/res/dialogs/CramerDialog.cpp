@@ -27,11 +27,15 @@ std::vector<DialogControl> Controls() {
     };
     for (int i = 1; i <= 4; ++i) {
         const int y = 117 + 14 * i;
-        controls.push_back(
-            FrameStatic("Determinant X" + std::to_string(i) + "=", -1, 15, y, 64, 11, kLabelStyle));
+        // Appended piece by piece: a short literal added to a string upsets GCC 12's -Wrestrict.
+        const std::string number = std::to_string(i);
+        std::string determinant = "Determinant X";
+        determinant.append(number).append("=");
+        std::string solution(1, 'X');
+        solution.append(number).append(" =");
+        controls.push_back(FrameStatic(determinant, -1, 15, y, 64, 11, kLabelStyle));
         controls.push_back(RText("", IDC_CRAMER_DX1 + i - 1, 81, y + 1, 44, 10));
-        controls.push_back(
-            FrameStatic("X" + std::to_string(i) + " =", -1, 133, y, 30, 11, kLabelStyle));
+        controls.push_back(FrameStatic(solution, -1, 133, y, 30, 11, kLabelStyle));
         controls.push_back(RText("", IDC_CRAMER_X1 + i - 1, 165, y + 1, 80, 10));
     }
     return controls;
