@@ -15,8 +15,10 @@ const MessageMap CToolDialog::s_messageMap{
         OnRegisteredMessage(&HelpMessageId, &CToolDialog::OnHelpMessage),
     }};
 
-CToolDialog::CToolDialog(int templateId, unsigned long helpContext, CWnd* parent)
-    : CDialog(templateId, parent), m_helpContext(helpContext) {}
+CToolDialog::CToolDialog(int templateId, unsigned long helpContext,
+                         std::span<const CToolField> fields, CWnd* parent)
+    : CDialog(templateId, parent), m_helpContext(helpContext),
+      m_fieldTable(fields.begin(), fields.end()) {}
 
 CToolDialog::~CToolDialog() {
     ClosePlotWindow();
@@ -28,6 +30,94 @@ CToolPlot* CToolDialog::PlotWindow() const {
 
 void CToolDialog::OnPaint(CDC& dc) {
     PaintDialogBackground(dc, GetClientRect(), BackgroundStyle);
+}
+
+bool CToolDialog::OnInitDialog() {
+    CDialog::OnInitDialog();
+    LoadTemplateButtons();
+    // Each attachment sets its field's text; the results wait until every field shows its
+    // initial value.
+    m_settingUp = true;
+    AttachFields();
+    InitControls();
+    m_settingUp = false;
+    Recompute();
+    if (m_fields.empty()) {
+        return true;
+    }
+    m_fields.front()->SelectAllAndFocus();
+    return false;
+}
+
+bool CToolDialog::OnCommand(unsigned code, int id) {
+    if (CDialog::OnCommand(code, id)) {
+        return true;
+    }
+    if (code == EN_CHANGE && FieldIndex(id) >= 0) {
+        if (!m_settingUp) {
+            Recompute();
+        }
+        return true;
+    }
+    return false;
+}
+
+void CToolDialog::LoadTemplateButtons() {
+    const DialogTemplate* tpl = FindDialogTemplate(GetTemplateId());
+    if (!tpl) {
+        return;
+    }
+    for (const DialogControl& control : tpl->controls) {
+        if (control.className == "button" && (control.style & BS_TYPEMASK) == BS_OWNERDRAW) {
+            AutoLoadButtons({control.id});
+        }
+    }
+}
+
+void CToolDialog::AttachFields() {
+    // A dialog object that runs again gets new field objects for its new window. All exist
+    // before the first is attached, so handlers that run meanwhile find each one.
+    m_fields.clear();
+    for (std::size_t i = 0; i < m_fieldTable.size(); ++i) {
+        m_fields.push_back(std::make_unique<CNumEdit>());
+    }
+    for (std::size_t i = 0; i < m_fieldTable.size(); ++i) {
+        const CToolField& row = m_fieldTable[i];
+        m_fields[i]->AttachField(row.id, this, row.type, row.minimum, row.maximum, row.initial,
+                                 false);
+        m_fields[i]->SetAccessibleName(row.name);
+    }
+}
+
+int CToolDialog::FieldIndex(int id) const {
+    for (std::size_t i = 0; i < m_fieldTable.size(); ++i) {
+        if (m_fieldTable[i].id == id) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+CNumEdit& CToolDialog::Field(int id) {
+    return *m_fields.at(static_cast<std::size_t>(FieldIndex(id)));
+}
+
+double CToolDialog::FieldValue(int id) const {
+    const int index = FieldIndex(id);
+    if (index < 0 || static_cast<std::size_t>(index) >= m_fields.size()) {
+        return 0.0;
+    }
+    return m_fields[static_cast<std::size_t>(index)]->GetValue();
+}
+
+void CToolDialog::WriteResultTable(const CResultTable& table) {
+    for (std::size_t row = 0; row < table.size(); ++row) {
+        const CResultRow& cells = table[row];
+        for (std::size_t column = 0; column < cells.size(); ++column) {
+            SetDlgItemText(IDC_RESULT_TABLE + static_cast<int>(row * cells.size() + column),
+                           cells[column]);
+        }
+    }
 }
 
 void CToolDialog::AutoLoadButtons(std::initializer_list<int> ids) {

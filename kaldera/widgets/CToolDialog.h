@@ -1,12 +1,18 @@
 #pragma once
 
 #include "CDialog.h"
+#include "CNumEdit.h"
 #include "CToolPlot.h"
+#include "ResultTable.h"
+#include "ToolIds.h"
 
 #include <cstddef>
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
 
 class CBitmapButton;
 
@@ -14,24 +20,38 @@ class CBitmapButton;
 // 0 when registration failed (then F1 does nothing in dialogs). Set by the main frame.
 extern unsigned HelpMessageId;
 
-// Control ids every tool dialog shares.
-constexpr int IDC_TOOL_HELP = 105;
-constexpr int IDC_TOOL_PLOT = 106;
+// One numeric field of a tool: its edit control, its type (NE_DECIMAL, NE_HEX, ...), the
+// accepted range, the value it shows first (written "%.0f") and what a screen reader calls
+// it (its label or its formula symbol).
+struct CToolField {
+    int id;
+    unsigned type;
+    double minimum;
+    double maximum;
+    double initial;
+    std::string_view name;
+};
 
 // The frame every tool dialog is built on: a modal dialog on the tool's template with picture
-// buttons, a background painted after the Options setting, the Help button and F1 opening the
-// tool's help topic, and the Plot button protocol. A tool derives from it, attaches its
-// numeric fields in OnInitDialog, binds EN_CHANGE of its fields to its recompute in its
-// message map, and, if it plots, overrides CreatePlotWindow.
+// buttons, numeric fields from a table, a background painted after the Options setting, the
+// Help button and F1 opening the tool's help topic, and the Plot button protocol.
+//
+// Set-up (OnInitDialog) loads every picture button of the template, attaches the fields of
+// the table in its order, runs InitControls, then Recompute once with every initial value,
+// and gives the first field the focus with its text selected. Afterwards every change of a
+// field of the table runs Recompute, unless the tool's message map binds that change itself.
 class CToolDialog : public CDialog {
 public:
-    CToolDialog(int templateId, unsigned long helpContext, CWnd* parent = nullptr);
+    CToolDialog(int templateId, unsigned long helpContext, std::span<const CToolField> fields = {},
+                CWnd* parent = nullptr);
     ~CToolDialog() override;
 
     unsigned long HelpContext() const { return m_helpContext; }
     // The plot window, or nullptr when none is open.
     CToolPlot* PlotWindow() const;
 
+    bool OnInitDialog() override;
+    bool OnCommand(unsigned code, int id) override;
     void OnPaint(CDC& dc) override;
 
     // Message handlers of the frame (bound in s_messageMap).
@@ -45,19 +65,40 @@ public:
     const MessageMap* GetMessageMap() const override { return &s_messageMap; }
 
 protected:
+    // The tool's computation: reads the fields, writes the result texts, redraws the plot.
+    virtual void Recompute() {}
+    // Set-up of the tool's other controls (check boxes, lists), after the fields are
+    // attached and before the first Recompute.
+    virtual void InitControls() {}
+    // Called by Plot when no plot window is open; nullptr: the tool has no plot.
+    virtual std::unique_ptr<CToolPlot> CreatePlotWindow() { return nullptr; }
+
+    // The numeric field of the table with control id; the id must be one of the table's.
+    CNumEdit& Field(int id);
+    double FieldValue(int id) const;
+
+    // Writes the result table: cell c of row r goes to control IDC_RESULT_TABLE + r * n + c,
+    // n being the number of cells per row (137 - 148 for four columns).
+    void WriteResultTable(const CResultTable& table);
+
     // Loads the picture buttons by id (each from its caption's bitmaps). A dialog object that
     // runs again replaces the buttons of its earlier window instead of piling them up.
     void AutoLoadButtons(std::initializer_list<int> ids);
     std::size_t PictureButtonCount() const { return m_buttons.size(); }
-    // Called by Plot when no plot window is open; nullptr: the tool has no plot.
-    virtual std::unique_ptr<CToolPlot> CreatePlotWindow() { return nullptr; }
     // For recompute: repaints an open plot window.
     void RedrawPlot();
     // Destroys the plot window, if any.
     void ClosePlotWindow();
 
 private:
+    void LoadTemplateButtons();
+    void AttachFields();
+    int FieldIndex(int id) const; // -1: not a field of the table
+
     unsigned long m_helpContext;
+    std::vector<CToolField> m_fieldTable;
+    std::vector<std::unique_ptr<CNumEdit>> m_fields; // one per row of m_fieldTable
+    bool m_settingUp = false;
     std::unique_ptr<CToolPlot> m_plot;
     std::map<int, std::unique_ptr<CBitmapButton>> m_buttons; // by control id
 };

@@ -9,7 +9,7 @@ add_library(kaldera_widgets STATIC
   CFrameStaticWidget.cpp
   CToolDialog.cpp)
 target_include_directories(kaldera_widgets PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(kaldera_widgets PUBLIC kaldera_widgets_core kaldera_platform kaldera_text
+target_link_libraries(kaldera_widgets PUBLIC kaldera_widgets_core kaldera_platform kaldera_res_ids kaldera_text
                       kaldera_strings)
 kaldera_set_warnings(kaldera_widgets)
 

@@ -353,6 +353,12 @@ bool CWnd::EnableWindow(bool enable) {
     return wasDisabled;
 }
 
+void CWnd::SetAccessibleName(std::string_view name) {
+    if (m_hWnd) {
+        m_hWnd->setAccessibleName(ToQt(name));
+    }
+}
+
 bool CWnd::IsWindowEnabled() const {
     return m_hWnd && m_hWnd->isEnabled();
 }

@@ -57,6 +57,8 @@ public:
     std::string GetWindowText() const;
     void SetDlgItemText(int id, std::string_view text);
     std::string GetDlgItemText(int id) const;
+    // What a screen reader calls the window (empty: its text).
+    void SetAccessibleName(std::string_view name);
 
     // Returns whether the window was disabled before.
     bool EnableWindow(bool enable = true);

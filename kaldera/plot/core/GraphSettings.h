@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CGraphState.h"
+#include "PlotMenuIds.h"
 
 // Rules of the Graph Setup settings and the PrintSize menu, apart from their dialogs.
 
@@ -10,7 +11,7 @@
 bool ApplyGridCheck(CGraphState& state);
 
 // The PrintSize menu: commands 30000 - 30004 for 100, 80, 60, 50 and 30 %.
-constexpr int FirstPrintSizeCommand = 30000;
+constexpr int FirstPrintSizeCommand = ID_PRINT_SIZE_FIRST;
 constexpr int PrintSizeCommandCount = 5;
 
 // Menu position of a print size: 10 -> 0, 8 -> 1, 6 -> 2, 5 -> 3, 3 -> 4, anything else 1.

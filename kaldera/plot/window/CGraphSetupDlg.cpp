@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr unsigned kDecimalField = 0x01;
 constexpr double kMinimumScale = 1;
 constexpr double kMaximumScale = 100;
 
@@ -27,9 +26,9 @@ CGraphSetupDlg::CGraphSetupDlg() : CToolDialog(kTemplateId, kHelpContext) {}
 bool CGraphSetupDlg::OnInitDialog() {
     AutoLoadButtons({IDOK, IDC_TOOL_HELP, IDCANCEL});
     // Each attachment sets its field's text, which runs the grid check.
-    m_zoomField.AttachField(kZoomFieldId, this, kDecimalField, kMinimumScale, kMaximumScale,
+    m_zoomField.AttachField(kZoomFieldId, this, NE_DECIMAL, kMinimumScale, kMaximumScale,
                             m_state.zoom, false);
-    m_gridField.AttachField(kGridFieldId, this, kDecimalField, kMinimumScale, kMaximumScale,
+    m_gridField.AttachField(kGridFieldId, this, NE_DECIMAL, kMinimumScale, kMaximumScale,
                             m_state.gridStep, false);
     if (m_state.zoomIn == 1) {
         OnZoomIn();

@@ -4,6 +4,7 @@
 #include "CPlotCaption.h"
 #include "GraphSettings.h"
 #include "PlotDrawing.h"
+#include "PlotMenuIds.h"
 #include "PlotPrinting.h"
 #include "PlotText.h"
 #include "PlotTip.h"
@@ -12,17 +13,13 @@
 #include "CPrinterDC.h"
 #include "CWinApp.h"
 #include "Cursor.h"
+#include "FrameIds.h"
 #include "PrintDialogs.h"
 
 #include <utility>
 
 namespace {
 
-constexpr int kPlotTemplate = 122;
-constexpr int kPrintCommand = 32790;
-constexpr int kPrintSetupCommand = 57606;
-constexpr int kExitCommand = 1;
-constexpr int kGraphSetupCommand = 32789;
 constexpr int kPrintSizeMenuPosition = 2;
 constexpr char kDocumentName[] = "DEDIRAZI";
 
@@ -48,19 +45,19 @@ private:
 const MessageMap CPlotWnd::s_messageMap{
     &CDialog::s_messageMap,
     {
-        ::OnCommand(kPrintCommand, &CPlotWnd::OnFilePrint),
-        ::OnCommand(kPrintSetupCommand, &CPlotWnd::OnPrintSetup),
-        ::OnCommand(kGraphSetupCommand, &CPlotWnd::OnGraphSetup),
+        ::OnCommand(ID_PLOT_PRINT, &CPlotWnd::OnFilePrint),
+        ::OnCommand(ID_FILE_PRINT_SETUP, &CPlotWnd::OnPrintSetup),
+        ::OnCommand(ID_GRAPH_SETUP, &CPlotWnd::OnGraphSetup),
         OnCommandRange(FirstPrintSizeCommand, FirstPrintSizeCommand + PrintSizeCommandCount - 1,
                        &CPlotWnd::OnPrintSize),
     }};
 
 CPlotWnd::CPlotWnd(CWnd* owner, CPlotDescription spec)
-    : CDialog(kPlotTemplate), m_owner(owner), m_spec(std::move(spec)) {
+    : CDialog(IDD_PLOT_WINDOW), m_owner(owner), m_spec(std::move(spec)) {
     m_alive = true;
     // No parent: the main window becomes the owner, so the plot stays usable while its
     // modal tool disables everything else.
-    Create(kPlotTemplate, nullptr);
+    Create(IDD_PLOT_WINDOW, nullptr);
 }
 
 CPlotWnd::~CPlotWnd() {

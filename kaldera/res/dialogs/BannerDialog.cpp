@@ -12,8 +12,8 @@ const CDialogResource kBannerDialog{
                    8,
                    0,
                    {
-                       Custom("customstatic", "", -1, 5, 12, 29, 53, 0x02),
-                       Custom("customstatic", "", -1, 43, 12, 132, 53, 0x02),
+                       FrameStatic("", -1, 5, 12, 29, 53, FS_RAISED),
+                       FrameStatic("", -1, 43, 12, 132, 53, FS_RAISED),
                        LText("", -1, 5, 12, 29, 53, SS_BLACKFRAME),
                        Icon(113, -1, 11, 28),
                        LText("Kaldera Version 1.0", -1, 50, 18, 120, 8),

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "DialogTemplate.h"
+#include "FrameStyle.h"
+
+#include <string>
+#include <utility>
 
 // Registers a dialog template with the program when the resources are loaded. Each file of
 // res/dialogs defines its templates as
@@ -9,3 +13,9 @@
 struct CDialogResource {
     explicit CDialogResource(const DialogTemplate& dialog) { RegisterDialogTemplate(dialog); }
 };
+
+// A framed static (class "customstatic") with its frame style, e.g. FS_RAISED | FS_MATHTEXT.
+inline DialogControl FrameStatic(std::string text, int id, int x, int y, int cx, int cy,
+                                 std::uint32_t frameStyle) {
+    return Custom("customstatic", std::move(text), id, x, y, cx, cy, frameStyle);
+}

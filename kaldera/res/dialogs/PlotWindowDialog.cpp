@@ -1,10 +1,11 @@
 // Template 122: the plot window. A resizable, modeless window with menu 123 and no controls;
 // the caption strip and the drawing are made at every paint.
 #include "DialogResource.h"
+#include "PlotMenuIds.h"
 
 namespace {
 
-const CDialogResource kPlotWindowDialog{DialogTemplate{122,
+const CDialogResource kPlotWindowDialog{DialogTemplate{IDD_PLOT_WINDOW,
                                                        "Graph",
                                                        {0, 0, 207, 108},
                                                        WS_POPUP | WS_VISIBLE | WS_CAPTION |
@@ -12,7 +13,7 @@ const CDialogResource kPlotWindowDialog{DialogTemplate{122,
                                                            WS_MAXIMIZEBOX | WS_CLIPCHILDREN,
                                                        "MS Sans Serif",
                                                        8,
-                                                       123,
+                                                       IDR_PLOT_MENU,
                                                        {}}};
 
 } // namespace

@@ -1,20 +1,25 @@
 // Menu 123: the plot window's menu bar.
+#include "FrameIds.h"
 #include "MenuTemplate.h"
+#include "PlotMenuIds.h"
 
 namespace {
 
 struct CPlotMenuResource {
     CPlotMenuResource() {
-        RegisterMenuTemplate(MenuTemplate{
-            123,
-            {
-                Popup("&File", {MenuItem("&Print", 32790), MenuItem("Print &Setup", 57606),
-                                MenuSeparator(), MenuItem("&Exit", 1)}),
-                Popup("&Graph", {MenuItem("&Setup", 32789)}),
-                Popup("&PrintSize",
-                      {MenuItem("&100%", 30000), MenuItem("&80%", 30001), MenuItem("&60%", 30002),
-                       MenuItem("&50%", 30003), MenuItem("&30%", 30004)}),
-            }});
+        RegisterMenuTemplate(
+            MenuTemplate{IDR_PLOT_MENU,
+                         {
+                             Popup("&File", {MenuItem("&Print", ID_PLOT_PRINT),
+                                             MenuItem("Print &Setup", ID_FILE_PRINT_SETUP),
+                                             MenuSeparator(), MenuItem("&Exit", ID_PLOT_EXIT)}),
+                             Popup("&Graph", {MenuItem("&Setup", ID_GRAPH_SETUP)}),
+                             Popup("&PrintSize", {MenuItem("&100%", ID_PRINT_SIZE_FIRST),
+                                                  MenuItem("&80%", ID_PRINT_SIZE_FIRST + 1),
+                                                  MenuItem("&60%", ID_PRINT_SIZE_FIRST + 2),
+                                                  MenuItem("&50%", ID_PRINT_SIZE_FIRST + 3),
+                                                  MenuItem("&30%", ID_PRINT_SIZE_FIRST + 4)}),
+                         }});
     }
 };
 

@@ -4,14 +4,19 @@
 #include "F1Filter.h"
 #include "Help.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -44,18 +49,24 @@ private:
     PlotLog& m_log;
 };
 
+constexpr CToolField kFields[] = {
+    {110, NE_DECIMAL, -99, 99, 3, "A"},
+    {111, NE_DECIMAL | NE_INTEGER, 0, 200, 10, "Step"},
+};
+
+// Records every recompute with the values it read.
 class CTestTool : public CToolDialog {
 public:
-    explicit CTestTool(PlotLog& log) : CToolDialog(kTemplateId, 2011), m_log(log) {}
-    bool OnInitDialog() override {
-        CDialog::OnInitDialog();
-        AutoLoadButtons({IDOK, IDC_TOOL_HELP, IDC_TOOL_PLOT});
-        return true;
-    }
+    explicit CTestTool(PlotLog& log) : CToolDialog(kTemplateId, 2011, kFields), m_log(log) {}
     void ValuesChanged() { RedrawPlot(); }
     std::size_t Buttons() const { return PictureButtonCount(); }
+    CNumEdit& FieldOf(int id) { return Field(id); }
+    void Write(const CResultTable& table) { WriteResultTable(table); }
+
+    std::vector<std::pair<double, double>> recomputes;
 
 protected:
+    void Recompute() override { recomputes.emplace_back(FieldValue(110), FieldValue(111)); }
     std::unique_ptr<CToolPlot> CreatePlotWindow() override {
         return std::make_unique<CFakePlot>(m_log);
     }
@@ -63,6 +74,20 @@ protected:
 private:
     PlotLog& m_log;
 };
+
+std::vector<DialogControl> TestControls() {
+    std::vector<DialogControl> controls{
+        EditText(110, 10, 10, 40, 12),
+        EditText(111, 60, 10, 40, 12),
+        OwnerDrawButton("OK", IDOK, 10, 60, 42, 24),
+        OwnerDrawButton("Help", 105, 60, 60, 42, 24),
+        OwnerDrawButton("Plot", 106, 110, 60, 42, 24),
+    };
+    for (int id = IDC_RESULT_TABLE; id < IDC_RESULT_TABLE + 12; ++id) {
+        controls.push_back(RText("", id, 10 + (id % 4) * 40, 30, 36, 10));
+    }
+    return controls;
+}
 
 class ToolDialogFixture : public ::testing::Test {
 protected:
@@ -74,12 +99,7 @@ protected:
                                               "MS Sans Serif",
                                               8,
                                               0,
-                                              {
-                                                  EditText(110, 10, 10, 40, 12),
-                                                  OwnerDrawButton("OK", IDOK, 10, 60, 42, 24),
-                                                  OwnerDrawButton("Help", 105, 60, 60, 42, 24),
-                                                  OwnerDrawButton("Plot", 106, 110, 60, 42, 24),
-                                              }});
+                                              TestControls()});
     }
     void SetUp() override { ASSERT_TRUE(tool.Create()); }
     void TearDown() override {
@@ -92,6 +112,55 @@ protected:
     PlotLog log;
     CTestTool tool{log};
 };
+
+TEST_F(ToolDialogFixture, SetUpAttachesTheTableThenRecomputesOnceWithEveryInitialValue) {
+    EXPECT_EQ(tool.recomputes, (std::vector<std::pair<double, double>>{{3, 10}}));
+    for (const CToolField& row : kFields) {
+        CNumEdit& field = tool.FieldOf(row.id);
+        EXPECT_EQ(field.TypeFlags(), row.type) << row.name;
+        EXPECT_EQ(field.Minimum(), row.minimum) << row.name;
+        EXPECT_EQ(field.Maximum(), row.maximum) << row.name;
+        EXPECT_EQ(field.GetText(), row.id == 110 ? "3" : "10") << row.name;
+        QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(field.GetSafeHwnd());
+        ASSERT_NE(a11y, nullptr);
+        EXPECT_EQ(a11y->role(), QAccessible::EditableText);
+        EXPECT_EQ(a11y->text(QAccessible::Name).toStdString(), row.name);
+    }
+    auto* first = qobject_cast<QLineEdit*>(tool.FieldOf(110).GetSafeHwnd());
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->hasFocus() || tool.GetSafeHwnd()->focusWidget() == first);
+    EXPECT_EQ(first->selectedText(), "3");
+}
+
+TEST_F(ToolDialogFixture, EveryChangeOfATableFieldRecomputes) {
+    tool.recomputes.clear();
+    QTest::keyClicks(tool.FieldOf(111).GetSafeHwnd(), "7");
+    tool.SetDlgItemText(110, "-5");
+    EXPECT_EQ(tool.recomputes.back(), (std::pair<double, double>{-5, 107}));
+    EXPECT_GE(tool.recomputes.size(), 2u);
+}
+
+TEST_F(ToolDialogFixture, ResultTableFillsRowByRowFromItsFirstId) {
+    struct Case {
+        std::size_t columns;
+        std::vector<int> ids; // of cells (0, 0), (0, last), (1, 0), (2, last)
+    };
+    const Case cases[] = {{4, {137, 140, 141, 148}}, {2, {137, 138, 139, 142}}};
+    for (const Case& c : cases) {
+        CResultTable table;
+        for (std::size_t r = 0; r < table.size(); ++r) {
+            for (std::size_t k = 0; k < c.columns; ++k) {
+                table[r].push_back(std::to_string(r) + "," + std::to_string(k));
+            }
+        }
+        tool.Write(table);
+        const std::string last = std::to_string(c.columns - 1);
+        EXPECT_EQ(tool.GetDlgItemText(c.ids[0]), "0,0") << c.columns;
+        EXPECT_EQ(tool.GetDlgItemText(c.ids[1]), "0," + last) << c.columns;
+        EXPECT_EQ(tool.GetDlgItemText(c.ids[2]), "1,0") << c.columns;
+        EXPECT_EQ(tool.GetDlgItemText(c.ids[3]), "2," + last) << c.columns;
+    }
+}
 
 TEST_F(ToolDialogFixture, PlotCreatesOnceThenActivatesAndRecomputeRedraws) {
     Click(IDC_TOOL_PLOT);

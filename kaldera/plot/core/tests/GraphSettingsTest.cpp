@@ -40,7 +40,7 @@ TEST(GraphSettingsTest, PrintSizeMenuPositionsAndCommands) {
     EXPECT_EQ(PrintSizeOfCommand(30000), 10);
     EXPECT_EQ(PrintSizeOfCommand(30004), 3);
     EXPECT_EQ(PrintSizeOfCommand(30005), 0);
-    EXPECT_EQ(PrintSizeOfCommand(32790), 0);
+    EXPECT_EQ(PrintSizeOfCommand(ID_PLOT_PRINT), 0);
 }
 
 } // namespace

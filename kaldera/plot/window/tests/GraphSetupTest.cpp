@@ -1,5 +1,7 @@
 #include "PlotTestSupport.h"
 
+#include "PlotMenuIds.h"
+
 #include "CGraphSetupDlg.h"
 
 #include <QLineEdit>
@@ -125,7 +127,7 @@ TEST_F(GraphSetupTest, SharedByEveryPlotWindowAndRedrawsAfterSetup) {
         Retype(Field(GraphSetupDlg(), CGraphSetupDlg::kZoomFieldId), "2");
         GraphSetupDlg().OnCommand(BN_CLICKED, IDOK);
     });
-    first.OnCommand(BN_CLICKED, 32789); // Graph > Setup
+    first.OnCommand(BN_CLICKED, ID_GRAPH_SETUP);
     ProcessEvents(20);
     EXPECT_GT(first.PaintCount(), paints);
     const QImage after = GrabClient(first);

@@ -1,5 +1,7 @@
 #include "PlotTestSupport.h"
 
+#include "PlotMenuIds.h"
+
 #include "AppSettings.h"
 #include "CGraphSetupDlg.h"
 #include "CMenu.h"
@@ -139,7 +141,7 @@ TEST_F(PlotWindowTest, PrintsOnePageToPdfThroughThePrintDialog) {
         ++shown;
         return IDOK;
     });
-    plot->OnCommand(BN_CLICKED, 32790);
+    plot->OnCommand(BN_CLICKED, ID_PLOT_PRINT);
     EXPECT_EQ(shown, 1);
     ASSERT_TRUE(QFile::exists(QString::fromStdString(path)));
     EXPECT_EQ(PdfInfo(path, "Pages"), "1");
@@ -160,7 +162,7 @@ TEST_F(PlotWindowTest, CancelInThePrintDialogPrintsNothing) {
     AppPrinter().setOutputFormat(QPrinter::PdfFormat);
     AppPrinter().setOutputFileName(path);
     SetPrintDialogHook([](QPrinter&) { return IDCANCEL; });
-    plot->OnCommand(BN_CLICKED, 32790);
+    plot->OnCommand(BN_CLICKED, ID_PLOT_PRINT);
     EXPECT_FALSE(QFile::exists(path));
     AppPrinter().setOutputFileName({});
 }

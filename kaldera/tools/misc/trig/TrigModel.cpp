@@ -6,6 +6,7 @@
 #include "StringIds.h"
 
 #include <cmath>
+#include <utility>
 
 double TrigValue(const CTrigInput& in, double x, TrigCurve which) {
     OverflowFlag = 0;
@@ -25,15 +26,16 @@ double TrigValue(const CTrigInput& in, double x, TrigCurve which) {
     return 0.0;
 }
 
-CTrigResult TabulateTrig(const CTrigInput& in) {
-    CTrigResult out;
+CResultTable TabulateTrig(const CTrigInput& in) {
+    CResultTable out;
     double x = in.initialX;
-    for (CTrigRow& row : out.rows) {
+    for (CResultRow& row : out) {
         OverflowFlag = 0;
-        row.x = FormatResult(x);
-        TidyEquationText(row.x);
+        std::string xText = FormatResult(x);
+        TidyEquationText(xText);
+        row.push_back(std::move(xText));
         for (TrigCurve which : {TrigSine, TrigCosine, TrigTangent}) {
-            row.values[which] = FormatResult(TrigValue(in, x, which));
+            row.push_back(FormatResult(TrigValue(in, x, which)));
         }
         x += in.increment;
     }

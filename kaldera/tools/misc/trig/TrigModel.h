@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PlotFacts.h"
+#include "ResultTable.h"
 
 #include <array>
 #include <string>
@@ -20,21 +21,12 @@ struct CTrigInput {
     std::array<bool, 3> plotCurve{true, true, true};
 };
 
-// One row of the table: X and the three function values as result texts.
-struct CTrigRow {
-    std::string x;
-    std::array<std::string, 3> values; // indexed by TrigCurve
-};
-
-struct CTrigResult {
-    std::array<CTrigRow, 3> rows; // X = initial X, + increment, + 2 increments
-};
-
 // The function value of one curve at x. Clears OverflowFlag first; the power of x may set it.
 double TrigValue(const CTrigInput& input, double x, TrigCurve which);
 
-// The recompute of every change of a field.
-CTrigResult TabulateTrig(const CTrigInput& input);
+// The recompute of every change of a field: rows of X and the sine, cosine and tangent
+// values (column 1 + TrigCurve) as result texts.
+CResultTable TabulateTrig(const CTrigInput& input);
 
 // The equation text of the plot caption and the printout, «F(x) = 2(Sine/Cos/Tan)(X^2)».
 std::string TrigEquationText(const CTrigInput& input);

@@ -4,59 +4,32 @@
 
 namespace {
 
-constexpr unsigned kDecimalField = 0x01;
-
-struct CFieldRange {
-    double minimum;
-    double maximum;
-    double initial;
+// In the order of the input line, then the two X fields.
+constexpr CToolField kFields[] = {
+    {IDC_CHAIN_A, NE_DECIMAL, -99, 99, 0, "A"},
+    {IDC_CHAIN_B, NE_DECIMAL, -99, 99, 0, "B"},
+    {IDC_CHAIN_C, NE_DECIMAL, 0, 4, 0, "c"},
+    {IDC_CHAIN_D, NE_DECIMAL, -99, 99, 0, "D"},
+    {IDC_CHAIN_E, NE_DECIMAL, 0, 4, 0, "e"},
+    {IDC_CHAIN_F, NE_DECIMAL, -99, 99, 0, "F"},
+    {IDC_CHAIN_G, NE_DECIMAL, 0, 4, 1, "g"},
+    {IDC_INITIAL_X, NE_DECIMAL, -200, 200, 1, "Initial X"},
+    {IDC_INCREMENT, NE_DECIMAL, 0, 200, 2, "Increment"},
 };
-
-// Ranges and initial values in the order of CChainRuleDlg::kFieldIds.
-constexpr std::array<CFieldRange, 9> kRanges{{
-    {-99, 99, 0},   // A
-    {-99, 99, 0},   // B
-    {0, 4, 0},      // c
-    {-99, 99, 0},   // D
-    {0, 4, 0},      // e
-    {-99, 99, 0},   // F
-    {0, 4, 1},      // g
-    {-200, 200, 1}, // initial X
-    {0, 200, 2},    // increment
-}};
 
 } // namespace
 
-const MessageMap CChainRuleDlg::s_messageMap{&CToolDialog::s_messageMap,
-                                             {
-                                                 OnEnChange(107, 110, &CChainRuleDlg::Recompute),
-                                                 OnEnChange(112, &CChainRuleDlg::Recompute),
-                                                 OnEnChange(115, 118, &CChainRuleDlg::Recompute),
-                                             }};
-
-CChainRuleDlg::CChainRuleDlg() : CToolDialog(kTemplateId, kHelpContext) {}
-
-bool CChainRuleDlg::OnInitDialog() {
-    AutoLoadButtons({IDOK, IDC_TOOL_HELP, IDC_TOOL_PLOT});
-    for (std::size_t i = 0; i < m_fields.size(); ++i) {
-        m_fields[i].AttachField(kFieldIds[i], this, kDecimalField, kRanges[i].minimum,
-                                kRanges[i].maximum, kRanges[i].initial, false);
-    }
-    m_fields[0].SelectAllAndFocus();
-    return false;
-}
+CChainRuleDlg::CChainRuleDlg() : CToolDialog(IDD_CHAIN_RULE, HELP_CHAIN_RULE, kFields) {}
 
 void CChainRuleDlg::Recompute() {
-    // During set-up, fields not attached yet read as 0; the last attachment recomputes with
-    // every initial value.
-    auto value = [this](std::size_t i) { return m_fields[i].GetValue(); };
-    m_input = {value(0), value(1), value(2), value(3), value(4),
-               value(5), value(6), value(7), value(8)};
+    m_input = {FieldValue(IDC_CHAIN_A), FieldValue(IDC_CHAIN_B),   FieldValue(IDC_CHAIN_C),
+               FieldValue(IDC_CHAIN_D), FieldValue(IDC_CHAIN_E),   FieldValue(IDC_CHAIN_F),
+               FieldValue(IDC_CHAIN_G), FieldValue(IDC_INITIAL_X), FieldValue(IDC_INCREMENT)};
     const CChainRuleResult result = EvaluateChainRule(m_input);
-    SetDlgItemText(kValueId, result.value);
-    SetDlgItemText(kDerivativeId, result.derivative);
-    SetDlgItemText(kNextValueId, result.nextValue);
-    SetDlgItemText(kNextDerivativeId, result.nextDerivative);
+    SetDlgItemText(IDC_CHAIN_VALUE, result.value);
+    SetDlgItemText(IDC_CHAIN_DERIVATIVE, result.derivative);
+    SetDlgItemText(IDC_CHAIN_NEXT_VALUE, result.nextValue);
+    SetDlgItemText(IDC_CHAIN_NEXT_DERIVATIVE, result.nextDerivative);
     RedrawPlot();
 }
 

@@ -1,5 +1,7 @@
 #include "CBaseConvDlg.h"
 
+#include <array>
+
 namespace {
 
 constexpr std::array<BaseField, 4> kFields = {BaseField::Dec, BaseField::Hex, BaseField::Oct,
@@ -8,6 +10,14 @@ constexpr std::array<BaseField, 4> kFields = {BaseField::Dec, BaseField::Hex, Ba
 int ControlOf(BaseField field) {
     return IDC_BASE_DEC + static_cast<int>(field);
 }
+
+// The decimal field takes every value that some base shows; binary allows 32 digits.
+constexpr CToolField kFieldTable[] = {
+    {IDC_BASE_DEC, NE_DECIMAL, -4294967281.0, 4294967281.0, 0, "DEC"},
+    {IDC_BASE_HEX, NE_HEX, 0, 0, 0, "HEX"},
+    {IDC_BASE_OCT, NE_OCTAL, 0, 0, 0, "OCT"},
+    {IDC_BASE_BIN, NE_BINARY, 0, 32, 0, "BIN"},
+};
 
 } // namespace
 
@@ -22,22 +32,10 @@ const MessageMap CBaseConvDlg::s_messageMap{
     }};
 
 CBaseConvDlg::CBaseConvDlg(CWnd* parent)
-    : CToolDialog(IDD_BASE_CONVERSION, HELP_BASE_CONVERSION, parent) {}
-
-bool CBaseConvDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
-    AutoLoadButtons({IDOK, IDC_TOOL_HELP, IDC_BASE_CLEAR});
-    Field(BaseField::Dec)
-        .AttachField(IDC_BASE_DEC, this, NE_DECIMAL, -4294967281.0, 4294967281.0, 0, false);
-    Field(BaseField::Hex).AttachField(IDC_BASE_HEX, this, NE_HEX, 0, 0, 0, false);
-    Field(BaseField::Oct).AttachField(IDC_BASE_OCT, this, NE_OCTAL, 0, 0, 0, false);
-    Field(BaseField::Bin).AttachField(IDC_BASE_BIN, this, NE_BINARY, 0, 32, 0, false);
-    Field(BaseField::Dec).SelectAllAndFocus();
-    return false;
-}
+    : CToolDialog(IDD_BASE_CONVERSION, HELP_BASE_CONVERSION, kFieldTable, parent) {}
 
 void CBaseConvDlg::ConvertFrom(BaseField source) {
-    CNumEdit& from = Field(source);
+    CNumEdit& from = Field(ControlOf(source));
     // Only the user's changes convert; texts the program sets clear the flag. Fields not
     // attached yet (during set-up) are skipped.
     if (!from.IsWindow() || !from.GetModify()) {
@@ -50,11 +48,7 @@ void CBaseConvDlg::ConvertFrom(BaseField source) {
             SetDlgItemText(ControlOf(field), texts.Text(field));
         }
     }
-    for (BaseField field : kFields) {
-        if (CWnd* control = GetDlgItem(ControlOf(field))) {
-            control->SetModify(false);
-        }
-    }
+    ClearModifiedFlags();
 }
 
 void CBaseConvDlg::OnDecChanged() {
@@ -74,9 +68,11 @@ void CBaseConvDlg::OnClear() {
     for (BaseField field : kFields) {
         SetDlgItemText(ControlOf(field), "");
     }
+    ClearModifiedFlags();
+}
+
+void CBaseConvDlg::ClearModifiedFlags() {
     for (BaseField field : kFields) {
-        if (CWnd* control = GetDlgItem(ControlOf(field))) {
-            control->SetModify(false);
-        }
+        Field(ControlOf(field)).SetModify(false);
     }
 }

@@ -3,35 +3,24 @@
 #include "CPlotWnd.h"
 
 namespace {
-constexpr unsigned kDecimalField = 0x01;
-}
 
-const MessageMap CQuadraticDlg::s_messageMap{
-    &CToolDialog::s_messageMap,
-    {
-        OnEnChange(kFieldIds[0], kFieldIds[2], &CQuadraticDlg::Recompute),
-    }};
+constexpr CToolField kFields[] = {
+    {IDC_QUAD_A, NE_DECIMAL, -999, 999, 0, "A"},
+    {IDC_QUAD_B, NE_DECIMAL, -999, 999, 0, "B"},
+    {IDC_QUAD_C, NE_DECIMAL, -999, 999, 0, "C"},
+};
 
-CQuadraticDlg::CQuadraticDlg() : CToolDialog(kTemplateId, kHelpContext) {}
+} // namespace
 
-bool CQuadraticDlg::OnInitDialog() {
-    AutoLoadButtons({IDOK, IDC_TOOL_HELP, IDC_TOOL_PLOT});
-    for (std::size_t i = 0; i < m_fields.size(); ++i) {
-        m_fields[i].AttachField(kFieldIds[i], this, kDecimalField, -999, 999, 0, false);
-    }
-    m_fields[0].SelectAllAndFocus();
-    return false;
-}
+CQuadraticDlg::CQuadraticDlg() : CToolDialog(IDD_QUADRATIC, HELP_QUADRATIC, kFields) {}
 
 void CQuadraticDlg::Recompute() {
-    // During set-up, fields not attached yet read as 0; the last attachment recomputes with
-    // every initial value.
-    m_input = {m_fields[0].GetValue(), m_fields[1].GetValue(), m_fields[2].GetValue()};
+    m_input = {FieldValue(IDC_QUAD_A), FieldValue(IDC_QUAD_B), FieldValue(IDC_QUAD_C)};
     m_result = SolveQuadratic(m_input);
-    SetDlgItemText(kMessage1Id, m_result.message1);
-    SetDlgItemText(kMessage2Id, m_result.message2);
-    SetDlgItemText(kX1Id, m_result.x1);
-    SetDlgItemText(kX2Id, m_result.x2);
+    SetDlgItemText(IDC_QUAD_MESSAGE1, m_result.message1);
+    SetDlgItemText(IDC_QUAD_MESSAGE2, m_result.message2);
+    SetDlgItemText(IDC_QUAD_X1, m_result.x1);
+    SetDlgItemText(IDC_QUAD_X2, m_result.x2);
     RedrawPlot();
 }
 

@@ -19,9 +19,8 @@ protected:
 // The table as text rows "X | sine | cos | tan".
 std::vector<std::string> Table(const CTrigInput& in) {
     std::vector<std::string> rows;
-    for (const CTrigRow& row : TabulateTrig(in).rows) {
-        rows.push_back(row.x + " | " + row.values[0] + " | " + row.values[1] + " | " +
-                       row.values[2]);
+    for (const CResultRow& row : TabulateTrig(in)) {
+        rows.push_back(row.at(0) + " | " + row.at(1) + " | " + row.at(2) + " | " + row.at(3));
     }
     return rows;
 }
@@ -76,8 +75,8 @@ TEST_F(TrigModelTest, TangentNearItsPoleShowsTheHugeValue) {
     in.c = 1;
     const double pole = std::acos(-1.0) / 2.0;
     in.initialX = pole;
-    const CTrigRow row = TabulateTrig(in).rows[0];
-    EXPECT_EQ(row.values[TrigTangent], "16331239353195370");
+    const CResultRow row = TabulateTrig(in)[0];
+    EXPECT_EQ(row.at(1 + TrigTangent), "16331239353195370");
     EXPECT_EQ(OverflowFlag, 0);
 }
 

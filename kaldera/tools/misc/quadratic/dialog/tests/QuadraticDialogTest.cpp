@@ -31,15 +31,15 @@ TEST(QuadraticDialogTest, TypingRecomputesTheResultTexts) {
     };
     CQuadraticDlg dialog;
     RunModal(dialog, [&] {
-        EXPECT_EQ(dialog.GetDlgItemText(CQuadraticDlg::kX1Id), "No Solutions!"); // all 0
+        EXPECT_EQ(dialog.GetDlgItemText(IDC_QUAD_X1), "No Solutions!"); // all 0
         for (const TypedCase& c : cases) {
-            TypeInto(dialog, 107, c.a);
-            TypeInto(dialog, 108, c.b);
-            TypeInto(dialog, 109, c.c);
-            EXPECT_EQ(dialog.GetDlgItemText(132), c.message1) << c.a << c.b << c.c;
-            EXPECT_EQ(dialog.GetDlgItemText(133), c.message2);
-            EXPECT_EQ(dialog.GetDlgItemText(135), c.x1);
-            EXPECT_EQ(dialog.GetDlgItemText(136), c.x2);
+            TypeInto(dialog, IDC_QUAD_A, c.a);
+            TypeInto(dialog, IDC_QUAD_B, c.b);
+            TypeInto(dialog, IDC_QUAD_C, c.c);
+            EXPECT_EQ(dialog.GetDlgItemText(IDC_QUAD_MESSAGE1), c.message1) << c.a << c.b << c.c;
+            EXPECT_EQ(dialog.GetDlgItemText(IDC_QUAD_MESSAGE2), c.message2);
+            EXPECT_EQ(dialog.GetDlgItemText(IDC_QUAD_X1), c.x1);
+            EXPECT_EQ(dialog.GetDlgItemText(IDC_QUAD_X2), c.x2);
         }
     });
 }
@@ -48,9 +48,9 @@ TEST(QuadraticDialogTest, PlotOpensAndRedrawsOnEveryEdit) {
     GraphState() = CGraphState{};
     CQuadraticDlg dialog;
     RunModal(dialog, [&] {
-        TypeInto(dialog, 107, "1");
-        TypeInto(dialog, 108, "-3");
-        TypeInto(dialog, 109, "2");
+        TypeInto(dialog, IDC_QUAD_A, "1");
+        TypeInto(dialog, IDC_QUAD_B, "-3");
+        TypeInto(dialog, IDC_QUAD_C, "2");
         dialog.OnCommand(BN_CLICKED, IDC_TOOL_PLOT);
         CPlotWnd* plot = dynamic_cast<CPlotWnd*>(dialog.PlotWindow());
         ASSERT_NE(plot, nullptr);
@@ -63,7 +63,7 @@ TEST(QuadraticDialogTest, PlotOpensAndRedrawsOnEveryEdit) {
         EXPECT_EQ(before.pixel(200 - 1, 178 - 6), qRgb(0, 0, 128)); // F(-1) = 6
         const int paints = plot->PaintCount();
 
-        TypeInto(dialog, 109, "0"); // F(x) = x^2 - 3x
+        TypeInto(dialog, IDC_QUAD_C, "0"); // F(x) = x^2 - 3x
         ProcessEvents(20);
         EXPECT_GT(plot->PaintCount(), paints);
         EXPECT_EQ(PlotCaption().GetWindowText(), "F(X) = X^2-3X");

@@ -18,7 +18,7 @@ std::array<Row, 3> Table(CTrigDlg& dialog) {
     for (int r = 0; r < 3; ++r) {
         for (int c = 0; c < 4; ++c) {
             rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] =
-                dialog.GetDlgItemText(CTrigDlg::kFirstResultId + 4 * r + c);
+                dialog.GetDlgItemText(IDC_RESULT_TABLE + 4 * r + c);
         }
     }
     return rows;
@@ -31,15 +31,15 @@ TEST(TrigDialogTest, TypingRecomputesTheTable) {
         EXPECT_EQ(Table(dialog),
                   (std::array<Row, 3>{Row{"1", "0", "0", "0"}, Row{"3", "0", "0", "0"},
                                       Row{"5", "0", "0", "0"}}));
-        TypeInto(dialog, CTrigDlg::kAId, "1");
-        TypeInto(dialog, CTrigDlg::kBId, "1");
-        TypeInto(dialog, CTrigDlg::kCId, "1");
-        TypeInto(dialog, CTrigDlg::kInitialXId, "0");
-        TypeInto(dialog, CTrigDlg::kIncrementId, "1");
+        TypeInto(dialog, IDC_TRIG_A, "1");
+        TypeInto(dialog, IDC_TRIG_B, "1");
+        TypeInto(dialog, IDC_TRIG_C, "1");
+        TypeInto(dialog, IDC_INITIAL_X, "0");
+        TypeInto(dialog, IDC_INCREMENT, "1");
         EXPECT_EQ(Table(dialog),
                   (std::array<Row, 3>{Row{"0", "0", "1", "0"}, Row{"1", "0.84", "0.54", "1.56"},
                                       Row{"2", "0.91", "-0.42", "-2.19"}}));
-        TypeInto(dialog, CTrigDlg::kIncrementId, "0");
+        TypeInto(dialog, IDC_INCREMENT, "0");
         const auto rows = Table(dialog);
         EXPECT_EQ(rows[0], rows[1]);
         EXPECT_EQ(rows[1], rows[2]);
@@ -53,9 +53,9 @@ TEST(TrigDialogTest, PlotCheckBoxesRedrawWithoutTheCurveButKeepTheLegend) {
     GraphState().gridStep = 1;
     CTrigDlg dialog;
     RunModal(dialog, [&] {
-        TypeInto(dialog, CTrigDlg::kAId, "5");
-        TypeInto(dialog, CTrigDlg::kBId, "1");
-        TypeInto(dialog, CTrigDlg::kCId, "1");
+        TypeInto(dialog, IDC_TRIG_A, "5");
+        TypeInto(dialog, IDC_TRIG_B, "1");
+        TypeInto(dialog, IDC_TRIG_C, "1");
         dialog.OnCommand(BN_CLICKED, IDC_TOOL_PLOT);
         CPlotWnd* plot = dynamic_cast<CPlotWnd*>(dialog.PlotWindow());
         ASSERT_NE(plot, nullptr);
@@ -71,8 +71,8 @@ TEST(TrigDialogTest, PlotCheckBoxesRedrawWithoutTheCurveButKeepTheLegend) {
         EXPECT_GT(tealWithTan, 100);
 
         const int paints = plot->PaintCount();
-        dialog.CheckDlgButton(CTrigDlg::kPlotSineId + 2, BST_UNCHECKED);
-        dialog.OnCommand(BN_CLICKED, CTrigDlg::kPlotSineId + 2);
+        dialog.CheckDlgButton(IDC_TRIG_PLOT_TAN, BST_UNCHECKED);
+        dialog.OnCommand(BN_CLICKED, IDC_TRIG_PLOT_TAN);
         ProcessEvents(20);
         EXPECT_GT(plot->PaintCount(), paints);
         const QImage noTan = GrabClient(*plot);
