@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
 
@@ -111,8 +112,10 @@ CQtDC::~CQtDC() {
 void CQtDC::Begin(QPainter& painter, const QPaintDevice& device) {
     m_painter = &painter;
     m_state->device = &device;
-    m_state->vector =
-        device.devType() == QInternal::Printer || device.devType() == QInternal::Picture;
+    const QPaintEngine* engine = painter.paintEngine();
+    m_state->vector = device.devType() == QInternal::Printer ||
+                      device.devType() == QInternal::Picture ||
+                      (engine && engine->type() == QPaintEngine::SVG);
     m_painter->setRenderHint(QPainter::Antialiasing, false);
     m_painter->setRenderHint(QPainter::TextAntialiasing, true);
     m_painter->setBrushOrigin(0, 0);
