@@ -9,6 +9,7 @@
 #include "CTrigDlg.h"
 #include "GnuplotReference.h"
 #include "PlotPrinting.h"
+#include "TrigIds.h"
 #include "TrigModel.h"
 
 #include "CDialogWidget.h"
@@ -88,15 +89,15 @@ private:
 class CTrigToolFixture {
 public:
     CTrigToolFixture(int width, int height) {
-        m_dialog.Create(CTrigDlg::kTemplateId);
-        Type(CTrigDlg::kAId, "1");
-        Type(CTrigDlg::kBId, "1");
-        Type(CTrigDlg::kCId, "1");
+        m_dialog.Create(IDD_TRIG);
+        Type(IDC_TRIG_A, "1");
+        Type(IDC_TRIG_B, "1");
+        Type(IDC_TRIG_C, "1");
         m_dialog.OnCommand(BN_CLICKED, IDC_TOOL_PLOT);
         m_plot = dynamic_cast<CPlotWnd*>(m_dialog.PlotWindow());
         ResizeClient(*m_plot, width, height);
         QCoreApplication::processEvents();
-        m_edit = qobject_cast<QLineEdit*>(m_dialog.GetDlgItem(CTrigDlg::kBId)->GetSafeHwnd());
+        m_edit = qobject_cast<QLineEdit*>(m_dialog.GetDlgItem(IDC_TRIG_B)->GetSafeHwnd());
         m_edit->setFocus();
         m_edit->end(false);
     }
@@ -235,6 +236,19 @@ void BM_PrintPlotToPdf(benchmark::State& state) {
 }
 BENCHMARK(BM_PrintPlotToPdf)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond);
 
+// Saving the picture of the 1920 x 1080 window at zoom out 100, as PNG (0) and as SVG (1).
+void BM_SavePicture(benchmark::State& state) {
+    SetZoomOut(100);
+    CTrigPlotFixture plot(kWidth, kHeight);
+    const bool svg = state.range(0) == 1;
+    const std::string path = TempDir().filePath(svg ? "plot.svg" : "plot.png").toStdString();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(plot.Window().SavePicture(path));
+    }
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
+}
+BENCHMARK(BM_SavePicture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 void BM_KeystrokeToRepaintedPlot(benchmark::State& state) {
     SetZoomOut(1);
     CTrigToolFixture tool(kWidth, kHeight);
@@ -321,6 +335,12 @@ void Summary(const CCollectingReporter& reporter) {
         } else {
             std::printf("; gnuplot not available\n");
         }
+    }
+    for (int svg : {0, 1}) {
+        const std::string name = "BM_SavePicture/" + std::to_string(svg);
+        std::printf("save the picture as %s, zoom out 100: %.2f ms [< 150 ms], %.0f KiB%s\n",
+                    svg ? "SVG" : "PNG", reporter.Ms(name),
+                    reporter.Counter(name + ":bytes") / 1024, svg ? " [< 1024 KiB]" : "");
     }
     const double keystroke = reporter.Ms("BM_KeystrokeToRepaintedPlot");
     const double paint = reporter.Ms("BM_PlotWindowPaint/1");

@@ -41,9 +41,8 @@ bool WriteSvg(QWidget& client, QSaveFile& file) {
 } // namespace
 
 PictureFormat PictureFormatOfFile(const std::string& path) {
-    return QString::fromStdString(path).endsWith(".svg", Qt::CaseInsensitive)
-               ? PictureFormat::Svg
-               : PictureFormat::Png;
+    return QString::fromStdString(path).endsWith(".svg", Qt::CaseInsensitive) ? PictureFormat::Svg
+                                                                              : PictureFormat::Png;
 }
 
 bool SaveWindowPicture(CWnd& wnd, const std::string& path, PictureFormat format) {
@@ -77,11 +76,10 @@ std::string ShowSavePictureDialog(CWnd* owner) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters({png, svg});
     dialog.setDefaultSuffix(QStringLiteral("png"));
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                     [&dialog, svg](const QString& filter) {
-                         dialog.setDefaultSuffix(filter == svg ? QStringLiteral("svg")
-                                                               : QStringLiteral("png"));
-                     });
+    QObject::connect(
+        &dialog, &QFileDialog::filterSelected, &dialog, [&dialog, svg](const QString& filter) {
+            dialog.setDefaultSuffix(filter == svg ? QStringLiteral("svg") : QStringLiteral("png"));
+        });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }

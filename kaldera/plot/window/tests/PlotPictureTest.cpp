@@ -48,8 +48,7 @@ TEST_F(PlotPictureTest, SavePictureIsTheLastItemOfTheFileMenu) {
     ASSERT_NE(file, nullptr);
     const int last = file->GetMenuItemCount() - 1;
     EXPECT_EQ(file->GetMenuItemID(last), ID_PLOT_SAVE_PICTURE);
-    EXPECT_EQ(file->GetMenuString(static_cast<unsigned>(last), MF_BYPOSITION),
-              "Sa&ve Picture...");
+    EXPECT_EQ(file->GetMenuString(static_cast<unsigned>(last), MF_BYPOSITION), "Sa&ve Picture...");
 }
 
 TEST_F(PlotPictureTest, PngAndTheClipboardHoldTheScreenPixels) {
