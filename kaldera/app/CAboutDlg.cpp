@@ -1,6 +1,8 @@
 #include "CAboutDlg.h"
 
-CAboutDlg::CAboutDlg() : CDialog(100) {}
+#include "AppDialogIds.h"
+
+CAboutDlg::CAboutDlg() : CDialog(IDD_ABOUT) {}
 
 bool CAboutDlg::OnInitDialog() {
     CDialog::OnInitDialog();

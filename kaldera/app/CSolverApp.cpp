@@ -10,6 +10,7 @@
 #include "CommandIds.h"
 #include "Cursor.h"
 #include "MessageBox.h"
+#include "Platform.h"
 #include "Settings.h"
 #include "StringLoader.h"
 #include "StringTable.h"
@@ -53,6 +54,7 @@ bool CSolverApp::InitInstance() {
     SetStringLoader([](int id) { return std::string(LoadResString(static_cast<unsigned>(id))); });
     SetAppTitle(LoadResString(IDS_APP_TITLE));
     SetDialogBkColor(RGB(192, 192, 192), RGB(0, 0, 0));
+    SetDesktopEntryName("kaldera");
 
     auto* frame = new CMainFrame; // deletes itself when its window is gone
     if (!frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW)) {
@@ -70,8 +72,10 @@ bool CSolverApp::InitInstance() {
         return false;
     }
 
-    LoadSettings([this](int style) { SelectBackgroundStyle(style); },
-                 [this](int weight) { SelectPrintWeight(weight); });
+    if (!LoadSettings([this](int style) { SelectBackgroundStyle(style); },
+                      [this](int weight) { SelectPrintWeight(weight); })) {
+        AfxMessageBox(kUnreadableSettingsMessage, MB_ICONEXCLAMATION);
+    }
 
     if (m_showBanner) {
         // The banner comes over the main window once that is on the screen, so that the

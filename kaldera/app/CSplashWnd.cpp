@@ -1,11 +1,12 @@
 #include "CSplashWnd.h"
 
+#include "AppDialogIds.h"
+
 #include "CDisplayDC.h"
 #include "DialogBackground.h"
 
 namespace {
 
-constexpr int kBannerTemplate = 164;
 constexpr int kBannerPattern = 2;
 unsigned g_periodMs = CSplashWnd::kTimerPeriodMs;
 
@@ -15,7 +16,7 @@ void CSplashWnd::SetTimerPeriodForTests(unsigned periodMs) {
     g_periodMs = periodMs;
 }
 
-CSplashWnd::CSplashWnd() : CDialog(kBannerTemplate) {}
+CSplashWnd::CSplashWnd() : CDialog(IDD_BANNER) {}
 
 bool CSplashWnd::OnInitDialog() {
     CDialog::OnInitDialog();

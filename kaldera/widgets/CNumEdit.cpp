@@ -43,8 +43,8 @@ void CNumEdit::SetRange(double minimum, double maximum) {
 }
 
 std::string CNumEdit::ReadText() const {
-    // While AttachField sets the initial text, the dialog's recompute already reads the field:
-    // before it is attached, its text is read from the dialog's control of that id.
+    // While AttachField sets the initial text, a dialog's change handler may already read the
+    // field: before it is attached, its text is read from the dialog's control of that id.
     std::string text = IsWindow() ? GetWindowText()
                        : m_parent ? m_parent->GetDlgItemText(m_controlId)
                                   : std::string();

@@ -15,6 +15,10 @@
 #include <vector>
 
 class CBitmapButton;
+class CPopupMenu;
+
+// The context menu's "Copy Results" command.
+constexpr int IDM_COPY_RESULTS = 32900;
 
 // The number of the registered message "commdlg_help" that F1 posts to the active dialog;
 // 0 when registration failed (then F1 does nothing in dialogs). Set by the main frame.
@@ -52,6 +56,12 @@ public:
 
     bool OnInitDialog() override;
     bool OnCommand(unsigned code, int id) override;
+    // The context menu: "Copy" of the result it was opened on, "Copy Results", the tool's
+    // own items; on a numeric field after the field's own editing items.
+    bool OnContextMenu(CWnd* control, CPoint screenPoint) override;
+    // What "Copy Results" puts on the clipboard: the title, the equation where the tool has
+    // one, then the texts of the result areas line by line, cells separated by tabs.
+    std::string ResultsText() const;
     void OnPaint(CDC& dc) override;
 
     // Message handlers of the frame (bound in s_messageMap).
@@ -72,6 +82,21 @@ protected:
     virtual void InitControls() {}
     // Called by Plot when no plot window is open; nullptr: the tool has no plot.
     virtual std::unique_ptr<CToolPlot> CreatePlotWindow() { return nullptr; }
+
+    // The parts of the dialog (template units) whose texts are the tool's results; none:
+    // the whole dialog.
+    virtual std::vector<DialogRect> ResultAreas() const { return {}; }
+    // Whether the numeric fields in the result areas count as results too (tools whose
+    // fields show each other's results).
+    virtual bool ResultsIncludeFields() const { return false; }
+    // Whether the drop-down lists in the result areas count as results with the entry they
+    // show (a list of computed points).
+    virtual bool ResultsIncludeLists() const { return false; }
+    // The equation the results belong to, for Copy Results; empty when the tool has none.
+    virtual std::string ResultsEquation() const { return {}; }
+    // The tool's own context-menu items, and what choosing one of them does.
+    virtual void AppendContextMenuItems(CPopupMenu& menu) { (void)menu; }
+    virtual void OnContextMenuCommand(int id) { (void)id; }
 
     // The numeric field of the table with control id; the id must be one of the table's.
     CNumEdit& Field(int id);
@@ -94,6 +119,8 @@ private:
     void LoadTemplateButtons();
     void AttachFields();
     int FieldIndex(int id) const; // -1: not a field of the table
+    bool IsResultControl(const CWnd& control) const;
+    std::vector<CRect> ResultRects() const; // ResultAreas in pixels
 
     unsigned long m_helpContext;
     std::vector<CToolField> m_fieldTable;

@@ -7,7 +7,12 @@ add_library(kaldera_widgets STATIC
   CNumEdit.cpp
   CFrameStatic.cpp
   CFrameStaticWidget.cpp
-  CToolDialog.cpp)
+  CFractionToolDialog.cpp
+  CMatrixDisplay.cpp
+  CMatrixGrid.cpp
+  CMatrixGridBase.cpp
+  CToolDialog.cpp
+  CToolDialogCopy.cpp)
 target_include_directories(kaldera_widgets PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(kaldera_widgets PUBLIC kaldera_widgets_core kaldera_platform kaldera_res_ids kaldera_text
                       kaldera_strings)
@@ -23,6 +28,7 @@ if(KALDERA_BUILD_TESTS)
   add_executable(kaldera_widgets_tests
     tests/CNumEditTest.cpp
     tests/CFrameStaticTest.cpp
+    tests/CMatrixGridTest.cpp
     tests/CToolDialogTest.cpp)
   target_link_libraries(kaldera_widgets_tests PRIVATE kaldera_widgets kaldera_widgets_testmain
                         Qt6::Test GTest::gtest)

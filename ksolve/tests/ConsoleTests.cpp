@@ -1,6 +1,7 @@
 #include "console/CCursorTracker.h"
 #include "console/CEndOfInput.h"
 #include "console/CFdLineReader.h"
+#include "console/CPlainConsole.h"
 #include "console/CSolverConsole.h"
 #include "console/CTokenReader.h"
 #include "console/TextEncoding.h"
@@ -91,6 +92,46 @@ TEST(FdLineReader, ReadsLinesOfAnyLengthAndAnUnterminatedLastLine) {
     close(fds[0]);
     EXPECT_EQ(lines, (std::vector<std::string>{"one", "", longLine, "last"}));
     EXPECT_FALSE(reader.ReadLine(line));
+}
+
+TEST(FdLineReader, KeepsTheStartOfALineBeyondTheLimitAndSkipsItsRest) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const std::string data = std::string(ksolve::MaxLineLength, 'k') + "skipped\nnext\n";
+    std::thread writer([&] {
+        (void)!write(fds[1], data.data(), data.size());
+        close(fds[1]);
+    });
+    CFdLineReader reader(fds[0]);
+    std::vector<std::string> lines;
+    std::string line;
+    while (reader.ReadLine(line)) {
+        lines.push_back(line);
+    }
+    writer.join();
+    close(fds[0]);
+    EXPECT_EQ(lines, (std::vector<std::string>{std::string(ksolve::MaxLineLength, 'k'), "next"}));
+}
+
+TEST(PlainConsole, EchoShowsControlCharactersOtherThanTabAsCaretLetters) {
+    struct Case {
+        std::string_view line;
+        const char* echo;
+    };
+    const Case cases[] = {
+        {"212", "212"},
+        {"\x1b]0;x\a", "^[]0;x^G"},
+        {"1\t2", "1\t2"},
+        {std::string_view("\0\x1f\x7f", 3), "^@^_^?"},
+        {"3\r", "3"},
+        {"\r3", "^M3"},
+        {"caf\xc3\xa9", "caf\xc3\xa9"},
+    };
+    for (const Case& c : cases) {
+        std::string echo;
+        ksolve::AppendVisibly(echo, c.line);
+        EXPECT_EQ(echo, c.echo) << c.echo;
+    }
 }
 
 TEST(CursorTracker, CountsWrapsAtTheRightMargin) {

@@ -8,7 +8,9 @@
 
 namespace {
 
+using ksolve::test::ProcessOptions;
 using ksolve::test::RunProcess;
+using ksolve::test::TOutput;
 
 const std::string Banner =
     "KALDERA IVc  Copyright (c) 2026 The Kaldera developers. MIT licence.\n"
@@ -331,6 +333,10 @@ const TranscriptCase Cases[] = {
     // Temperatures
     {"FtocBoiling", "FTOC", "212\n",
      "Please enter the degrees in Fahrenheit : 212\nThe F\u00B0 -> C\u00B0 is 100.000\u00B0\n", 1},
+    {"FtocEchoesControlBytesVisibly", "FTOC", "\x1b]0;x\a\n\x7f\x01 212\r\n",
+     "Please enter the degrees in Fahrenheit : ^[]0;x^G\nPlease enter a real number.\n"
+     "^?^A 212\nPlease enter a real number.\nThe F\u00B0 -> C\u00B0 is 100.000\u00B0\n",
+     1},
     {"FtocJustBelowFreezingKeepsMinus", "FTOC", "31.9999\n",
      "Please enter the degrees in Fahrenheit : 31.9999\nThe F\u00B0 -> C\u00B0 is -0.000\u00B0\n",
      1},
@@ -470,7 +476,7 @@ TEST(Listings, HelpInAnyCaseShowsTheHelpListing) {
 }
 
 TEST(Dispatch, UnknownKeywordsWriteNothingAndEndWithZero) {
-    for (const char* keyword : {"HELPX", "7", "", "quad2", "QUAD "}) {
+    for (const char* keyword : {"HELPX", "7", "", "quad2", "QUAD ", "--VERSION", "-version"}) {
         const auto result = RunProcess(KSOLVE_BINARY, {keyword}, "1\n", {"LC_ALL=C.UTF-8"});
         EXPECT_EQ(result.output, "") << keyword;
         EXPECT_EQ(result.status, 0) << keyword;
@@ -530,6 +536,65 @@ TEST(Input, MegabyteLinesAndBinaryBytesAreRejectedOrUsed) {
     const auto bytes = RunProcess(KSOLVE_BINARY, {"CTOK"}, binary, {"LC_ALL=C.UTF-8"});
     EXPECT_EQ(bytes.status, 1);
     EXPECT_NE(bytes.output.find("The C\u00B0 -> K\u00B0 is 277.100"), std::string::npos);
+}
+
+TEST(Output, AFailedWriteEndsWithTheRuntimeErrorOnStandardError) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        const char* input;
+        int status;
+    };
+    const Case cases[] = {
+        {"STAT", {"STAT"}, "3 1 2 3\n", 101},
+        {"the listing", {}, "", 101},
+        {"HELP", {"HELP"}, "", 101},
+        {"QUAD", {"QUAD"}, "1 -3 2\n", 101},
+        {"a keyword that writes nothing", {"HELPX"}, "", 0},
+    };
+    for (const TOutput output : {TOutput::DevFull, TOutput::Closed}) {
+        for (const Case& c : cases) {
+            ProcessOptions options;
+            options.environment = {"LC_ALL=C.UTF-8"};
+            options.output = output;
+            const auto result = RunProcess(KSOLVE_BINARY, c.arguments, c.input, options);
+            const std::string where = output == TOutput::DevFull ? " on /dev/full" : " closed";
+            EXPECT_EQ(result.status, c.status) << c.name << where;
+            if (c.status == 0) {
+                EXPECT_EQ(result.errors, "") << c.name << where;
+                continue;
+            }
+            EXPECT_EQ(result.errors.rfind("Runtime error 101 at 0001:", 0), 0u)
+                << c.name << where << ": " << result.errors;
+            EXPECT_EQ(result.errors.substr(result.errors.size() - 2), ".\n") << c.name << where;
+        }
+    }
+}
+
+TEST(Input, EndlessBytesWithoutLineEndsKeepMemoryBounded) {
+    // 256 MiB of zero bytes: kept whole, they would take at least as much memory.
+    ProcessOptions options;
+    options.environment = {"LC_ALL=C.UTF-8"};
+    options.inputRepeats = 256;
+    options.timeoutMs = 60000;
+    const auto result = RunProcess(KSOLVE_BINARY, {"QUAD"}, std::string(1 << 20, '\0'), options);
+    ASSERT_FALSE(result.timedOut);
+    EXPECT_EQ(result.status, 1) << "the input ended before a number came";
+    EXPECT_LT(result.peakResidentKb, 128 * 1024);
+}
+
+TEST(Input, FiveHundredValuesOnOneLongLineAreAllRead) {
+    std::string line = "500";
+    for (int i = 0; i < 500; ++i) {
+        line += i % 2 == 0 ? " 1" : " 10";
+    }
+    ASSERT_GT(line.size(), 1200u);
+    const auto result = RunProcess(KSOLVE_BINARY, {"STAT"}, line + "\n", {"LC_ALL=C.UTF-8"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_NE(result.output.find("Enter 500 : The sum of the values is     2750.000\n"
+                                 "The mean is        5.500\n"),
+              std::string::npos)
+        << result.output.substr(result.output.size() - 300);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "TTutorWindow.h"
 
+#include "TutorialLoader.h"
+
 #include <memory>
 
 namespace ktutor {
@@ -10,7 +12,8 @@ TTutorWindow::TTutorWindow(const textwin::TRect& bounds, const std::string& titl
     using textwin::TScrollBar;
     TScrollBar* horizontal = StandardScrollBar(TScrollBar::TOrientation::Horizontal);
     TScrollBar* vertical = StandardScrollBar(TScrollBar::TOrientation::Vertical);
-    interior = Insert(std::make_unique<textwin::TTerminal>(horizontal, vertical, bufSize));
+    interior = Insert(
+        std::make_unique<textwin::TTerminal>(horizontal, vertical, TerminalBufferFor(bufSize)));
 }
 
 } // namespace ktutor

@@ -8,7 +8,8 @@
 namespace ktutor {
 
 // The viewer's window: a terminal view over its whole inside, scrolled by the standard
-// horizontal and vertical scroll bars on the frame.
+// horizontal and vertical scroll bars on the frame, with room for `bufSize` bytes of the
+// file.
 class TTutorWindow : public textwin::TWindow {
 public:
     TTutorWindow(const textwin::TRect& bounds, const std::string& title, int number,

@@ -73,8 +73,6 @@ TLoadResult LoadTutorial(std::FILE* file, textwin::TTerminal& terminal) {
             if (!terminal.CanInsert(line.size() + 1))
                 break;
             out.WriteLine(line);
-            if (!terminal.CanInsert(line.size()))
-                break;
         }
         out.Close();
     }

@@ -11,6 +11,10 @@ int main(int argc, char** argv) {
     // Only the character set matters here; the other categories would cost start-up time.
     std::setlocale(LC_CTYPE, "");
     const std::vector<std::string> parameters(argv + (argc > 0 ? 1 : 0), argv + argc);
+    if (!parameters.empty() && parameters[0] == "--version") {
+        std::fputs("ktutor " KALDERA_VERSION "\n", stdout);
+        return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+    }
     if (const auto failure = ktutor::RunConsoleChecks(parameters)) {
         std::fputs(failure->message.c_str(), stdout);
         return failure->status;

@@ -42,8 +42,7 @@ protected:
     std::unique_ptr<TTmuxSession> session;
 };
 
-// Lines enough that the loading, which stops when the room left is less than the line just
-// written, shows the first lines in full.
+// Lines enough to scroll.
 std::string Filler() {
     std::string text;
     for (int i = 1; i <= 40; ++i)

@@ -43,23 +43,34 @@ TEST(TutorialLoader, StartsWithAnEmptyLineAndCutsLongLinesAt255) {
     EXPECT_EQ(buffer.Line(3), "");
 }
 
-TEST(TutorialLoader, StopsWhereTheNextLineWouldNotFit) {
-    // 200 lines of 100 bytes: a 20000-byte file in a 20000-byte buffer. After the empty line
-    // and 199 lines only 98 bytes are free, fewer than the 99 of the line just written.
+TEST(TutorialLoader, ShowsAFileThatFitsToItsEndAndCutsALargerOneBeforeTheLineThatDoesNot) {
+    // 200 lines of 100 bytes: a 20000-byte file in the terminal made for 20000 bytes.
     std::string content;
     for (int i = 1; i <= 200; ++i)
         content += NumberedLine(i, 99) + "\n";
     ASSERT_EQ(content.size(), 20000u);
-    TTerminal terminal(nullptr, nullptr, 20000);
-    auto file = FileWith(content);
-    const ktutor::TLoadResult result = LoadTutorial(file.get(), terminal);
-    EXPECT_EQ(result.linesRead, 199u);
-    const textwin::TTerminalBuffer& buffer = terminal.Buffer();
-    EXPECT_EQ(buffer.UsedBytes(), 1u + 199u * 100u);
-    EXPECT_EQ(buffer.Line(0), "") << "nothing was dropped from the start";
-    EXPECT_EQ(buffer.Line(1), NumberedLine(1, 99));
-    EXPECT_EQ(buffer.Line(199), NumberedLine(199, 99));
-    EXPECT_EQ(buffer.LineCount(), 201u);
+    {
+        TTerminal terminal(nullptr, nullptr, ktutor::TerminalBufferFor(20000));
+        auto file = FileWith(content);
+        LoadTutorial(file.get(), terminal);
+        const textwin::TTerminalBuffer& buffer = terminal.Buffer();
+        EXPECT_EQ(buffer.UsedBytes(), 1u + 200u * 100u);
+        EXPECT_EQ(buffer.Line(0), "");
+        EXPECT_EQ(buffer.Line(1), NumberedLine(1, 99));
+        EXPECT_EQ(buffer.Line(200), NumberedLine(200, 99));
+    }
+    {
+        // The same file in a terminal made for 19950 bytes: after the empty line and 199
+        // lines 52 bytes are free, too few for the last line.
+        TTerminal terminal(nullptr, nullptr, ktutor::TerminalBufferFor(19950));
+        auto file = FileWith(content);
+        LoadTutorial(file.get(), terminal);
+        const textwin::TTerminalBuffer& buffer = terminal.Buffer();
+        EXPECT_EQ(buffer.UsedBytes(), 1u + 199u * 100u);
+        EXPECT_EQ(buffer.Line(0), "") << "nothing was dropped from the start";
+        EXPECT_EQ(buffer.Line(199), NumberedLine(199, 99));
+        EXPECT_EQ(buffer.LineCount(), 201u);
+    }
 }
 
 TEST(TutorialLoader, LineThatDoesNotFitIsLeftOutRatherThanDroppingTheStart) {

@@ -40,8 +40,10 @@ int PrintWeightPosition(int weight) {
     }
 }
 
-void LoadSettings(const std::function<void(int)>& selectBackgroundStyle,
+bool LoadSettings(const std::function<void(int)>& selectBackgroundStyle,
                   const std::function<void(int)>& selectPrintWeight) {
+    RemoveStaleTemporaryFiles(kProfileFileName);
+    const bool readable = ProfileFileReadable(kProfileFileName);
     const int style = GetPrivateProfileInt(LoadResString(IDS_COLOR_SECTION),
                                            LoadResString(IDS_COLOR_ITEM), 0, kProfileFileName);
     if (IsBackgroundStyle(style)) {
@@ -55,6 +57,7 @@ void LoadSettings(const std::function<void(int)>& selectBackgroundStyle,
     PrintSize = PrintSizeFromProfile(GetPrivateProfileInt(LoadResString(IDS_PRINT_SIZE_SECTION),
                                                           LoadResString(IDS_PRINT_SIZE_ITEM), 0,
                                                           kProfileFileName));
+    return readable;
 }
 
 bool SaveSettings() {

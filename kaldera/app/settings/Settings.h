@@ -17,8 +17,15 @@ int PrintWeightPosition(int weight);
 
 // Reads the three settings. Valid background and weight values are handed to the select
 // operations (which move the Options check marks); others are ignored. PrintSize is stored.
-void LoadSettings(const std::function<void(int style)>& selectBackgroundStyle,
+// Temporary files that killed runs left beside the profile file are removed first. Returns
+// false when the profile file is there but cannot be read: the defaults stay, and the end of
+// the run leaves the file alone, so the user should be told (kUnreadableSettingsMessage).
+bool LoadSettings(const std::function<void(int style)>& selectBackgroundStyle,
                   const std::function<void(int weight)>& selectPrintWeight);
+constexpr const char* kUnreadableSettingsMessage =
+    "The settings file KALDERA.INI cannot be read. This run starts with the standard "
+    "settings, and the choices made in it will not be saved.";
+
 // Writes BackgroundStyle, PrintWeight and PrintSize, in this order, as decimal texts.
 // Returns false when the file could not be written.
 bool SaveSettings();

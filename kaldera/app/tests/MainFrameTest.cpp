@@ -1,4 +1,6 @@
+#include "Accessibility.h"
 #include "AppSettings.h"
+#include "CDialog.h"
 #include "CMainFrame.h"
 #include "CMenu.h"
 #include "CSolverApp.h"
@@ -8,6 +10,7 @@
 #include "Settings.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -16,7 +19,9 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
+#include <QRadioButton>
 #include <QScreen>
+#include <QStatusTipEvent>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -170,6 +175,8 @@ TEST_F(MainFrameFixture, ToolbarAndStatusBar) {
     EXPECT_EQ(frame->StatusBar().GetPaneCount(), 4);
     EXPECT_EQ(frame->StatusBar().GetPaneText(0), "For Help, press F1");
     EXPECT_EQ(frame->GetWindowText(), "KALDERA Windows Application");
+    // Desktops match the window to kaldera.desktop.
+    EXPECT_EQ(QGuiApplication::desktopFileName().toStdString(), "kaldera");
 }
 
 // The menu action with the given text, searched through the menu bar's pop-ups.
@@ -245,6 +252,193 @@ TEST_F(MainFrameFixture, HelpIndexFromMenuAndF1) {
     WinHelp(HELP_QUIT);
     Command(ID_HELP_USING);
     EXPECT_NE(CurrentHelpPage().find("using"), std::string::npos) << CurrentHelpPage();
+}
+
+// The accessible children of a widget as a screen reader walks them: role and name.
+std::vector<std::pair<QAccessible::Role, std::string>> AccessibleChildren(QWidget* widget) {
+    std::vector<std::pair<QAccessible::Role, std::string>> children;
+    QAccessibleInterface* parent = QAccessible::queryAccessibleInterface(widget);
+    for (int i = 0; parent && i < parent->childCount(); ++i) {
+        QAccessibleInterface* child = parent->child(i);
+        children.emplace_back(child->role(), child->text(QAccessible::Name).toStdString());
+    }
+    return children;
+}
+
+TEST_F(MainFrameFixture, ToolbarPartsAreNamedAndItsSeparatorsStayOutOfTheTree) {
+    QToolBar* bar = frame->GetSafeHwnd()->findChild<QToolBar*>();
+    ASSERT_NE(bar, nullptr);
+    const std::vector<std::pair<QAccessible::Role, std::string>> expected = {
+        {QAccessible::CheckBox, "More Buttons"}, // shows while the window is too narrow
+        {QAccessible::Button, "Chain Rule"},
+        {QAccessible::Button, "Integration of a function using Trapezoidal Rule"},
+        {QAccessible::Button, "Integration of a function using Simpson Rule"},
+        {QAccessible::Button, "Reducing a matrix using Guassian method"},
+        {QAccessible::Button, "Finding the inverse of a matrix"},
+        {QAccessible::Button, "Solving a set of equations using Crammer Rule"},
+        {QAccessible::Button, "Solving Quadratic Equation"},
+        {QAccessible::Button, "Finding the equation of a line"},
+        {QAccessible::Button, "Solving trigometry function (Cosine,Sine,Tan)"},
+        {QAccessible::Button, "Solving user's defined function"},
+        {QAccessible::Button, "Context Help"},
+    };
+    EXPECT_EQ(AccessibleChildren(bar), expected);
+}
+
+TEST_F(MainFrameFixture, StatusMessagePaneIsReadAsTheTextItShowsAndAnnouncesChanges) {
+    QLabel* pane = nullptr;
+    for (QLabel* label : frame->GetSafeHwnd()->findChildren<QLabel*>()) {
+        if (label->property("kalderaPane").toInt() == 0) {
+            pane = label;
+        }
+    }
+    ASSERT_NE(pane, nullptr);
+    const std::vector<std::pair<QAccessible::Role, std::string>> parts = {
+        {QAccessible::Grip, "Size Grip"},  {QAccessible::StaticText, "For Help, press F1"},
+        {QAccessible::StaticText, "CAP"},  {QAccessible::StaticText, "NUM"},
+        {QAccessible::StaticText, "SCRL"},
+    };
+    EXPECT_EQ(AccessibleChildren(pane->parentWidget()), parts);
+    QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(pane);
+    std::vector<int> heard;
+    SetAccessibleEventHook([&](QWidget* widget, int event) {
+        if (widget == pane) {
+            heard.push_back(event);
+        }
+    });
+    QAction* exit = FindMenuAction(frame->GetSafeHwnd(), QStringLiteral("E&xit"));
+    ASSERT_NE(exit, nullptr);
+    exit->showStatusText(frame->GetSafeHwnd());
+    EXPECT_EQ(a11y->text(QAccessible::Name).toStdString(), "Quit the application");
+    EXPECT_EQ(a11y->text(QAccessible::Value).toStdString(), "Quit the application");
+    const std::vector<int> changed = {QAccessible::NameChanged, QAccessible::ValueChanged};
+    EXPECT_EQ(heard, changed);
+    heard.clear();
+    exit->showStatusText(frame->GetSafeHwnd()); // the same text again: nothing new to hear
+    EXPECT_TRUE(heard.empty());
+    QStatusTipEvent leave{QString()}; // the pointer leaves the menu
+    QApplication::sendEvent(frame->GetSafeHwnd(), &leave);
+    EXPECT_EQ(a11y->text(QAccessible::Name).toStdString(), "For Help, press F1");
+    EXPECT_EQ(heard, changed);
+    SetAccessibleEventHook({});
+}
+
+// Every dialog of the program, opened as the user opens it, as a screen reader sees it.
+TEST_F(MainFrameFixture, DialogsAreAnnouncedAsActiveDialogsNamedByTheirCaption) {
+    const struct {
+        int command;
+        const char* caption;
+    } dialogs[] = {
+        {ID_APP_ABOUT, "About KALDERA"},
+        {ID_MISC_QUADRATIC, "Quadratic Equation"},
+        {ID_MISC_GRAPH_SETUP, "Graph Setup Information"},
+        {0, "Kaldera"}, // the start-up banner
+    };
+    for (const auto& d : dialogs) {
+        bool seen = false;
+        std::vector<std::pair<QAccessible::Role, std::string>> radios;
+        QElapsedTimer waited;
+        waited.start();
+        QTimer probe;
+        QObject::connect(&probe, &QTimer::timeout, [&] {
+            QWidget* window = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (w->isVisible() && w->windowTitle() == QLatin1String(d.caption)) {
+                    window = w;
+                }
+            }
+            auto* dialog = window ? dynamic_cast<CDialog*>(CWnd::FromHandle(window)) : nullptr;
+            if (!dialog) {
+                if (waited.elapsed() > 3000) { // never came: end whatever is open
+                    for (QWidget* w : QApplication::topLevelWidgets()) {
+                        if (auto* open = dynamic_cast<CDialog*>(CWnd::FromHandle(w))) {
+                            open->EndDialog(IDCANCEL);
+                        }
+                    }
+                }
+                return;
+            }
+            probe.stop();
+            (void)QTest::qWaitFor([window] { return window->isActiveWindow(); }, 1000);
+            QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(window);
+            EXPECT_EQ(a11y->role(), QAccessible::Dialog) << d.caption;
+            EXPECT_EQ(a11y->text(QAccessible::Name).toStdString(), d.caption);
+            EXPECT_TRUE(a11y->state().active) << d.caption;
+            for (QRadioButton* radio : window->findChildren<QRadioButton*>()) {
+                QAccessibleInterface* r = QAccessible::queryAccessibleInterface(radio);
+                radios.emplace_back(r->role(), r->text(QAccessible::Name).toStdString() +
+                                                   (r->state().checked ? " (checked)" : ""));
+            }
+            seen = true;
+            dialog->EndDialog(IDCANCEL);
+        });
+        probe.start(10);
+        if (d.command != 0) {
+            Command(d.command);
+        } else {
+            CSplashWnd banner;
+            banner.DoModal();
+        }
+        EXPECT_TRUE(seen) << d.caption;
+        if (d.command == ID_MISC_GRAPH_SETUP) {
+            const std::vector<std::pair<QAccessible::Role, std::string>> zoom = {
+                {QAccessible::RadioButton, "Zoom in"},
+                {QAccessible::RadioButton, "Zoom out (checked)"}};
+            EXPECT_EQ(radios, zoom);
+        }
+    }
+}
+
+// Triggers action and returns the caption of the window it opens, which is then closed with
+// Escape; empty when nothing opened.
+std::string CaptionOfWindowOpenedBy(QAction* action, QWidget* mainWindow) {
+    std::string caption;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w != mainWindow && w->isVisible() && !w->inherits("QMenu")) {
+                caption = w->windowTitle().toStdString();
+                QTest::keyClick(w, Qt::Key_Escape);
+                return;
+            }
+        }
+    });
+    probe.start(10);
+    action->trigger(); // returns when the tool's modal loop ends
+    probe.stop();
+    return caption;
+}
+
+TEST_F(MainFrameFixture, EachMenuItemAndToolbarButtonOpensItsOwnTool) {
+    struct Case {
+        const char* menuItem;
+        int toolbarSlot; // -1: no toolbar button
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"&Chain Rule", 0, "Chain Rule"},
+        {"&Derivatives", -1, "Derivative"},
+        {"&Polynomial Intersection", -1, "Polynomial Intersection"},
+        {"&Trapezoidal Rule", 1, "Trapezoidal Rule"},
+        {"&Simpson Rule", 2, "Simpson Rule"},
+        {"&Base Conversion", -1, "Base Conversion"},
+        {"&Quadratic Equation", 8, "Quadratic Equation"},
+        {"&Trigonometry Functions", 10, "Trigonometry Functions"},
+        {"&User-Defined Function", 11, "User-Defined Function"},
+        {"&Graph Setup", -1, "Graph Setup Information"},
+    };
+    QWidget* window = frame->GetSafeHwnd();
+    const QList<QAction*> toolbar = window->findChildren<QToolBar*>().front()->actions();
+    for (const Case& c : cases) {
+        QAction* item = FindMenuAction(window, QString::fromLatin1(c.menuItem));
+        ASSERT_NE(item, nullptr) << c.menuItem;
+        EXPECT_EQ(CaptionOfWindowOpenedBy(item, window), c.caption) << c.menuItem;
+        if (c.toolbarSlot >= 0) {
+            EXPECT_EQ(CaptionOfWindowOpenedBy(toolbar.at(c.toolbarSlot), window), c.caption)
+                << "toolbar slot " << c.toolbarSlot;
+        }
+    }
+    EXPECT_TRUE(frame->IsWindowEnabled());
 }
 
 TEST_F(MainFrameFixture, ToolsWithoutADialogOpenNothing) {

@@ -37,8 +37,8 @@ protected:
         return s.str();
     }
     // Loads with select operations that just store the value, as the main window's do.
-    void Load() {
-        LoadSettings([](int s) { BackgroundStyle = s; }, [](int w) { PrintWeight = w; });
+    bool Load() {
+        return LoadSettings([](int s) { BackgroundStyle = s; }, [](int w) { PrintWeight = w; });
     }
 
     std::filesystem::path m_dir;
@@ -92,6 +92,26 @@ TEST_F(SettingsFixture, GarbledFileGivesDefaultsAndSavingKeepsOtherLines) {
     EXPECT_NE(text.find("KEY=value"), std::string::npos);
     Load();
     EXPECT_EQ(BackgroundStyle, 2);
+}
+
+TEST_F(SettingsFixture, ByteOrderMarkedFileIsReadAndRewrittenInPlace) {
+    WriteFile("\xEF\xBB\xBF[COLOR SECTION]\nCOLOR ITEM=1\n");
+    EXPECT_TRUE(Load());
+    EXPECT_EQ(BackgroundStyle, 1);
+    ASSERT_TRUE(SaveSettings());
+    EXPECT_EQ(ReadFile(), "\xEF\xBB\xBF[COLOR SECTION]\nCOLOR ITEM=1\n\n[PRINT SECTION]\n"
+                          "PRINT ITEM=400\n\n[PRINT SIZE]\nPRINTSIZE_ITEM=8\n");
+}
+
+TEST_F(SettingsFixture, StartRemovesWhatKilledRunsLeftAndTellsOfAnUnreadableFile) {
+    const auto stale = m_dir / "KALDERA.INI.writing-999999999-Xy12ab"; // beyond any process id
+    std::ofstream(stale) << "[COLOR SECTION]\n";
+    EXPECT_TRUE(Load());
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    std::filesystem::create_directory(m_dir / kProfileFileName);
+    EXPECT_FALSE(Load());
+    EXPECT_EQ(PrintSize, 8);
+    EXPECT_FALSE(SaveSettings());
 }
 
 TEST(SettingsValues, ValidValues) {

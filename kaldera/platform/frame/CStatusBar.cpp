@@ -1,5 +1,6 @@
 #include "CStatusBar.h"
 
+#include "Accessibility.h"
 #include "CFrameWnd.h"
 #include "LockKeys.h"
 #include "StringLoader.h"
@@ -7,6 +8,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMainWindow>
+#include <QSizeGrip>
 #include <QStatusBar>
 
 #include <algorithm>
@@ -43,6 +45,9 @@ bool CStatusBar::Create(CFrameWnd* parent, int id) {
     }
     auto* bar = new QStatusBar(main);
     bar->setSizeGripEnabled(true);
+    for (QSizeGrip* grip : bar->findChildren<QSizeGrip*>()) {
+        grip->setAccessibleName(QStringLiteral("Size Grip"));
+    }
     bar->setProperty("kalderaId", id);
     main->setStatusBar(bar);
     Attach(bar);
@@ -64,7 +69,8 @@ bool CStatusBar::SetIndicators(const int* ids, int count) {
         auto* pane = new QLabel(bar);
         pane->setProperty("kalderaPane", i);
         if (ids[i] == ID_SEPARATOR) {
-            pane->setAccessibleName(QStringLiteral("Status"));
+            // Read as the text it shows, and heard again when that changes.
+            MarkAsStaticText(pane);
             bar->addWidget(pane, 1);
         } else {
             pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -87,8 +93,10 @@ void CStatusBar::SetPaneText(int index, std::string_view text) {
         return;
     }
     for (QLabel* pane : bar->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (pane->property("kalderaPane").toInt() == index) {
-            pane->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        if (pane->property("kalderaPane").toInt() == index && pane->text() != shown) {
+            pane->setText(shown);
+            AnnounceTextChange(pane);
         }
     }
 }

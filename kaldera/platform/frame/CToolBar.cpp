@@ -9,6 +9,21 @@
 #include <QMainWindow>
 #include <QPixmap>
 #include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+// The name of a button whose command has no string of the program's.
+std::string StandardCommandName(int id) {
+    switch (id) {
+    case ID_CONTEXT_HELP:
+        return "Context Help";
+    default:
+        return "Command " + std::to_string(id);
+    }
+}
+
+} // namespace
 
 bool CToolBar::Create(CFrameWnd* parent, int id) {
     auto* main = parent ? qobject_cast<QMainWindow*>(parent->GetSafeHwnd()) : nullptr;
@@ -20,6 +35,12 @@ bool CToolBar::Create(CFrameWnd* parent, int id) {
     bar->setFloatable(false);
     bar->setIconSize(QSize(m_imageWidth, m_imageHeight));
     bar->setProperty("kalderaId", id);
+    // The button that shows the buttons a narrow window cuts off.
+    for (QToolButton* button : bar->findChildren<QToolButton*>()) {
+        if (button->inherits("QToolBarExtension")) {
+            button->setAccessibleName(QStringLiteral("More Buttons"));
+        }
+    }
     main->addToolBar(Qt::TopToolBarArea, bar);
     Attach(bar);
     m_frame = parent;
@@ -69,8 +90,8 @@ bool CToolBar::SetButtons(const int* ids, int count) {
         const std::size_t nl = prompt.find('\n');
         const std::string status = prompt.substr(0, nl);
         const std::string tip = nl == std::string::npos ? status : prompt.substr(nl + 1);
-        auto* action =
-            bar->addAction(icon, QString::fromStdString(tip.empty() ? std::to_string(id) : tip));
+        auto* action = bar->addAction(
+            icon, QString::fromStdString(tip.empty() ? StandardCommandName(id) : tip));
         action->setStatusTip(QString::fromStdString(status));
         action->setProperty("kalderaCommand", id);
         QWidget* window = m_frame->GetSafeHwnd();

@@ -18,6 +18,16 @@ std::vector<DCCall> CRecordingDC::CallsOf(DCCall::Op op) const {
     return result;
 }
 
+std::vector<std::string> CRecordingDC::TextOutTexts() const {
+    std::vector<std::string> texts;
+    for (const DCCall& call : m_calls) {
+        if (call.op == DCCall::Op::TextOut) {
+            texts.push_back(call.text);
+        }
+    }
+    return texts;
+}
+
 int CRecordingDC::GetDeviceCaps(int index) const {
     switch (index) {
     case HORZRES:

@@ -2,6 +2,7 @@
 
 #include "CDC.h"
 
+#include <string>
 #include <vector>
 
 // A device context that paints nothing and logs every call, for tests of drawing code.
@@ -13,6 +14,8 @@ public:
 
     const std::vector<DCCall>& Calls() const { return m_calls; }
     std::vector<DCCall> CallsOf(DCCall::Op op) const;
+    // The texts of the TextOut calls, in order.
+    std::vector<std::string> TextOutTexts() const;
     void Clear() { m_calls.clear(); }
 
     int GetDeviceCaps(int index) const override;

@@ -2,42 +2,99 @@
 
 #include "ProfileText.h"
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <dirent.h>
+#include <exception>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
-// Larger files are not settings files of ours: they are neither read nor replaced.
-constexpr std::streamoff kMaxProfileSize = 1 << 20;
-
 enum class ReadResult { Ok, Missing, Unreadable };
 
+// Reads the whole file, whatever its size; a file larger than the memory the program may
+// take is unreadable.
 ReadResult ReadFile(const std::string& path, std::string& text) {
-    struct stat info {};
-    if (stat(path.c_str(), &info) != 0) {
+    // Without blocking: a named pipe in place of the file must not hang the program.
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
         return errno == ENOENT ? ReadResult::Missing : ReadResult::Unreadable;
     }
-    if (!S_ISREG(info.st_mode) || info.st_size > kMaxProfileSize) {
-        return ReadResult::Unreadable;
+    struct stat info {};
+    ReadResult result = ReadResult::Ok;
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        result = ReadResult::Unreadable;
+    } else {
+        try {
+            text.clear();
+            text.reserve(static_cast<std::size_t>(info.st_size));
+            char chunk[1 << 16];
+            for (;;) {
+                const ssize_t n = read(fd, chunk, sizeof chunk);
+                if (n < 0 && errno == EINTR) {
+                    continue;
+                }
+                if (n < 0) {
+                    result = ReadResult::Unreadable;
+                    break;
+                }
+                if (n == 0) {
+                    break;
+                }
+                text.append(chunk, static_cast<std::size_t>(n));
+            }
+        } catch (const std::exception&) { // no memory for it
+            text = std::string();
+            result = ReadResult::Unreadable;
+        }
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return ReadResult::Unreadable;
+    close(fd);
+    return result;
+}
+
+// Temporary files of a write are named "<file>.writing-<pid>-XXXXXX", so that a later run can
+// tell those of writers that are gone (killed in the middle) from those being written now.
+std::string TemporaryPrefix(const std::string& fileName) {
+    return fileName + ".writing-";
+}
+
+// The writer's process id of a temporary file name of fileName, or 0 when it is none.
+pid_t WriterOf(std::string_view name, const std::string& fileName) {
+    const std::string prefix = TemporaryPrefix(fileName);
+    if (name.substr(0, prefix.size()) != prefix) {
+        return 0;
     }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) {
-        return ReadResult::Unreadable;
+    name.remove_prefix(prefix.size());
+    const std::size_t dash = name.find('-');
+    constexpr std::size_t kRandomPart = 6;
+    if (dash == 0 || dash == std::string_view::npos || dash > 9 ||
+        name.size() != dash + 1 + kRandomPart) {
+        return 0;
     }
-    text = buffer.str();
-    return ReadResult::Ok;
+    pid_t pid = 0;
+    for (std::size_t i = 0; i < dash; ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(name[i]))) {
+            return 0;
+        }
+        pid = pid * 10 + (name[i] - '0');
+    }
+    for (const char c : name.substr(dash + 1)) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) {
+            return 0;
+        }
+    }
+    return pid;
+}
+
+bool IsRunning(pid_t pid) {
+    return pid == getpid() || kill(pid, 0) == 0 || errno != ESRCH;
 }
 
 bool MakeDirectories(const std::string& dir) {
@@ -55,7 +112,7 @@ bool MakeDirectories(const std::string& dir) {
     return true;
 }
 
-bool WriteAll(int fd, const std::string& text) {
+bool WriteAll(int fd, std::string_view text) {
     std::size_t done = 0;
     while (done < text.size()) {
         const ssize_t n = write(fd, text.data() + done, text.size() - done);
@@ -70,19 +127,22 @@ bool WriteAll(int fd, const std::string& text) {
     return true;
 }
 
-// Writes text to a temporary file beside path and renames it over path.
-bool ReplaceFile(const std::string& path, const std::string& text, mode_t mode) {
+// Writes text, changed by splice, to a temporary file beside path and renames it over path.
+bool ReplaceFile(const std::string& path, std::string_view text, const profile_text::Splice& splice,
+                 mode_t mode) {
     const std::size_t slash = path.rfind('/');
     const std::string dir = slash == std::string::npos ? std::string(".") : path.substr(0, slash);
     if (!MakeDirectories(dir)) {
         return false;
     }
-    std::string temp = path + ".XXXXXX";
+    std::string temp = TemporaryPrefix(path) + std::to_string(getpid()) + "-XXXXXX";
     const int fd = mkstemp(temp.data());
     if (fd < 0) {
         return false;
     }
-    bool ok = fchmod(fd, mode) == 0 && WriteAll(fd, text) && fsync(fd) == 0;
+    bool ok = fchmod(fd, mode) == 0 && WriteAll(fd, text.substr(0, splice.begin)) &&
+              WriteAll(fd, splice.insert) && WriteAll(fd, text.substr(splice.end)) &&
+              fsync(fd) == 0;
     ok = close(fd) == 0 && ok;
     if (ok && rename(temp.c_str(), path.c_str()) == 0) {
         return true;
@@ -170,5 +230,32 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key,
         break;
     }
     }
-    return ReplaceFile(path, profile_text::SetValue(text, section, key, value), mode);
+    return ReplaceFile(path, text, profile_text::PlanSetValue(text, section, key, value), mode);
+}
+
+bool ProfileFileReadable(std::string_view fileName) {
+    std::string text;
+    return ReadFile(ProfilePath(fileName), text) != ReadResult::Unreadable;
+}
+
+void RemoveStaleTemporaryFiles(std::string_view fileName) {
+    const std::string path = ResolvedPath(ProfilePath(fileName));
+    const std::size_t slash = path.rfind('/');
+    const std::string dir = slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+    const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+    DIR* folder = opendir(dir.c_str());
+    if (!folder) {
+        return;
+    }
+    std::vector<std::string> stale;
+    while (const dirent* entry = readdir(folder)) {
+        const pid_t writer = WriterOf(entry->d_name, base);
+        if (writer > 0 && !IsRunning(writer)) {
+            stale.push_back(dir + "/" + entry->d_name);
+        }
+    }
+    closedir(folder);
+    for (const std::string& file : stale) {
+        unlink(file.c_str());
+    }
 }

@@ -13,7 +13,8 @@
 // A file name without '/' lives in the user's configuration folder ($XDG_CONFIG_HOME, by
 // default ~/.config). The file is replaced atomically (a temporary file renamed over it), so a
 // crash or a full disk never leaves it half written. A missing, unreadable or garbled file
-// gives the defaults; a read-only one is left alone and the write reports failure.
+// gives the defaults; a read-only one is left alone and the write reports failure. Files of
+// any size are read and updated; a UTF-8 byte-order mark at the start is kept.
 
 int GetPrivateProfileInt(std::string_view section, std::string_view key, int defaultValue,
                          std::string_view fileName);
@@ -24,6 +25,15 @@ std::string GetPrivateProfileString(std::string_view section, std::string_view k
 // section or key is empty or holds a line break, '[' ']' (section) or '=' (key).
 bool WritePrivateProfileString(std::string_view section, std::string_view key,
                                std::string_view value, std::string_view fileName);
+
+// False when the file is there but cannot be read (no plain file, no permission, larger than
+// the memory the program may take): reading then gives the defaults and writing leaves the
+// file alone. A missing file is readable (it gives the defaults and is created by a write).
+bool ProfileFileReadable(std::string_view fileName);
+
+// Removes the temporary files that writes of programs no longer running (killed while they
+// wrote) left beside the file; those of running writers stay.
+void RemoveStaleTemporaryFiles(std::string_view fileName);
 
 // The full path of a profile file name as above.
 std::string ProfilePath(std::string_view fileName);

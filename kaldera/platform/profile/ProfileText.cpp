@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <climits>
-#include <vector>
 
 namespace profile_text {
 namespace {
@@ -33,25 +32,36 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
 struct Line {
     std::string_view content; // without the line ending
     std::string_view ending;  // "\n", "\r\n" or "" for an unterminated last line
+    std::size_t offset = 0;   // of content in the whole text
 };
 
-std::vector<Line> SplitLines(std::string_view text) {
-    std::vector<Line> lines;
-    while (!text.empty()) {
-        const std::size_t nl = text.find('\n');
-        if (nl == std::string_view::npos) {
-            lines.push_back({text, {}});
-            break;
+// The lines of a text one after the other, after a byte-order mark.
+class LineCursor {
+public:
+    explicit LineCursor(std::string_view text) : m_text(text) {
+        if (m_text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+            m_pos = kByteOrderMark.size();
         }
-        std::size_t end = nl;
-        if (end > 0 && text[end - 1] == '\r') {
+    }
+    bool Next(Line& line) {
+        if (m_pos >= m_text.size()) {
+            return false;
+        }
+        const std::size_t nl = m_text.find('\n', m_pos);
+        std::size_t end = nl == std::string_view::npos ? m_text.size() : nl;
+        const std::size_t next = nl == std::string_view::npos ? m_text.size() : nl + 1;
+        if (nl != std::string_view::npos && end > m_pos && m_text[end - 1] == '\r') {
             --end;
         }
-        lines.push_back({text.substr(0, end), text.substr(end, nl + 1 - end)});
-        text.remove_prefix(nl + 1);
+        line = {m_text.substr(m_pos, end - m_pos), m_text.substr(end, next - end), m_pos};
+        m_pos = next;
+        return true;
     }
-    return lines;
-}
+
+private:
+    std::string_view m_text;
+    std::size_t m_pos = 0;
+};
 
 // The section name of a header line, or nothing.
 std::optional<std::string_view> SectionOf(std::string_view line) {
@@ -90,7 +100,8 @@ std::optional<std::string> FindValue(std::string_view text, std::string_view sec
     section = Trim(section);
     key = Trim(key);
     bool inSection = false;
-    for (const Line& line : SplitLines(text)) {
+    LineCursor cursor(text);
+    for (Line line; cursor.Next(line);) {
         if (const auto name = SectionOf(line.content)) {
             inSection = EqualNoCase(*name, section);
         } else if (inSection) {
@@ -102,79 +113,79 @@ std::optional<std::string> FindValue(std::string_view text, std::string_view sec
     return std::nullopt;
 }
 
-std::string SetValue(std::string_view text, std::string_view section, std::string_view key,
-                     std::string_view value) {
+Splice PlanSetValue(std::string_view text, std::string_view section, std::string_view key,
+                    std::string_view value) {
     section = Trim(section);
     key = Trim(key);
-    const std::vector<Line> lines = SplitLines(text);
-    std::string eol = "\n";
-    if (!lines.empty() && lines.front().ending == "\r\n") {
-        eol = "\r\n";
-    }
     const std::string entry = std::string(key) + "=" + std::string(value);
 
     // Find the section and, inside it, the key or the last non-blank line.
-    std::optional<std::size_t> keyLine;
-    std::optional<std::size_t> lastOfSection;
+    std::optional<Line> first;
+    std::optional<Line> last;
+    std::optional<Line> keyLine;
+    std::optional<Line> lastOfSection;
     bool inSection = false;
     bool found = false;
-    for (std::size_t i = 0; i < lines.size() && !keyLine; ++i) {
-        if (const auto name = SectionOf(lines[i].content)) {
+    LineCursor cursor(text);
+    for (Line line; cursor.Next(line);) {
+        if (!first) {
+            first = line;
+        }
+        last = line;
+        if (const auto name = SectionOf(line.content)) {
             if (found && inSection) {
                 break; // past the section (the first one with this name is the one used)
             }
             inSection = EqualNoCase(*name, section);
             if (inSection) {
                 found = true;
-                lastOfSection = i;
+                lastOfSection = line;
             }
             continue;
         }
         if (!inSection) {
             continue;
         }
-        if (const auto e = EntryOf(lines[i].content); e && EqualNoCase(e->first, key)) {
-            keyLine = i;
-        } else if (!Trim(lines[i].content).empty()) {
-            lastOfSection = i;
+        if (const auto e = EntryOf(line.content); e && EqualNoCase(e->first, key)) {
+            keyLine = line;
+            break;
+        }
+        if (!Trim(line.content).empty()) {
+            lastOfSection = line;
         }
     }
+    const std::string eol = first && first->ending == "\r\n" ? "\r\n" : "\n";
 
+    if (keyLine) {
+        return {keyLine->offset, keyLine->offset + keyLine->content.size(), entry};
+    }
+    if (lastOfSection) {
+        const std::size_t after =
+            lastOfSection->offset + lastOfSection->content.size() + lastOfSection->ending.size();
+        std::string insert = lastOfSection->ending.empty() ? eol : std::string();
+        return {after, after, insert + entry + eol};
+    }
+    std::string insert;
+    if (last) {
+        if (last->ending.empty()) {
+            insert += eol;
+        }
+        if (!Trim(last->content).empty()) {
+            insert += eol; // a blank line before the new section
+        }
+    }
+    insert += "[" + std::string(section) + "]" + eol + entry + eol;
+    return {text.size(), text.size(), insert};
+}
+
+std::string SetValue(std::string_view text, std::string_view section, std::string_view key,
+                     std::string_view value) {
+    const Splice splice = PlanSetValue(text, section, key, value);
     std::string out;
-    out.reserve(text.size() + entry.size() + section.size() + 8);
-    auto append = [&](const Line& line) {
-        out.append(line.content);
-        out.append(line.ending);
-    };
-    if (keyLine || lastOfSection) {
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            if (keyLine && i == *keyLine) {
-                out += entry;
-                out += lines[i].ending.empty() ? std::string_view{} : lines[i].ending;
-                continue;
-            }
-            append(lines[i]);
-            if (!keyLine && i == *lastOfSection) {
-                if (lines[i].ending.empty()) {
-                    out += eol;
-                }
-                out += entry + eol;
-            }
-        }
-        return out;
-    }
-    for (const Line& line : lines) {
-        append(line);
-    }
-    if (!lines.empty()) {
-        if (lines.back().ending.empty()) {
-            out += eol;
-        }
-        if (!Trim(lines.back().content).empty()) {
-            out += eol; // a blank line before the new section
-        }
-    }
-    out += "[" + std::string(section) + "]" + eol + entry + eol;
+    out.reserve(text.size() - (splice.end - splice.begin) + splice.insert.size());
+    out.append(text.substr(0, splice.begin));
+    out.append(splice.insert);
+    out.append(text.substr(splice.end));
     return out;
 }
 

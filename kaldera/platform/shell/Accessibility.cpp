@@ -1,13 +1,48 @@
 #include "Accessibility.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLabel>
+#include <QMessageBox>
 #include <QVariant>
 #include <QWidget>
+
+#include <optional>
+#include <utility>
 
 namespace {
 
 constexpr const char* kStaticTextProperty = "kalderaStaticText";
+constexpr const char* kFrameWindowProperty = "kalderaFrameWindow";
+
+std::function<void(QWidget*, int)>& EventHook() {
+    static std::function<void(QWidget*, int)> hook;
+    return hook;
+}
+
+void Send(QWidget* widget, QAccessibleEvent& event) {
+    if (EventHook()) {
+        EventHook()(widget, event.type());
+    }
+    QAccessible::updateAccessibility(&event);
+}
+
+// "&Zoom in" -> "Zoom in"; "&&" stays one '&'.
+QString WithoutMnemonic(const QString& text) {
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&') {
+            if (i + 1 < text.size() && text[i + 1] == u'&') {
+                out += u'&';
+                ++i;
+            }
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
 
 // A painted static text: read like a label.
 class CStaticTextAccessible : public QAccessibleWidget {
@@ -28,10 +63,148 @@ public:
     }
 };
 
-QAccessibleInterface* Factory(const QString&, QObject* object) {
+// A radio button. The layer groups radio buttons itself (by WS_GROUP), so Qt's own
+// interface, which takes a button that is not exclusive by parent for a check box, does not
+// serve.
+class CRadioButtonAccessible : public QAccessibleWidget {
+public:
+    explicit CRadioButtonAccessible(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::RadioButton) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            return widget()->accessibleName().isEmpty() ? WithoutMnemonic(Button()->text())
+                                                        : widget()->accessibleName();
+        }
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = Button()->isChecked();
+        s.pressed = Button()->isDown();
+        return s;
+    }
+    QStringList actionNames() const override {
+        QStringList names;
+        if (widget()->isEnabled()) {
+            names << toggleAction();
+        }
+        return names + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == toggleAction() || action == pressAction()) {
+            if (widget()->isEnabled()) {
+                Button()->click();
+            }
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+private:
+    QAbstractButton* Button() const { return static_cast<QAbstractButton*>(widget()); }
+};
+
+bool IsToolBarDecoration(const QWidget* widget) {
+    return widget->inherits("QToolBarSeparator");
+}
+
+// A toolbar: its buttons, without the separators between them.
+class CToolBarAccessible : public QAccessibleWidget {
+public:
+    explicit CToolBarAccessible(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::ToolBar) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            return widget()->windowTitle();
+        }
+        return QAccessibleWidget::text(t);
+    }
+    int childCount() const override { return static_cast<int>(Parts().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QWidget*> parts = Parts();
+        return index >= 0 && index < parts.size()
+                   ? QAccessible::queryAccessibleInterface(parts[index])
+                   : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (!child || !child->object()) {
+            return -1;
+        }
+        return static_cast<int>(Parts().indexOf(qobject_cast<QWidget*>(child->object())));
+    }
+
+private:
+    QList<QWidget*> Parts() const {
+        QList<QWidget*> parts;
+        for (QObject* object : widget()->children()) {
+            auto* part = qobject_cast<QWidget*>(object);
+            if (part && !part->isWindow() && !IsToolBarDecoration(part)) {
+                parts.append(part);
+            }
+        }
+        return parts;
+    }
+};
+
+// A message box as a dialog named by its caption; its message is its description, so that a
+// screen reader reads it out with the window.
+class CMessageBoxAccessible : public QAccessibleWidget {
+public:
+    explicit CMessageBoxAccessible(QWidget* box) : QAccessibleWidget(box, QAccessible::Dialog) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Description) {
+            return static_cast<const QMessageBox*>(widget())->text();
+        }
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// The role of a top-level window of the layer, or nothing for windows Qt describes itself
+// (menus, tool tips, Qt's own dialogs).
+std::optional<QAccessible::Role> WindowRole(const QWidget* window) {
+    if (window->property(kFrameWindowProperty).toBool()) {
+        return QAccessible::Window;
+    }
+    switch (window->windowType()) {
+    case Qt::Dialog:
+        return QAccessible::Dialog;
+    case Qt::Window:
+        return QAccessible::Window;
+    default:
+        return std::nullopt;
+    }
+}
+
+QAccessibleInterface* Factory(const QString& className, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
-    if (widget && widget->property(kStaticTextProperty).toBool()) {
+    if (!widget) {
+        return nullptr;
+    }
+    if (widget->property(kStaticTextProperty).toBool()) {
         return new CStaticTextAccessible(widget);
+    }
+    if (className == QLatin1String("QRadioButton")) {
+        return new CRadioButtonAccessible(widget);
+    }
+    if (className == QLatin1String("QMessageBox")) {
+        return new CMessageBoxAccessible(widget);
+    }
+    if (className == QLatin1String("QToolBar")) {
+        return new CToolBarAccessible(widget);
+    }
+    if (className == QLatin1String("QToolBarSeparator")) {
+        return new QAccessibleWidget(widget, QAccessible::Separator);
+    }
+    // A plain QWidget as a window: the layer's dialogs, frames and the help window. (Qt's
+    // own windows have classes of their own and are met before their QWidget base.)
+    if (widget->isWindow() && className == QLatin1String("QWidget")) {
+        if (const auto role = WindowRole(widget)) {
+            return new QAccessibleWidget(widget, *role);
+        }
     }
     return nullptr;
 }
@@ -44,6 +217,36 @@ void MarkAsStaticText(QWidget* widget) {
     }
 }
 
+bool IsStaticText(const QWidget* widget) {
+    return widget &&
+           (qobject_cast<const QLabel*>(widget) || widget->property(kStaticTextProperty).toBool());
+}
+
+void LabelControl(QWidget* label, QWidget* control) {
+    if (!label || !control) {
+        return;
+    }
+    QString text;
+    if (auto* plain = qobject_cast<QLabel*>(label)) {
+        plain->setBuddy(control);
+        text = plain->text();
+    } else {
+        text = label->property("text").toString();
+    }
+    text.remove(u'&');
+    text = text.trimmed();
+    if (text.endsWith(u':')) {
+        text.chop(1);
+    }
+    control->setAccessibleDescription(text.trimmed());
+}
+
+void MarkAsFrameWindow(QWidget* window) {
+    if (window) {
+        window->setProperty(kFrameWindowProperty, true);
+    }
+}
+
 void AnnounceTextChange(QWidget* widget) {
     // Qt's own controls announce their changes; painted statics need it done for them.
     if (!widget || !widget->property(kStaticTextProperty).toBool()) {
@@ -51,10 +254,10 @@ void AnnounceTextChange(QWidget* widget) {
     }
     if (widget->accessibleName().isEmpty()) {
         QAccessibleEvent nameChanged(widget, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&nameChanged);
+        Send(widget, nameChanged);
     }
     QAccessibleValueChangeEvent valueChanged(widget, widget->property("text"));
-    QAccessible::updateAccessibility(&valueChanged);
+    Send(widget, valueChanged);
 }
 
 void InstallAccessibility() {
@@ -63,4 +266,8 @@ void InstallAccessibility() {
         QAccessible::installFactory(Factory);
         installed = true;
     }
+}
+
+void SetAccessibleEventHook(std::function<void(QWidget*, int)> hook) {
+    EventHook() = std::move(hook);
 }

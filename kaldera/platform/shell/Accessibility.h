@@ -1,13 +1,35 @@
 #pragma once
 
+#include <functional>
+
 class QWidget;
 
-// Accessibility of the program's own painted controls. A widget marked as static text is
-// exposed with the role StaticText, its accessible name (or else its "text" property) as
-// name and its "text" property as value, like a label. AnnounceTextChange tells assistive
-// technology that its text changed (name and value change events); SetWindowText calls it
-// for marked widgets.
+// Accessibility of the layer's windows and controls, as a screen reader expects them:
+// - top-level windows of the layer carry a window role (Dialog for dialogs, Window for frame
+//   windows: those marked with MarkAsFrameWindow and plain windows), their caption as name
+//   and the active state while they are active;
+// - radio buttons carry the radio button role with their checked state, however the layer
+//   groups them;
+// - a toolbar's separators are decoration and stay out of the tree;
+// - a widget marked as static text (a painted static, the status bar's message pane) is
+//   exposed with the role StaticText, its accessible name (or else its "text" property) as
+//   name and its "text" property as value, like a label. AnnounceTextChange tells assistive
+//   technology that its text changed (name and value change events); SetWindowText calls it
+//   for marked widgets.
 void MarkAsStaticText(QWidget* widget);
 void AnnounceTextChange(QWidget* widget);
+// Whether widget is a static text: a plain label or a widget marked as static text.
+bool IsStaticText(const QWidget* widget);
+// A label for a control that shows no caption of its own (a drop-down list, whose accessible
+// name is its current item): label becomes the control's labelled-by relation (for a static
+// text label) and its text, without '&' marks and a closing ':', the control's description.
+// Dialog templates do this for every drop-down list right after a static text.
+void LabelControl(QWidget* label, QWidget* control);
+// A top-level window of dialog type that is a frame window to the user (a plot window).
+void MarkAsFrameWindow(QWidget* window);
 // Installs the interfaces above (InitPlatform does it).
 void InstallAccessibility();
+
+// Tests: sees every event AnnounceTextChange sends (the QAccessible::Event number), also
+// where no accessibility bridge would pass it on. An empty hook removes it.
+void SetAccessibleEventHook(std::function<void(QWidget* widget, int event)> hook);

@@ -1,6 +1,7 @@
 #include "CWinApp.h"
 
 #include "CFrameWnd.h"
+#include "EndSignals.h"
 #include "F1Filter.h"
 #include "Platform.h"
 #include "PrintDialogs.h"
@@ -34,6 +35,7 @@ int CWinApp::Run(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false); // the main window ends the program
     InitPlatform();
+    InstallEndSignals();
     int code = 0;
     if (InitInstance()) {
         code = QApplication::exec();

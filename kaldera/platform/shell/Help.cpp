@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QResource>
 #include <QShortcut>
+#include <QStandardPaths>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -104,16 +105,20 @@ std::string FindHelpFile() {
     if (!g_explicitPath.empty()) {
         return g_explicitPath;
     }
-    const QString besideProgram =
-        QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(kHelpFileName);
-    if (QFileInfo::exists(besideProgram)) {
-        return besideProgram.toStdString();
+    const QString name = QLatin1String(kHelpFileName);
+    const QString programDir = QCoreApplication::applicationDirPath();
+    // Beside the program (the build folder), then in the data folder of the prefix the
+    // program was installed into, wherever that prefix is now.
+    for (const QString& candidate :
+         {programDir + QLatin1Char('/') + name,
+          programDir + QStringLiteral("/" KALDERA_DATA_DIR_FROM_PROGRAM "/") + name}) {
+        if (QFileInfo::exists(candidate)) {
+            return QFileInfo(candidate).absoluteFilePath().toStdString();
+        }
     }
-    const QString installed = QStringLiteral(KALDERA_DATA_DIR "/") + QLatin1String(kHelpFileName);
-    if (QFileInfo::exists(installed)) {
-        return installed.toStdString();
-    }
-    return {};
+    const QString shared = QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                                  QStringLiteral("kaldera/") + name);
+    return shared.toStdString();
 }
 
 bool WinHelp(unsigned command, unsigned long data) {
@@ -125,8 +130,9 @@ bool WinHelp(unsigned command, unsigned long data) {
     }
     const std::string file = FindHelpFile();
     if (!RegisterHelpFile(QString::fromStdString(file))) {
-        AfxMessageBox("Cannot open the help file KALDERA.HLP. It belongs beside the program "
-                      "or in the program's data folder (" KALDERA_DATA_DIR ").",
+        AfxMessageBox("Cannot open the help file KALDERA.HLP. It belongs beside the program, "
+                      "in " KALDERA_DATA_DIR_FROM_PROGRAM " from the program's folder, or in a "
+                      "kaldera folder of the data directories.",
                       MB_OK | MB_ICONEXCLAMATION);
         return false;
     }

@@ -20,7 +20,9 @@ constexpr unsigned long HID_BASE_COMMAND = 0x10000;
 bool WinHelp(unsigned command, unsigned long data = 0);
 
 // Where the help file is looked for: the explicit path if set, else KALDERA.HLP beside the
-// executable, then in the installed data folder.
+// executable, then in the installed data folder relative to the executable (../share/kaldera
+// with the usual layout), then in kaldera/ of the standard data locations (XDG_DATA_HOME,
+// XDG_DATA_DIRS). Empty when none has it.
 void SetHelpFilePath(const std::string& path);
 std::string FindHelpFile();
 

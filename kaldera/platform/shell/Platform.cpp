@@ -42,3 +42,7 @@ void PostToEventLoop(std::function<void()> action) {
         QTimer::singleShot(0, qApp, std::move(action));
     }
 }
+
+void SetDesktopEntryName(const std::string& name) {
+    QGuiApplication::setDesktopFileName(QString::fromStdString(name));
+}

@@ -8,6 +8,7 @@
 #include "MenuTemplate.h"
 #include "TestSupport.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
@@ -38,6 +39,7 @@ void RegisterTestTemplates() {
         DefPushButton("OK", IDOK, 100, 10, 40, 14),
         PushButton("Cancel", IDCANCEL, 100, 30, 40, 14),
         PushButton("Other", 120, 100, 50, 40, 14),
+        LText("Matrix &Size:", -1, 80, 50, 40, 10),
         DropDownList(130, 10, 50, 60, 60),
         RadioButton("One", 140, 10, 70, 40, 10, WS_GROUP | WS_TABSTOP),
         RadioButton("Two", 141, 10, 80, 40, 10),
@@ -251,10 +253,47 @@ TEST(Dialog, DropDownListNotifiesTheUsersChoiceOnly) {
         list->SetCurSel(2);
         EXPECT_EQ(dlg.selChanges, 0);
         EXPECT_EQ(list->GetWindowText(), "third");
+        // The template's height is the dropped-down list's; the box keeps its own height.
+        auto* combo = qobject_cast<QComboBox*>(Item(dlg, 130));
+        ASSERT_NE(combo, nullptr);
+        EXPECT_EQ(combo->height(), combo->sizeHint().height());
+        EXPECT_GT(combo->maxVisibleItems(), 1);
+        EXPECT_EQ(list->GetLBText(0), "first");
+        EXPECT_EQ(list->GetLBText(3), "");
+        EXPECT_EQ(list->GetLBText(-1), "");
         QTest::keyClick(Item(dlg, 130), Qt::Key_Up);
         EXPECT_EQ(dlg.selChanges, 1);
         EXPECT_EQ(list->GetCurSel(), 1);
         EXPECT_EQ(list->SendMessage(CB_GETCURSEL), 1);
+        dlg.EndDialog(IDOK);
+    });
+    dlg.DoModal();
+}
+
+TEST(Dialog, DropDownListIsLabelledByTheStaticBeforeItAndWorksByKeyboard) {
+    CTestDlg dlg;
+    WhenShown([&] {
+        QWidget* list = Item(dlg, 130);
+        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(list);
+        ASSERT_NE(access, nullptr);
+        EXPECT_EQ(access->role(), QAccessible::ComboBox);
+        EXPECT_EQ(access->text(QAccessible::Description), "Matrix Size");
+        const auto labels = access->relations(QAccessible::Label);
+        ASSERT_EQ(labels.size(), 1);
+        EXPECT_EQ(labels[0].first->text(QAccessible::Name), "Matrix Size:");
+
+        // Open with Alt+Down, move, choose with Enter: one choice reaches the dialog.
+        list->setFocus();
+        dlg.GetDlgItem(130)->SetCurSel(0);
+        auto* combo = static_cast<QComboBox*>(list);
+        QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
+        ASSERT_TRUE(combo->view()->isVisible());
+        QTest::keyClick(combo->view(), Qt::Key_Down);
+        QTest::keyClick(combo->view(), Qt::Key_Return);
+        EXPECT_FALSE(combo->view()->isVisible());
+        EXPECT_EQ(dlg.GetDlgItem(130)->GetCurSel(), 1);
+        EXPECT_EQ(dlg.selChanges, 1);
+        EXPECT_TRUE(dlg.GetSafeHwnd()->isVisible()); // Enter chose the item, not the default button
         dlg.EndDialog(IDOK);
     });
     dlg.DoModal();

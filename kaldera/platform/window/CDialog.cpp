@@ -1,8 +1,10 @@
 #include "CDialog.h"
 
+#include "Accessibility.h"
 #include "CDialogWidget.h"
 #include "CMenu.h"
 #include "CWinApp.h"
+#include "ContextMenuRoute.h"
 #include "ControlClass.h"
 #include "Fonts.h"
 #include "MenuBuilder.h"
@@ -10,6 +12,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QMenuBar>
@@ -105,7 +108,12 @@ bool CDialog::Build(int templateId, bool modal) {
     QWidget* owner = OwnerWidget(m_parent);
     m_owner->widget = owner;
 
+    EnsureContextMenuRoute();
     auto* window = new CDialogWidget;
+    // A window with a menu bar (a plot window) is a frame window to the user.
+    if (tpl->menuId != 0) {
+        MarkAsFrameWindow(window);
+    }
     SetOwnedWindow(window);
     window->setWindowTitle(QString::fromStdString(tpl->caption));
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
@@ -145,6 +153,7 @@ bool CDialog::Build(int templateId, bool modal) {
     QWidget* client = window->Client();
     const CSize base = BaseUnitsOf(window->font());
     QButtonGroup* radioGroup = nullptr;
+    QWidget* previous = nullptr;
     for (const DialogControl& c : tpl->controls) {
         if (c.style & WS_GROUP) {
             radioGroup = nullptr;
@@ -156,6 +165,12 @@ bool CDialog::Build(int templateId, bool modal) {
         placed.cx = c.cx > 0 ? px.Width() : 0;
         placed.cy = c.cy > 0 ? px.Height() : 0;
         QWidget* control = CreateControl(placed, client);
+        // A drop-down list is named by the static text right before it, as screen readers
+        // of the old system found it.
+        if (qobject_cast<QComboBox*>(control) && IsStaticText(previous)) {
+            LabelControl(previous, control);
+        }
+        previous = control;
         if (auto* radio = qobject_cast<QRadioButton*>(control);
             radio && (c.style & BS_TYPEMASK) == BS_AUTORADIOBUTTON) {
             if (!radioGroup) {

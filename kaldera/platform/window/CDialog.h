@@ -51,6 +51,14 @@ public:
     // Focus to a control, selecting the whole text of an edit.
     void GotoDlgCtrl(CWnd* control);
 
+    // A context-menu request (right mouse button or the menu key) on control, nullptr when it
+    // was made on the dialog itself or on a control without an id; screenPoint is where the
+    // menu goes. Return true when the request was handled.
+    virtual bool OnContextMenu(CWnd* control, CPoint screenPoint) {
+        (void)control;
+        (void)screenPoint;
+        return false;
+    }
     // Dialog units of this dialog's font to pixels.
     CRect MapDialogRect(const DialogRect& units) const;
     CSize DialogBaseUnits() const;

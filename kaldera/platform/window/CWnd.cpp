@@ -409,6 +409,12 @@ void CWnd::SetActiveWindow() {
     top->activateWindow();
 }
 
+void CWnd::SetAccessibleDescription(std::string_view description) {
+    if (m_hWnd) {
+        m_hWnd->setAccessibleDescription(ToQt(description));
+    }
+}
+
 CFont CWnd::GetFont() const {
     CFont font;
     if (!m_hWnd) {
@@ -558,6 +564,14 @@ void CWnd::ResetContent() {
 int CWnd::GetCount() const {
     auto* combo = qobject_cast<QComboBox*>(m_hWnd);
     return combo ? combo->count() : 0;
+}
+
+std::string CWnd::GetLBText(int index) const {
+    auto* combo = qobject_cast<QComboBox*>(m_hWnd);
+    if (!combo || index < 0 || index >= combo->count()) {
+        return {};
+    }
+    return FromQt(combo->itemText(index));
 }
 
 int CWnd::GetCurSel() const {

@@ -70,6 +70,9 @@ public:
     void SetActiveWindow();
     // The font the window's text is drawn with, as a font request (for a device context).
     CFont GetFont() const;
+    // How a screen reader describes the window (for controls made at run time, which have no
+    // template entry to carry it).
+    void SetAccessibleDescription(std::string_view description);
     // The menu bar of a frame or of a dialog with a menu; nullptr when it has none.
     CMenu* GetMenu() const;
 
@@ -100,6 +103,8 @@ public:
     int AddString(std::string_view text);
     void ResetContent();
     int GetCount() const;
+    // The text of entry index; empty when there is no such entry.
+    std::string GetLBText(int index) const;
     int GetCurSel() const;
     int SetCurSel(int index);
 

@@ -226,7 +226,15 @@ QWidget* CreateControl(const DialogControl& control, QWidget* parent) {
 void AdoptControl(QWidget* widget, const DialogControl& control) {
     widget->setProperty(kIdProperty, control.id);
     widget->setProperty(kStyleProperty, static_cast<qulonglong>(control.style));
-    if (control.cx > 0 && control.cy > 0) {
+    auto* list = qobject_cast<QComboBox*>(widget);
+    if (list && control.cx > 0 && control.cy > 0) {
+        // As in the old templates, a drop-down list's height is that of the box with its list
+        // dropped down: the box itself is as high as its font needs, the rest holds items.
+        const int boxHeight = std::min(control.cy, list->sizeHint().height());
+        widget->setGeometry(control.x, control.y, control.cx, boxHeight);
+        const int itemHeight = std::max(1, list->fontMetrics().height());
+        list->setMaxVisibleItems(std::max(1, (control.cy - boxHeight) / itemHeight));
+    } else if (control.cx > 0 && control.cy > 0) {
         widget->setGeometry(control.x, control.y, control.cx, control.cy);
     } else {
         widget->adjustSize();

@@ -8,16 +8,17 @@
 
 // Dialog templates as plain data, written like resource scripts:
 //
-//   const DialogTemplate kQuadraticDialog{
-//       135, "Quadratic Equation", {0, 0, 260, 150},
+//   RegisterDialogTemplate(DialogTemplate{
+//       IDD_QUADRATIC, "Quadratic Equation", {0, 0, 261, 145},
 //       WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, "MS Sans Serif", 8, 0,
 //       {
-//           Custom("customstatic", "Equation: AX^2 + BX + C", 101, 10, 8, 240, 20, 0x03),
-//           EditText(110, 20, 40, 30, 12, WS_TABSTOP, "A"),
-//           OwnerDrawButton("OK", IDOK, 200, 100, 32, 20),
-//       }};
-//   RegisterDialogTemplate(kQuadraticDialog);
+//           Custom("customstatic", "Equation: AX^2 + BX + C", -1, 8, 8, 186, 18, frameStyle),
+//           EditText(IDC_QUAD_A, 36, 36, 36, 13),
+//           OwnerDrawButton("OK", IDOK, 208, 8, 42, 24),
+//       }});
 //
+// (The program's own templates are the files of kaldera/res/dialogs, which register them
+// when the resources load.)
 // Positions and sizes are dialog units (see DialogBaseUnits). Control class names are those
 // of the old resource scripts ("button", "edit", "static", "combobox") or of a class
 // registered with RegisterControlClass (e.g. "customstatic").

@@ -10,21 +10,21 @@ class CCmdTarget;
 // A message map binds (event, id) to member functions of a class. Each class keeps one static
 // map next to its declaration and chains it to its base class's map:
 //
-//   class CQuadraticDlg : public CToolDialog {
+//   class CTrigDlg : public CToolDialog {
 //       ...
 //       static const MessageMap s_messageMap;
 //       const MessageMap* GetMessageMap() const override { return &s_messageMap; }
-//       void Recompute();
-//       void OnPlot();
-//       LRESULT OnHelpMessage(WPARAM, LPARAM);
+//       void OnPlotCheck();
 //   };
 //
-//   const MessageMap CQuadraticDlg::s_messageMap{&CToolDialog::s_messageMap, {
-//       OnEnChange(110, 112, &CQuadraticDlg::Recompute), // ids 110 .. 112
-//       OnBnClicked(106, &CQuadraticDlg::OnPlot),
-//       OnRegisteredMessage(&HelpMessageId, &CQuadraticDlg::OnHelpMessage),
+//   const MessageMap CTrigDlg::s_messageMap{&CToolDialog::s_messageMap, {
+//       OnBnClicked(IDC_TRIG_PLOT_SINE, &CTrigDlg::OnPlotCheck),
+//       OnBnClicked(IDC_TRIG_PLOT_COS, &CTrigDlg::OnPlotCheck),
+//       OnBnClicked(IDC_TRIG_PLOT_TAN, &CTrigDlg::OnPlotCheck),
 //   }};
 //
+// Entries can also cover a range of ids (OnEnChange(first, last, ...)), a fixed message
+// (OnMessage) or a registered one (OnRegisteredMessage, as CToolDialog's help message).
 // Dispatch looks at the most derived map first, then the base maps; the first entry that
 // matches is called. Menu commands, IDOK and IDCANCEL are BN_CLICKED events (code 0), as on
 // the old system.

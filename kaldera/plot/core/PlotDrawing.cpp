@@ -142,18 +142,22 @@ void SetupMapping(CGraphState& state, CDC& dc) {
     state.plotRect = CRect{-hw, -hh, hw, hh};
 }
 
-void PlotCurve(const CGraphState& state, const CurveEvaluator& f, const CRect& rect, CDC& dc) {
+void PlotCurve(const CGraphState& state, const CurveEvaluator& f, const CRect& rect, CDC& dc,
+               const std::vector<double>& markers) {
     // The MoveTo and LineTo calls go to the device context in runs of PolyDraw.
     constexpr int kRun = 1024;
     CPoint points[kRun];
     unsigned char types[kRun];
     int count = 0;
+    const auto flush = [&] {
+        dc.PolyDraw(points, types, count);
+        count = 0;
+    };
     const auto add = [&](CPoint p, unsigned char type) {
         points[count] = p;
         types[count] = type;
         if (++count == kRun) {
-            dc.PolyDraw(points, types, count);
-            count = 0;
+            flush();
         }
     };
     // Logical y grows downwards, so function values are negated. x holds whole numbers
@@ -165,10 +169,19 @@ void PlotCurve(const CGraphState& state, const CurveEvaluator& f, const CRect& r
         const CPoint current{static_cast<int>(x), -ClampToScreen(f(x))};
         const bool draw = (rect.PtInRect(previous) || rect.PtInRect(current)) && !OverflowFlag;
         add(current, draw ? PT_LINETO : PT_MOVETO);
+        if (draw && !markers.empty() &&
+            std::find(markers.begin(), markers.end(), x) != markers.end()) {
+            flush();
+            const CCurveStyle& style = CurveStyleTable[1];
+            const CPen curvePen = dc.SelectObject(CPen{style.penStyle, 1, style.color});
+            dc.LineTo(current.x, 0);
+            dc.MoveTo(current.x, current.y);
+            dc.SelectObject(curvePen);
+        }
         previous = current;
         x += 1.0;
     }
-    dc.PolyDraw(points, types, count);
+    flush();
 }
 
 void DrawLegend(CGraphState& state, bool onScreen, const std::vector<std::string>& labels,
@@ -244,7 +257,8 @@ void DrawPlot(CGraphState& state, const CPlotDescription& spec, CDC& dc) {
         }
         const CCurveStyle& style = CurveStyleTable[k];
         dc.SelectObject(CPen{style.penStyle, 1, style.color});
-        PlotCurve(state, curve.evaluate, state.plotRect, dc);
+        PlotCurve(state, curve.evaluate, state.plotRect, dc,
+                  curve.markers ? curve.markers() : std::vector<double>{});
     }
     dc.SelectObject(previousPen);
     ResetMapping(dc);

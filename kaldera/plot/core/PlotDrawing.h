@@ -26,8 +26,11 @@ void DrawAxesAndGrid(CGraphState& state, CDC& dc);
 void SetupMapping(CGraphState& state, CDC& dc);
 
 // Draws one curve with the selected pen, one sample per function unit from state.xFrom up to
-// state.xTo - 1; a segment is drawn when one of its ends lies in rect (function units).
-void PlotCurve(const CGraphState& state, const CurveEvaluator& f, const CRect& rect, CDC& dc);
+// state.xTo - 1; a segment is drawn when one of its ends lies in rect (function units). A
+// sample at one of the markers that a segment was just drawn to also gets a vertical line
+// down to y = 0 in the pen of curve style entry 1.
+void PlotCurve(const CGraphState& state, const CurveEvaluator& f, const CRect& rect, CDC& dc,
+               const std::vector<double>& markers = {});
 
 // The framed legend box: on screen in the lower left corner of rect, on paper below it
 // (which also moves the print position below the box).

@@ -132,10 +132,15 @@ void PrintPlotPage(CGraphState& state, const CPlotDescription& spec, CDC& dc, in
         DrawLegend(state, false, spec.legend, graph, dc);
     }
     state.plotRect = graph;
-    const std::string title = LoadResString(static_cast<unsigned>(spec.titleId));
-    PrintLine(state, 20, false, title, dc);
-    const std::string equation = spec.equationText ? spec.equationText() : std::string();
-    PrintLine(state, 15, true, equation, dc);
+    PrintLine(state, spec.printedTitleSize, false, PlotTitle(spec), dc);
+    if (spec.printedEquationLines) {
+        for (const std::string& line : spec.printedEquationLines()) {
+            PrintLine(state, 15, true, line, dc);
+        }
+    } else {
+        const std::string equation = spec.equationText ? spec.equationText() : std::string();
+        PrintLine(state, 15, true, equation, dc);
+    }
     if (spec.printedLines) {
         for (const std::string& line : spec.printedLines()) {
             PrintLine(state, 15, false, line, dc);

@@ -14,50 +14,50 @@ constexpr double kMaximumScale = 100;
 const MessageMap CGraphSetupDlg::s_messageMap{
     &CToolDialog::s_messageMap,
     {
-        OnBnClicked(kZoomInId, &CGraphSetupDlg::OnZoomIn),
-        OnBnClicked(kZoomOutId, &CGraphSetupDlg::OnZoomOut),
-        OnEnChange(kZoomFieldId, &CGraphSetupDlg::GridCheck),
-        OnEnChange(kGridFieldId, &CGraphSetupDlg::GridCheck),
-        OnBnClicked(kDrawGridId, &CGraphSetupDlg::GridCheck),
+        OnBnClicked(IDC_GRAPH_ZOOM_IN, &CGraphSetupDlg::OnZoomIn),
+        OnBnClicked(IDC_GRAPH_ZOOM_OUT, &CGraphSetupDlg::OnZoomOut),
+        OnEnChange(IDC_GRAPH_ZOOM_SCALE, &CGraphSetupDlg::GridCheck),
+        OnEnChange(IDC_GRAPH_GRID_SCALE, &CGraphSetupDlg::GridCheck),
+        OnBnClicked(IDC_GRAPH_DRAW_GRID, &CGraphSetupDlg::GridCheck),
     }};
 
-CGraphSetupDlg::CGraphSetupDlg() : CToolDialog(kTemplateId, kHelpContext) {}
+CGraphSetupDlg::CGraphSetupDlg() : CToolDialog(IDD_GRAPH_SETUP, HELP_GRAPH_SETUP) {}
 
 bool CGraphSetupDlg::OnInitDialog() {
     AutoLoadButtons({IDOK, IDC_TOOL_HELP, IDCANCEL});
     // Each attachment sets its field's text, which runs the grid check.
-    m_zoomField.AttachField(kZoomFieldId, this, NE_DECIMAL, kMinimumScale, kMaximumScale,
+    m_zoomField.AttachField(IDC_GRAPH_ZOOM_SCALE, this, NE_DECIMAL, kMinimumScale, kMaximumScale,
                             m_state.zoom, false);
-    m_gridField.AttachField(kGridFieldId, this, NE_DECIMAL, kMinimumScale, kMaximumScale,
+    m_gridField.AttachField(IDC_GRAPH_GRID_SCALE, this, NE_DECIMAL, kMinimumScale, kMaximumScale,
                             m_state.gridStep, false);
     if (m_state.zoomIn == 1) {
         OnZoomIn();
     } else {
         OnZoomOut();
     }
-    CheckDlgButton(kDrawGridId, m_state.drawGrid ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(IDC_GRAPH_DRAW_GRID, m_state.drawGrid ? BST_CHECKED : BST_UNCHECKED);
     GridCheck();
     return true;
 }
 
 void CGraphSetupDlg::OnZoomIn() {
     m_state.zoomIn = 1;
-    CheckRadioButton(kZoomInId, kZoomOutId, kZoomInId);
+    CheckRadioButton(IDC_GRAPH_ZOOM_IN, IDC_GRAPH_ZOOM_OUT, IDC_GRAPH_ZOOM_IN);
 }
 
 void CGraphSetupDlg::OnZoomOut() {
     m_state.zoomIn = 0;
-    CheckRadioButton(kZoomInId, kZoomOutId, kZoomOutId);
+    CheckRadioButton(IDC_GRAPH_ZOOM_IN, IDC_GRAPH_ZOOM_OUT, IDC_GRAPH_ZOOM_OUT);
 }
 
 void CGraphSetupDlg::GridCheck() {
     if (ApplyGridCheck(m_state) && IsWindow()) {
-        CheckDlgButton(kDrawGridId, BST_UNCHECKED);
+        CheckDlgButton(IDC_GRAPH_DRAW_GRID, BST_UNCHECKED);
     }
 }
 
 void CGraphSetupDlg::OnOK() {
-    m_state.drawGrid = IsDlgButtonChecked(kDrawGridId) == BST_CHECKED ? 1 : 0;
+    m_state.drawGrid = IsDlgButtonChecked(IDC_GRAPH_DRAW_GRID) == BST_CHECKED ? 1 : 0;
     m_state.zoom = static_cast<int>(std::trunc(m_zoomField.GetValue()));
     m_state.gridStep = static_cast<int>(std::trunc(m_gridField.GetValue()));
     EndDialog(IDOK);

@@ -4,8 +4,9 @@
 
 #include "CNumEdit.h"
 #include "CToolDialog.h"
+#include "GraphSetupIds.h"
 
-// Graph Setup (template 120, help context 2015): zoom in or out by a factor, grid on or off
+// Graph Setup: zoom in or out by a factor, grid on or off
 // with its step. The one object of the program holds the plot settings and the drawing
 // state every plot window uses; they last for the run and start from the defaults.
 //
@@ -15,14 +16,6 @@
 // already changed.
 class CGraphSetupDlg : public CToolDialog {
 public:
-    static constexpr int kTemplateId = 120;
-    static constexpr unsigned long kHelpContext = 2015;
-    static constexpr int kZoomInId = 113;
-    static constexpr int kZoomOutId = 114;
-    static constexpr int kZoomFieldId = 115;
-    static constexpr int kDrawGridId = 116;
-    static constexpr int kGridFieldId = 117;
-
     CGraphSetupDlg();
 
     CGraphState& State() { return m_state; }

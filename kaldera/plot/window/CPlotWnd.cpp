@@ -56,8 +56,8 @@ const MessageMap CPlotWnd::s_messageMap{
                        &CPlotWnd::OnPrintSize),
     }};
 
-CPlotWnd::CPlotWnd(CWnd* owner, CPlotDescription spec)
-    : CDialog(IDD_PLOT_WINDOW), m_owner(owner), m_spec(std::move(spec)) {
+CPlotWnd::CPlotWnd(CWnd* owner, CPlotDescription description)
+    : CDialog(IDD_PLOT_WINDOW), m_owner(owner), m_description(std::move(description)) {
     m_alive = true;
     // No parent: the main window becomes the owner, so the plot stays usable while its
     // modal tool disables everything else.
@@ -70,7 +70,7 @@ CPlotWnd::~CPlotWnd() {
 }
 
 bool CPlotWnd::OnInitDialog() {
-    SetWindowText(LoadResString(static_cast<unsigned>(m_spec.titleId)));
+    SetWindowText(PlotTitle(m_description));
     SetPrintSizeCheck(PrintSize);
     return true;
 }
@@ -100,7 +100,7 @@ void CPlotWnd::Close() {
 
 void CPlotWnd::Activate() {
     SetActiveWindow();
-    if (m_spec.plotButtonRedraws) {
+    if (m_description.plotButtonRedraws) {
         Invalidate(true);
     } else {
         SetFocus();
@@ -144,14 +144,15 @@ void CPlotWnd::OnPaint(CDC& dc) {
     CGraphState& state = GraphState();
     {
         CWaitCursor wait;
-        PaintPlot(state, m_spec, dc, client);
+        PaintPlot(state, m_description, dc, client);
     }
     m_paintedState = state;
     m_painted = true;
     ++m_paintCount;
     // Setting the strip's text repaints the strip, and with it the window below it: only a
     // new text is set, or every paint would ask for the next one.
-    const std::string equation = m_spec.equationText ? m_spec.equationText() : std::string();
+    const std::string equation =
+        m_description.equationText ? m_description.equationText() : std::string();
     if (PlotCaption().GetText() != equation) {
         PlotCaption().SetText(equation);
     }
@@ -196,7 +197,7 @@ bool CPlotWnd::PrintOn(CPrinterDC& dc) {
         return false;
     }
     dc.StartPage();
-    PrintPlotPage(GraphState(), m_spec, dc, PrintSize);
+    PrintPlotPage(GraphState(), m_description, dc, PrintSize);
     if (dc.EndPage() > 0) {
         return dc.EndDoc() > 0;
     }
@@ -251,7 +252,7 @@ void CPlotWnd::ShowTip() {
     if (!m_painted || !IsWindow()) {
         return;
     }
-    m_tipText = PlotTipText(m_paintedState, m_spec, PlotArea(), m_mouse);
+    m_tipText = PlotTipText(m_paintedState, m_description, PlotArea(), m_mouse);
     if (m_tipText.empty()) {
         return;
     }

@@ -21,7 +21,7 @@ class CPrinterDC;
 // stays until its tool deletes it), painted whenever it is invalidated.
 class CPlotWnd : public CDialog, public CToolPlot {
 public:
-    CPlotWnd(CWnd* owner, CPlotDescription spec);
+    CPlotWnd(CWnd* owner, CPlotDescription description);
     ~CPlotWnd() override;
 
     // 1 from creation until the window is closed.
@@ -34,7 +34,7 @@ public:
     // The tool closes.
     void Destroy() override;
     CWnd* Owner() const { return m_owner; }
-    const CPlotDescription& Spec() const { return m_spec; }
+    const CPlotDescription& Description() const { return m_description; }
 
     // Checks the PrintSize menu item of value (by position, 80 % for unknown values) and
     // stores it as the program's PrintSize.
@@ -85,7 +85,7 @@ private:
     CRect PlotArea() const;
 
     CWnd* m_owner;
-    CPlotDescription m_spec;
+    CPlotDescription m_description;
     bool m_alive = false;
     CGraphState m_paintedState; // geometry of the last screen paint, for the mouse tip
     bool m_painted = false;

@@ -1,10 +1,11 @@
 // Template 100: the About box of File > About KALDERA.
+#include "AppDialogIds.h"
 #include "DialogResource.h"
 
 namespace {
 
 const CDialogResource kAboutDialog{
-    DialogTemplate{100,
+    DialogTemplate{IDD_ABOUT,
                    "About KALDERA",
                    {0, 0, 217, 60},
                    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,

@@ -1,10 +1,11 @@
 // Template 164: the start-up banner, centred on the screen for about four seconds.
+#include "AppDialogIds.h"
 #include "DialogResource.h"
 
 namespace {
 
 const CDialogResource kBannerDialog{
-    DialogTemplate{164,
+    DialogTemplate{IDD_BANNER,
                    "Kaldera",
                    {0, 0, 185, 80},
                    WS_POPUP | WS_CAPTION | DS_MODALFRAME, // no system menu

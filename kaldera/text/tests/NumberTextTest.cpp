@@ -71,9 +71,11 @@ TEST_F(NumberTextTest, FixedTextsMatchCLocalePrintf) {
 }
 
 TEST_F(NumberTextTest, PointWhateverTheProcessLocale) {
+    // ./run tests generates de_DE.UTF-8 when the system lacks it.
     if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "fr_FR.UTF-8")) {
         GTEST_SKIP() << "no locale with a decimal comma installed";
     }
+    ASSERT_EQ(std::string(std::localeconv()->decimal_point), ",");
     EXPECT_EQ(FormatResult(2.5), "2.50");
     EXPECT_EQ(FormatSignedFixed(-0.5, 2), "-0.50");
 }

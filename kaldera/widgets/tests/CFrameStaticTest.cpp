@@ -1,6 +1,7 @@
 #include "CFrameStatic.h"
 
 #include "CDialog.h"
+#include "FrameStyle.h"
 
 #include <QAccessible>
 #include <QColor>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -32,7 +34,9 @@ protected:
             kTemplateId, "Frames", {0, 0, 200, 200}, WS_POPUP | WS_CAPTION, "MS Sans Serif", 8,
             0,           {}};
         int id = 200;
-        for (unsigned style : {0x02u, 0x04u, 0x40u, 0x80u, 0x10u, 0x12u, 0x22u, 0x03u}) {
+        for (unsigned style :
+             {FS_RAISED, FS_SUNKEN, FS_INSET, FS_ETCHED, FS_CENTER, FS_RAISED | FS_CENTER,
+              FS_RAISED | FS_RIGHT, FS_RAISED | FS_MATHTEXT}) {
             dialog.controls.push_back(Custom("customstatic", "", id++, 0, 0, 10, 10, style));
         }
         RegisterDialogTemplate(dialog);
@@ -58,52 +62,66 @@ protected:
 };
 
 TEST_F(FrameStaticFixture, TemplateStyleBecomesTheFrameStyle) {
-    EXPECT_EQ(static_cast<CFrameStatic*>(m_dialog.GetDlgItem(200))->GetFrameStyle(), 0x02u);
-    EXPECT_EQ(static_cast<CFrameStatic*>(m_dialog.GetDlgItem(206))->GetFrameStyle(), 0x22u);
+    EXPECT_EQ(static_cast<CFrameStatic*>(m_dialog.GetDlgItem(200))->GetFrameStyle(), FS_RAISED);
+    EXPECT_EQ(static_cast<CFrameStatic*>(m_dialog.GetDlgItem(206))->GetFrameStyle(),
+              FS_RAISED | FS_RIGHT);
 }
 
-TEST_F(FrameStaticFixture, RaisedFrame) {
-    const QImage image = Render(Control(200));
-    EXPECT_EQ(image.pixel(0, 0), kBlack); // outline
-    EXPECT_EQ(image.pixel(0, 10), kBlack);
-    EXPECT_EQ(image.pixel(30, 0), kBlack);
-    EXPECT_EQ(image.pixel(1, 10), kWhite); // light edges at left and top
-    EXPECT_EQ(image.pixel(30, 1), kWhite);
-    EXPECT_EQ(image.pixel(30, 10), kLight); // fill
-    EXPECT_EQ(image.pixel(58, 10), kGray);  // the 2-pixel shadow right and bottom
-    EXPECT_EQ(image.pixel(30, 18), kGray);
-}
-
-TEST_F(FrameStaticFixture, SunkenFrame) {
-    const QImage image = Render(Control(201));
-    EXPECT_EQ(image.pixel(0, 10), kBlack);
-    EXPECT_EQ(image.pixel(1, 10), kGray);
-    EXPECT_EQ(image.pixel(30, 1), kGray);
-    EXPECT_EQ(image.pixel(59, 10), kWhite); // the light edge lies on the outline's column
-    EXPECT_EQ(image.pixel(30, 19), kWhite);
-    EXPECT_EQ(image.pixel(30, 10), kLight);
-}
-
-TEST_F(FrameStaticFixture, InsetFrameHasASunkenFrameInside) {
-    const QImage image = Render(Control(202));
-    EXPECT_EQ(image.pixel(0, 10), kLight); // no outline without bits 0x01 - 0x04
-    EXPECT_EQ(image.pixel(1, 10), kWhite);
-    EXPECT_EQ(image.pixel(6, 10), kGray); // inner frame at (5, 2) - (55, 17)
-    EXPECT_EQ(image.pixel(30, 3), kGray);
-    EXPECT_EQ(image.pixel(54, 10), kWhite);
-    EXPECT_EQ(image.pixel(30, 16), kWhite);
-    EXPECT_EQ(image.pixel(30, 10), kLight);
-}
-
-TEST_F(FrameStaticFixture, EtchedFrame) {
-    const QImage image = Render(Control(203));
-    EXPECT_EQ(image.pixel(0, 10), kWhite);
-    EXPECT_EQ(image.pixel(1, 10), kBlack);
-    EXPECT_EQ(image.pixel(58, 10), kWhite);
-    EXPECT_EQ(image.pixel(59, 10), kBlack);
-    EXPECT_EQ(image.pixel(30, 0), kWhite);
-    EXPECT_EQ(image.pixel(30, 19), kBlack);
-    EXPECT_EQ(image.pixel(30, 10), kLight);
+TEST_F(FrameStaticFixture, FramesPaintTheirEdgesByStyle) {
+    struct Pixel {
+        int x, y;
+        QRgb colour;
+    };
+    struct Case {
+        const char* frame;
+        int id;
+        std::vector<Pixel> pixels;
+    };
+    const Case cases[] = {
+        {"raised",
+         200,
+         {{0, 0, kBlack},
+          {0, 10, kBlack},
+          {30, 0, kBlack}, // outline
+          {1, 10, kWhite},
+          {30, 1, kWhite},  // light edges at left and top
+          {30, 10, kLight}, // fill
+          {58, 10, kGray},
+          {30, 18, kGray}}}, // 2-pixel shadow right and bottom
+        {"sunken",
+         201,
+         {{0, 10, kBlack},
+          {1, 10, kGray},
+          {30, 1, kGray},
+          {59, 10, kWhite}, // the light edge lies on the outline's column
+          {30, 19, kWhite},
+          {30, 10, kLight}}},
+        {"inset",
+         202,
+         {{0, 10, kLight}, // no outline without FS_MATHTEXT, FS_RAISED or FS_SUNKEN
+          {1, 10, kWhite},
+          {6, 10, kGray}, // inner frame at (5, 2) - (55, 17)
+          {30, 3, kGray},
+          {54, 10, kWhite},
+          {30, 16, kWhite},
+          {30, 10, kLight}}},
+        {"etched",
+         203,
+         {{0, 10, kWhite},
+          {1, 10, kBlack},
+          {58, 10, kWhite},
+          {59, 10, kBlack},
+          {30, 0, kWhite},
+          {30, 19, kBlack},
+          {30, 10, kLight}}},
+        {"none", 204, {{0, 0, kLight}, {59, 19, kLight}, {1, 10, kLight}, {30, 10, kLight}}},
+    };
+    for (const Case& c : cases) {
+        const QImage image = Render(Control(c.id));
+        for (const Pixel& p : c.pixels) {
+            EXPECT_EQ(image.pixel(p.x, p.y), p.colour) << c.frame << " at " << p.x << "," << p.y;
+        }
+    }
 }
 
 TEST_F(FrameStaticFixture, FramesStaySharpAtDevicePixelRatioTwo) {
@@ -121,13 +139,6 @@ TEST_F(FrameStaticFixture, FramesStaySharpAtDevicePixelRatioTwo) {
                     << "control " << id << " at " << x << "," << y << " " << std::hex << p;
             }
         }
-    }
-}
-
-TEST_F(FrameStaticFixture, NoFrameNoOutline) {
-    const QImage image = Render(Control(204));
-    for (QPoint p : {QPoint(0, 0), QPoint(59, 19), QPoint(1, 10), QPoint(30, 10)}) {
-        EXPECT_EQ(image.pixel(p), kLight);
     }
 }
 
@@ -179,8 +190,9 @@ TEST_F(FrameStaticFixture, ExposesItsTextAndAnnouncesChanges) {
 
 TEST_F(FrameStaticFixture, RunTimeControlTakesTheGivenStyle) {
     CFrameStatic created;
-    ASSERT_TRUE(created.CreateStatic("Row 1", 0x14, CRect{0, 0, 60, 20}, &m_dialog, 300));
-    EXPECT_EQ(created.GetFrameStyle(), 0x14u);
+    ASSERT_TRUE(
+        created.CreateStatic("Row 1", FS_SUNKEN | FS_CENTER, CRect{0, 0, 60, 20}, &m_dialog, 300));
+    EXPECT_EQ(created.GetFrameStyle(), FS_SUNKEN | FS_CENTER);
     EXPECT_EQ(created.GetText(), "Row 1");
     EXPECT_EQ(m_dialog.GetDlgItem(300)->GetSafeHwnd(), created.GetSafeHwnd());
     const QImage image = Render(&created);

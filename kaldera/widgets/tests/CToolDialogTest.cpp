@@ -133,11 +133,11 @@ TEST_F(ToolDialogFixture, SetUpAttachesTheTableThenRecomputesOnceWithEveryInitia
 }
 
 TEST_F(ToolDialogFixture, EveryChangeOfATableFieldRecomputes) {
-    tool.recomputes.clear();
-    QTest::keyClicks(tool.FieldOf(111).GetSafeHwnd(), "7");
-    tool.SetDlgItemText(110, "-5");
-    EXPECT_EQ(tool.recomputes.back(), (std::pair<double, double>{-5, 107}));
-    EXPECT_GE(tool.recomputes.size(), 2u);
+    using Values = std::pair<double, double>;
+    QTest::keyClicks(tool.FieldOf(111).GetSafeHwnd(), "7"); // typed
+    EXPECT_EQ(tool.recomputes.back(), (Values{3, 107}));
+    tool.SetDlgItemText(110, "-5"); // set by the program
+    EXPECT_EQ(tool.recomputes.back(), (Values{-5, 107}));
 }
 
 TEST_F(ToolDialogFixture, ResultTableFillsRowByRowFromItsFirstId) {

@@ -10,8 +10,33 @@
 #include "solvers/CommandDispatch.h"
 
 #include <optional>
+#include <string>
 #include <unistd.h>
 #include <vector>
+
+namespace {
+
+int ReportOnStandardError(const ksolve::CRuntimeError& error) {
+    const std::string line = ksolve::RuntimeErrorLine(error);
+    (void)!::write(STDERR_FILENO, line.data(), line.size());
+    return error.Code();
+}
+
+// The line goes where the rest of the output went; when writing there is what failed, it
+// goes to standard error instead, where it can still be read. Returns the exit status.
+int EndWithRuntimeError(ksolve::CSolverConsole& io, const ksolve::CRuntimeError& error) {
+    if (error.Code() == ksolve::CRuntimeError::DiskWriteError) {
+        return ReportOnStandardError(error);
+    }
+    try {
+        io.WriteRuntimeError(error);
+        return error.Code();
+    } catch (const ksolve::CRuntimeError& writeError) {
+        return ReportOnStandardError(writeError);
+    }
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     using namespace ksolve;
@@ -32,13 +57,18 @@ int main(int argc, char** argv) {
     const std::vector<std::string_view> parameters(argv + (argc > 0 ? 1 : 0), argv + argc);
     int status = 0;
     try {
-        status = RunKsolve(parameters, io);
+        try {
+            if (!parameters.empty() && parameters[0] == "--version") {
+                io.WriteLine("ksolve " KALDERA_VERSION);
+            } else {
+                status = RunKsolve(parameters, io);
+            }
+        } catch (const CEndOfInput&) {
+            status = 1;
+        }
+        io.Flush();
     } catch (const CRuntimeError& error) {
-        io.WriteRuntimeError(error);
-        status = error.Code();
-    } catch (const CEndOfInput&) {
-        status = 1;
+        status = EndWithRuntimeError(io, error);
     }
-    io.Flush();
     return status;
 }

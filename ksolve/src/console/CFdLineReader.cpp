@@ -1,5 +1,6 @@
 #include "CFdLineReader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <unistd.h>
 
@@ -27,16 +28,34 @@ bool CFdLineReader::Fill() {
     return true;
 }
 
+void CFdLineReader::SkipRestOfLine() {
+    m_buffer.clear();
+    m_start = 0;
+    while (Fill()) {
+        const std::size_t end = m_buffer.find('\n');
+        if (end != std::string::npos) {
+            m_start = end + 1;
+            return;
+        }
+        m_buffer.clear();
+    }
+}
+
 bool CFdLineReader::ReadLine(std::string& line) {
     std::size_t searchFrom = m_start;
     for (;;) {
         const std::size_t end = m_buffer.find('\n', searchFrom);
         if (end != std::string::npos) {
-            line.assign(m_buffer, m_start, end - m_start);
+            line.assign(m_buffer, m_start, std::min(end - m_start, MaxLineLength));
             m_start = end + 1;
             return true;
         }
         const std::size_t scanned = m_buffer.size() - m_start;
+        if (scanned >= MaxLineLength) {
+            line.assign(m_buffer, m_start, MaxLineLength);
+            SkipRestOfLine();
+            return true;
+        }
         if (!Fill()) {
             if (m_buffer.size() > m_start) {
                 line.assign(m_buffer, m_start, std::string::npos);

@@ -7,7 +7,7 @@
 namespace ksolve {
 
 // Reads lines from a file descriptor in large blocks. A last line without a line break is
-// still a line; lines of any length and any bytes are kept as they are.
+// still a line; any bytes are kept as they are, up to MaxLineLength bytes of a line.
 class CFdLineReader : public CLineSource {
 public:
     explicit CFdLineReader(int fd) : m_fd(fd) {}
@@ -16,6 +16,7 @@ public:
 
 private:
     bool Fill();
+    void SkipRestOfLine();
 
     int m_fd;
     char m_block[1 << 16];

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace ksolve {
+
+// The longest line kept, far beyond any list of numbers typed or piped in; the rest of a
+// longer line is skipped, so that input without line ends cannot fill the memory.
+constexpr std::size_t MaxLineLength = std::size_t{4} << 20;
 
 // Where typed lines come from: the terminal's line editor, a pipe, or a test's script.
 class CLineSource {

@@ -1,13 +1,27 @@
 #include "COutputBuffer.h"
 
+#include "number/CRuntimeError.h"
+
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <unistd.h>
 
 namespace ksolve {
 
+namespace {
+constexpr std::uint16_t WriteLocation = 0x0B8C;
+} // namespace
+
 COutputBuffer::~COutputBuffer() {
-    Flush();
+    if (m_failed) {
+        return;
+    }
+    try {
+        Flush();
+    } catch (const CRuntimeError&) {
+        // Too late to report: the program has already chosen its status.
+    }
 }
 
 void COutputBuffer::Append(std::string_view text) {
@@ -27,8 +41,9 @@ void COutputBuffer::Append(std::string_view text) {
 }
 
 void COutputBuffer::Flush() {
-    WriteAll(m_data, m_size);
+    const std::size_t size = m_size;
     m_size = 0;
+    WriteAll(m_data, size);
 }
 
 void COutputBuffer::WriteAll(const char* data, std::size_t size) {
@@ -39,7 +54,8 @@ void COutputBuffer::WriteAll(const char* data, std::size_t size) {
             continue;
         }
         if (result <= 0) {
-            break; // the reader is gone; the output has nowhere to go
+            m_failed = true;
+            throw CRuntimeError(CRuntimeError::DiskWriteError, WriteLocation);
         }
         written += static_cast<std::size_t>(result);
     }

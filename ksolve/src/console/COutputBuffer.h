@@ -6,7 +6,9 @@
 namespace ksolve {
 
 // Collects output for a file descriptor and writes it in large blocks; the console flushes
-// it before every read, every pause and at the end of the program.
+// it before every read, every pause and at the end of the program. A write that fails (a
+// full disk, a closed descriptor) raises run-time error 101; what is still collected then
+// is dropped, and the buffer writes nothing more when it is destroyed.
 class COutputBuffer {
 public:
     explicit COutputBuffer(int fd) : m_fd(fd) {}
@@ -27,6 +29,7 @@ private:
     void WriteAll(const char* data, std::size_t size);
 
     int m_fd;
+    bool m_failed = false;
     char m_data[Capacity];
     std::size_t m_size = 0;
     bool m_atLineStart = true;

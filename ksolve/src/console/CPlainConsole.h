@@ -3,11 +3,19 @@
 #include "CConsole.h"
 #include "COutputBuffer.h"
 
+#include <string>
+#include <string_view>
+
 namespace ksolve {
 
+// The line as a terminal's echo shows it: control characters other than tab as ^ and a
+// letter (escape as ^[, delete as ^?), so that piped text cannot drive the terminal; a
+// carriage return at its end is left out.
+void AppendVisibly(std::string& out, std::string_view line);
+
 // The console on pipes and files: no escape sequences, no bell, no screen clearing. Every
-// line read is written back followed by a line break, as a terminal's echo would show it,
-// so that a transcript reads like the screen. The pause writes and reads nothing.
+// line read is written back visibly followed by a line break, as a terminal's echo would
+// show it, so that a transcript reads like the screen. The pause writes and reads nothing.
 class CPlainConsole : public CConsole {
 public:
     CPlainConsole(CLineSource& input, COutputBuffer& output) : m_input(input), m_output(output) {}
@@ -25,6 +33,7 @@ public:
 private:
     CLineSource& m_input;
     COutputBuffer& m_output;
+    std::string m_echo;
 };
 
 } // namespace ksolve

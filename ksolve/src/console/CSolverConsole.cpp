@@ -104,12 +104,8 @@ Real48 CSolverConsole::ReadReal() {
     }
 }
 
-void CSolverConsole::WriteRuntimeError(const CRuntimeError& error) {
-    std::string line;
-    if (!m_console.AtLineStart()) {
-        line += '\n';
-    }
-    line += "Runtime error ";
+std::string RuntimeErrorLine(const CRuntimeError& error) {
+    std::string line = "Runtime error ";
     const int code = error.Code();
     line += static_cast<char>('0' + code / 100 % 10);
     line += static_cast<char>('0' + code / 10 % 10);
@@ -119,7 +115,14 @@ void CSolverConsole::WriteRuntimeError(const CRuntimeError& error) {
     line += ':';
     AppendHex4(line, error.Location());
     line += ".\n";
-    m_console.Write(line);
+    return line;
+}
+
+void CSolverConsole::WriteRuntimeError(const CRuntimeError& error) {
+    if (!m_console.AtLineStart()) {
+        m_console.Write("\n");
+    }
+    m_console.Write(RuntimeErrorLine(error));
     m_console.Flush();
 }
 

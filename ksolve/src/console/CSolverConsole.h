@@ -12,6 +12,9 @@ namespace ksolve {
 
 class CRuntimeError;
 
+// "Runtime error NNN at hhhh:hhhh." and a line break.
+std::string RuntimeErrorLine(const CRuntimeError& error);
+
 // The console routines every solver shares: text and number output in the program's
 // conventions, the banner, the pause, and the validated number entries with their retry.
 class CSolverConsole {

@@ -224,7 +224,7 @@ bool CTerminalConsole::ReadLine(std::string& line) {
             }
         } else if (c == 0x1b) {
             SkipEscapeSequence();
-        } else if (c == '\t' || c >= 0x20) {
+        } else if ((c == '\t' || c >= 0x20) && line.size() < MaxLineLength) {
             const char typed = c == '\t' ? ' ' : static_cast<char>(c);
             line.push_back(typed);
             Write(std::string_view(&typed, 1));

@@ -4,10 +4,12 @@
 
 namespace ksolve {
 
-// An arithmetic fault that ends the program with "Runtime error NNN at hhhh:hhhh.".
+// An arithmetic fault, or output that could not be written, ends the program with
+// "Runtime error NNN at hhhh:hhhh.".
 // The location word only tells the raising routines apart; it is not a real address.
 class CRuntimeError {
 public:
+    static constexpr int DiskWriteError = 101;
     static constexpr int DivisionByZero = 200;
     static constexpr int Overflow = 205;
     static constexpr int InvalidOperation = 207;

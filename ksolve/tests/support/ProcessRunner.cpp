@@ -6,29 +6,53 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace ksolve::test {
 
+namespace {
+
+// In the child: puts its standard output where the options say.
+void RouteOutput(TOutput output, int pipeEnd) {
+    switch (output) {
+    case TOutput::Collected:
+        dup2(pipeEnd, STDOUT_FILENO);
+        break;
+    case TOutput::DevFull: {
+        const int full = open("/dev/full", O_WRONLY);
+        dup2(full, STDOUT_FILENO);
+        close(full);
+        break;
+    }
+    case TOutput::Closed:
+        close(STDOUT_FILENO);
+        break;
+    }
+}
+
+} // namespace
+
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments,
-                         std::string_view input, const std::vector<std::string>& environment,
-                         int timeoutMs) {
+                         std::string_view input, const ProcessOptions& options) {
     int toChild[2];
     int fromChild[2];
-    if (pipe(toChild) != 0 || pipe(fromChild) != 0) {
+    int errorsFromChild[2];
+    if (pipe(toChild) != 0 || pipe(fromChild) != 0 || pipe(errorsFromChild) != 0) {
         return {};
     }
     signal(SIGPIPE, SIG_IGN); // the child may stop reading early
     const pid_t pid = fork();
     if (pid == 0) {
         dup2(toChild[0], STDIN_FILENO);
-        dup2(fromChild[1], STDOUT_FILENO);
-        close(toChild[0]);
-        close(toChild[1]);
-        close(fromChild[0]);
-        close(fromChild[1]);
-        for (const std::string& setting : environment) {
+        RouteOutput(options.output, fromChild[1]);
+        dup2(errorsFromChild[1], STDERR_FILENO);
+        for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1], errorsFromChild[0],
+                       errorsFromChild[1]}) {
+            close(fd);
+        }
+        for (const std::string& setting : options.environment) {
             putenv(const_cast<char*>(setting.c_str()));
         }
         std::vector<char*> argv;
@@ -43,18 +67,23 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
     }
     close(toChild[0]);
     close(fromChild[1]);
+    close(errorsFromChild[1]);
     fcntl(toChild[1], F_SETFL, O_NONBLOCK);
 
     ProcessResult result;
     std::size_t written = 0;
+    std::size_t repeatsLeft = options.inputRepeats;
     int writeFd = toChild[1];
-    if (input.empty()) {
+    if (input.empty() || repeatsLeft == 0) {
         close(writeFd);
         writeFd = -1;
     }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    int readFds[2] = {fromChild[0], errorsFromChild[0]};
+    std::string* collected[2] = {&result.output, &result.errors};
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(options.timeoutMs);
     char buffer[65536];
-    for (;;) {
+    while (readFds[0] >= 0 || readFds[1] >= 0) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
                               deadline - std::chrono::steady_clock::now())
                               .count();
@@ -63,39 +92,55 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
             result.timedOut = true;
             break;
         }
-        pollfd descriptors[2] = {{fromChild[0], POLLIN, 0}, {writeFd, POLLOUT, 0}};
-        const int count = poll(descriptors, writeFd >= 0 ? 2 : 1, static_cast<int>(left));
+        // A closed descriptor (-1) is left out by poll.
+        pollfd descriptors[3] = {
+            {readFds[0], POLLIN, 0}, {readFds[1], POLLIN, 0}, {writeFd, POLLOUT, 0}};
+        const int count = poll(descriptors, 3, static_cast<int>(left));
         if (count < 0 && errno == EINTR) {
             continue;
         }
-        if (writeFd >= 0 && (descriptors[1].revents & (POLLOUT | POLLERR | POLLHUP)) != 0) {
+        if (writeFd >= 0 && (descriptors[2].revents & (POLLOUT | POLLERR | POLLHUP)) != 0) {
             const ssize_t n = write(writeFd, input.data() + written, input.size() - written);
             if (n > 0) {
                 written += static_cast<std::size_t>(n);
             }
             if (n < 0 && errno != EAGAIN) {
-                written = input.size(); // the child closed its input
+                repeatsLeft = 1; // the child closed its input
+                written = input.size();
             }
             if (written == input.size()) {
-                close(writeFd);
-                writeFd = -1;
+                written = 0;
+                if (--repeatsLeft == 0) {
+                    close(writeFd);
+                    writeFd = -1;
+                }
             }
         }
-        if ((descriptors[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
-            const ssize_t n = read(fromChild[0], buffer, sizeof buffer);
-            if (n <= 0) {
-                break;
+        for (int i = 0; i < 2; ++i) {
+            if (readFds[i] >= 0 && (descriptors[i].revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
+                const ssize_t n = read(readFds[i], buffer, sizeof buffer);
+                if (n <= 0) {
+                    close(readFds[i]);
+                    readFds[i] = -1;
+                } else {
+                    collected[i]->append(buffer, static_cast<std::size_t>(n));
+                }
             }
-            result.output.append(buffer, static_cast<std::size_t>(n));
         }
     }
     if (writeFd >= 0) {
         close(writeFd);
     }
-    close(fromChild[0]);
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    for (int fd : readFds) {
+        if (fd >= 0) {
+            close(fd);
+        }
     }
+    int status = 0;
+    rusage usage{};
+    while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
+    }
+    result.peakResidentKb = usage.ru_maxrss;
     if (WIFEXITED(status)) {
         result.status = WEXITSTATUS(status);
     } else if (WIFSIGNALED(status)) {

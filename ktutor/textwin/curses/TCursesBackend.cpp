@@ -11,6 +11,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <langinfo.h>
 #include <unistd.h>
@@ -171,7 +172,10 @@ TCursesBackend::TCursesBackend() {
     // Draw each screen in one go: without this ncurses looks for typed keys between rows and
     // writes every row on its own.
     typeahead(-1);
-    set_escdelay(100);
+    // An Escape key alone is told from the start of a key's sequence after 100 ms, unless the
+    // user chose a delay of their own (ncurses has read it from ESCDELAY then).
+    if (!std::getenv("ESCDELAY"))
+        set_escdelay(100);
     curs_set(0);
     DefineKeys();
     SetUpColors();

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -83,6 +84,29 @@ TEST(ProfileText, SettingAValueKeepsEveryOtherLine) {
     EXPECT_EQ(profile_text::SetValue("", "S", "K", "v"), "[S]\nK=v\n");
 }
 
+TEST(ProfileText, ByteOrderMarkIsNoPartOfTheFirstLineAndStays) {
+    const std::string bom = "\xEF\xBB\xBF";
+    const struct {
+        const char* name;
+        std::string before;
+        std::string after; // COLOR ITEM of COLOR SECTION set to 3
+    } cases[] = {
+        {"key replaced", bom + "[COLOR SECTION]\r\nCOLOR ITEM=1\r\n",
+         bom + "[COLOR SECTION]\r\nCOLOR ITEM=3\r\n"},
+        {"key added", bom + "[COLOR SECTION]\nOTHER=1\n",
+         bom + "[COLOR SECTION]\nOTHER=1\nCOLOR ITEM=3\n"},
+        {"section added", bom + "[A]\nx=1\n", bom + "[A]\nx=1\n\n[COLOR SECTION]\nCOLOR ITEM=3\n"},
+        {"mark alone", bom, bom + "[COLOR SECTION]\nCOLOR ITEM=3\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string after =
+            profile_text::SetValue(c.before, "COLOR SECTION", "COLOR ITEM", "3");
+        EXPECT_EQ(after, c.after) << c.name;
+        EXPECT_EQ(profile_text::FindValue(after, "COLOR SECTION", "COLOR ITEM"), "3") << c.name;
+    }
+    EXPECT_EQ(profile_text::FindValue(cases[0].before, "COLOR SECTION", "COLOR ITEM"), "1");
+}
+
 TEST_F(ProfileFile, MissingFileGivesDefaultsAndWritingCreatesIt) {
     EXPECT_EQ(GetPrivateProfileInt("COLOR SECTION", "COLOR ITEM", 0, "KALDERA.INI"), 0);
     EXPECT_EQ(GetPrivateProfileInt("PRINT SIZE", "PRINTSIZE_ITEM", 8, "KALDERA.INI"), 8);
@@ -146,10 +170,17 @@ TEST_F(ProfileFile, ReplacingLeavesNoTemporaryFileAndKeepsTheMode) {
     EXPECT_EQ(info.st_mode & 0777, 0640u);
 }
 
-TEST_F(ProfileFile, DirectoryInPlaceOfTheFileIsNoFile) {
+TEST_F(ProfileFile, DirectoryOrPipeInPlaceOfTheFileIsNoFile) {
+    EXPECT_TRUE(ProfileFileReadable("KALDERA.INI")); // missing: a first run
     fs::create_directory(Path());
+    EXPECT_FALSE(ProfileFileReadable("KALDERA.INI"));
     EXPECT_EQ(GetPrivateProfileInt("A", "B", 5, "KALDERA.INI"), 5);
     EXPECT_FALSE(WritePrivateProfileString("A", "B", "2", "KALDERA.INI"));
+    // A named pipe nobody writes to: no file either, and reading it does not wait.
+    fs::remove(Path());
+    ASSERT_EQ(mkfifo(Path().c_str(), 0600), 0);
+    EXPECT_FALSE(ProfileFileReadable("KALDERA.INI"));
+    EXPECT_EQ(GetPrivateProfileInt("A", "B", 5, "KALDERA.INI"), 5);
 }
 
 TEST_F(ProfileFile, NamesThatWouldBreakTheFileAreRefused) {
@@ -158,4 +189,64 @@ TEST_F(ProfileFile, NamesThatWouldBreakTheFileAreRefused) {
     EXPECT_FALSE(WritePrivateProfileString("A", "K", "1\n[X]", "KALDERA.INI"));
     EXPECT_FALSE(WritePrivateProfileString("", "K", "1", "KALDERA.INI"));
     EXPECT_FALSE(fs::exists(Path()));
+}
+
+TEST_F(ProfileFile, ByteOrderMarkedFileIsReadAndKeepsItsMark) {
+    Write("\xEF\xBB\xBF[COLOR SECTION]\r\nCOLOR ITEM=1\r\n");
+    EXPECT_EQ(GetPrivateProfileInt("COLOR SECTION", "COLOR ITEM", 0, "KALDERA.INI"), 1);
+    ASSERT_TRUE(WritePrivateProfileString("COLOR SECTION", "COLOR ITEM", "2", "KALDERA.INI"));
+    EXPECT_EQ(Read(), "\xEF\xBB\xBF[COLOR SECTION]\r\nCOLOR ITEM=2\r\n");
+}
+
+TEST_F(ProfileFile, LargeFileIsReadAndUpdatedWithEverythingElseKept) {
+    // Several mebibytes of the user's own lines around the program's sections.
+    std::string notes;
+    for (int i = 0; notes.size() < (1u << 20); ++i) {
+        notes += "; note " + std::to_string(i) + " of a long file kept by its user\n";
+    }
+    const std::string before = notes + "[COLOR SECTION]\nCOLOR ITEM=3\n\n[Mine]\n" + notes +
+                               "[PRINT SIZE]\nPRINTSIZE_ITEM=5\n";
+    Write(before);
+    EXPECT_TRUE(ProfileFileReadable("KALDERA.INI"));
+    EXPECT_EQ(GetPrivateProfileInt("COLOR SECTION", "COLOR ITEM", 0, "KALDERA.INI"), 3);
+    EXPECT_EQ(GetPrivateProfileInt("PRINT SIZE", "PRINTSIZE_ITEM", 0, "KALDERA.INI"), 5);
+    ASSERT_TRUE(WritePrivateProfileString("COLOR SECTION", "COLOR ITEM", "4", "KALDERA.INI"));
+    ASSERT_TRUE(WritePrivateProfileString("PRINT SECTION", "PRINT ITEM", "700", "KALDERA.INI"));
+    std::string expected = before;
+    expected.replace(notes.size(), std::string("[COLOR SECTION]\nCOLOR ITEM=3").size(),
+                     "[COLOR SECTION]\nCOLOR ITEM=4");
+    expected += "\n[PRINT SECTION]\nPRINT ITEM=700\n";
+    EXPECT_TRUE(Read() == expected) << "the file's other lines changed";
+}
+
+TEST_F(ProfileFile, TemporaryFilesOfWritersThatAreGoneAreRemoved) {
+    // A process that has ended, and one that runs (the test's own parent).
+    const pid_t child = fork();
+    if (child == 0) {
+        _exit(0);
+    }
+    ASSERT_GT(child, 0);
+    waitpid(child, nullptr, 0);
+    const std::string gone = std::to_string(child);
+    const std::string running = std::to_string(getppid());
+    const struct {
+        std::string name;
+        bool removed;
+    } files[] = {
+        {"KALDERA.INI.writing-" + gone + "-a1B2c3", true},
+        {"KALDERA.INI.writing-" + running + "-a1B2c3", false},
+        {"KALDERA.INI.backup", false},
+        {"KALDERA.INI.writing-" + gone + "-a1B2c3.mine", false},
+        {"KALDERA.INI.writing-x" + gone + "-a1B2c3", false},
+        {"OTHER.INI.writing-" + gone + "-a1B2c3", false},
+    };
+    for (const auto& f : files) {
+        std::ofstream(m_dir + "/" + f.name) << "[COLOR SECTION]\n";
+    }
+    Write("[COLOR SECTION]\nCOLOR ITEM=1\n");
+    RemoveStaleTemporaryFiles("KALDERA.INI");
+    for (const auto& f : files) {
+        EXPECT_EQ(fs::exists(m_dir + "/" + f.name), !f.removed) << f.name;
+    }
+    EXPECT_EQ(Read(), "[COLOR SECTION]\nCOLOR ITEM=1\n");
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -55,16 +56,6 @@ std::vector<Line> GridLines(const std::vector<DCCall>& calls) {
         }
     }
     return result;
-}
-
-std::vector<std::string> TextsOf(const std::vector<DCCall>& calls) {
-    std::vector<std::string> texts;
-    for (const DCCall& c : calls) {
-        if (c.op == Op::TextOut) {
-            texts.push_back(c.text);
-        }
-    }
-    return texts;
 }
 
 // The MoveTo and LineTo calls made while the given pen colour was selected.
@@ -152,7 +143,7 @@ TEST_F(PlotDrawingTest, DefaultSettingsGridEveryTenPixelsWithLabels) {
         EXPECT_LT(x, 400);
     }
 
-    const auto texts = TextsOf(dc.Calls());
+    const auto texts = dc.TextOutTexts();
     ASSERT_GE(texts.size(), 4u);
     EXPECT_EQ(texts[0], "10");
     EXPECT_EQ(texts[1], "-10");
@@ -220,7 +211,7 @@ TEST_F(PlotDrawingTest, ZoomInTenWithGridStepOne) {
         return 0.0;
     }));
     EXPECT_EQ(state.gridSpacing, 10);
-    const auto texts = TextsOf(dc.Calls());
+    const auto texts = dc.TextOutTexts();
     ASSERT_GE(texts.size(), 6u);
     EXPECT_EQ(texts[0], "1");
     EXPECT_EQ(texts[1], "-1");
@@ -239,7 +230,7 @@ TEST_F(PlotDrawingTest, ZoomOutTwoHasNoLabels) {
     state.zoom = 2;
     Paint(OneCurve([](double) { return 0.0; }));
     EXPECT_EQ(state.gridSpacing, 5);
-    EXPECT_EQ(TextsOf(dc.Calls()), (std::vector<std::string>{"X", "Y"}));
+    EXPECT_EQ(dc.TextOutTexts(), (std::vector<std::string>{"X", "Y"}));
     EXPECT_EQ(GridLines(dc.Calls()).size(), 2u * 29u + 2u * 39u);
     EXPECT_EQ(state.xFrom, -400);
     EXPECT_EQ(state.xTo, 400);
@@ -250,14 +241,14 @@ TEST_F(PlotDrawingTest, GridSpacingZeroDrawsNoGridAndEnds) {
     Paint(OneCurve([](double) { return 0.0; }));
     EXPECT_EQ(state.gridSpacing, 0);
     EXPECT_TRUE(GridLines(dc.Calls()).empty());
-    EXPECT_EQ(TextsOf(dc.Calls()), (std::vector<std::string>{"X", "Y"}));
+    EXPECT_EQ(dc.TextOutTexts(), (std::vector<std::string>{"X", "Y"}));
 }
 
 TEST_F(PlotDrawingTest, GridOffDrawsOnlyAxes) {
     state.drawGrid = 0;
     Paint(OneCurve([](double) { return 0.0; }));
     EXPECT_TRUE(GridLines(dc.Calls()).empty());
-    EXPECT_EQ(TextsOf(dc.Calls()), (std::vector<std::string>{"X", "Y"}));
+    EXPECT_EQ(dc.TextOutTexts(), (std::vector<std::string>{"X", "Y"}));
 }
 
 TEST_F(PlotDrawingTest, JumpIsDrawnOnlyWhereOneEndLiesInTheArea) {
@@ -326,6 +317,28 @@ TEST_F(PlotDrawingTest, OverflowedValueLiftsThePenAtZero) {
     EXPECT_EQ(curve[207].op, Op::LineTo);
 }
 
+// Markers at -3, 2.5 (no sample there) and 5 (reached with the pen lifted): only -3 gets
+// its vertical line, in the pen of style entry 1, and the curve goes on from the sample.
+TEST_F(PlotDrawingTest, LimitMarkersDropFromSamplesReachedWithThePenDown) {
+    CPlotDescription spec = OneCurve([](double x) {
+        OverflowFlag = x == 5 ? 1 : 0;
+        return 7.0;
+    });
+    spec.curves.push_back({{}, {PS_SOLID, Maroon}, {PS_SOLID, Maroon}, {}});
+    spec.curves.front().markers = [] { return std::vector<double>{-3, 2.5, 5}; };
+    Paint(spec);
+    OverflowFlag = 0;
+    const std::vector<Line> markers = LinesInColour(dc.Calls(), Maroon);
+    ASSERT_EQ(markers.size(), 1u);
+    EXPECT_EQ(markers[0].from, (CPoint{-3, -7}));
+    EXPECT_EQ(markers[0].to, (CPoint{-3, 0}));
+    const std::vector<Line> curve = LinesInColour(dc.Calls(), Navy);
+    const auto after =
+        std::find_if(curve.begin(), curve.end(), [](const Line& l) { return l.to.x == -2; });
+    ASSERT_NE(after, curve.end());
+    EXPECT_EQ(after->from, (CPoint{-3, -7}));
+}
+
 TEST_F(PlotDrawingTest, ResizeKeepsOriginInTheMiddleBelowTheCaption) {
     Paint(OneCurve([](double) { return 0.0; }), 400, 328);
     EXPECT_EQ(CurveMapping({0, 0}), (CPoint{200, 178}));
@@ -349,7 +362,7 @@ TEST_F(PlotDrawingTest, DisabledCurvesAreSkippedButTheLegendListsAll) {
     Paint(spec);
     EXPECT_EQ(PenCalls(dc.Calls(), Teal).size(), 2u); // only the legend's sample line
     EXPECT_GT(PenCalls(dc.Calls(), Maroon).size(), 400u);
-    const auto texts = TextsOf(dc.Calls());
+    const auto texts = dc.TextOutTexts();
     EXPECT_EQ(std::vector<std::string>(texts.end() - 3, texts.end()),
               (std::vector<std::string>{"Sine", "Cos", "Tan"}));
     tanOn = true;

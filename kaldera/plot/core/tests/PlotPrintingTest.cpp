@@ -13,16 +13,6 @@ namespace {
 
 using Op = DCCall::Op;
 
-std::vector<std::string> TextsOf(const std::vector<DCCall>& calls) {
-    std::vector<std::string> texts;
-    for (const DCCall& c : calls) {
-        if (c.op == Op::TextOut) {
-            texts.push_back(c.text);
-        }
-    }
-    return texts;
-}
-
 const DCCall* FindText(const std::vector<DCCall>& calls, const std::string& text) {
     for (const DCCall& c : calls) {
         if (c.op == Op::TextOut && c.text == text) {
@@ -96,7 +86,7 @@ TEST_F(PrintAxisLabelsTest, NumbersAtEveryNthGridLine) {
     // number every 4 grid lines (40 function units), ticks 16 pixels apart.
     state.gridSpacing = 4;
     PrintAxisLabels(state, graph, dc);
-    const auto texts = TextsOf(dc.Calls());
+    const auto texts = dc.TextOutTexts();
     ASSERT_NE(FindText(dc.Calls(), "40"), nullptr);
     ASSERT_NE(FindText(dc.Calls(), "-40"), nullptr);
     EXPECT_EQ(FindText(dc.Calls(), "10"), nullptr);
@@ -131,7 +121,7 @@ TEST_F(PrintAxisLabelsTest, WideGridOrNoGridPrintsNoNumbersAndEnds) {
         dc.Clear();
         state.gridSpacing = spacing;
         PrintAxisLabels(state, graph, dc);
-        EXPECT_EQ(TextsOf(dc.Calls()), (std::vector<std::string>{"X", "Y"})) << spacing;
+        EXPECT_EQ(dc.TextOutTexts(), (std::vector<std::string>{"X", "Y"})) << spacing;
         EXPECT_TRUE(dc.CallsOf(Op::LineTo).empty());
         EXPECT_EQ(state.printPosition, 2380 + 35);
     }
@@ -207,6 +197,36 @@ TEST(PrintPlotPageTest, GraphAxisNumbersLegendTitleEquationAndLines) {
     EXPECT_LT(equals->b, line->b);
 }
 
+// A fixed title at the tool's printed size, then the tool's own equation lines (math) in
+// place of the caption's one line.
+TEST(PrintPlotPageTest, FixedTitleAtItsSizeAndEquationLinesOfTheirOwn) {
+    int gapBelowTitle[2] = {};
+    const int sizes[2] = {20, 15};
+    for (int k = 0; k < 2; ++k) {
+        CRecordingDC dc{2400, 3150};
+        CGraphState state;
+        CPlotDescription spec;
+        spec.title = "Polynomial Intersection";
+        spec.printedTitleSize = sizes[k];
+        spec.equationText = [] { return std::string("F1(X) = X # F2(X) = 2"); };
+        spec.printedEquationLines = [] {
+            return std::vector<std::string>{"F1(X) = X", "F2(X) = 2"};
+        };
+        PrintPlotPage(state, spec, dc, 10);
+        const auto& calls = dc.Calls();
+        const DCCall* title = FindText(calls, "Polynomial Intersection");
+        const DCCall* first = FindText(calls, "1");
+        const DCCall* second = FindText(calls, "2");
+        ASSERT_NE(title, nullptr);
+        ASSERT_NE(first, nullptr);
+        ASSERT_NE(second, nullptr);
+        EXPECT_EQ(FindText(calls, "#"), nullptr);
+        EXPECT_EQ(second->b - first->b, 2 * 45); // each line of size 15 takes two heights
+        gapBelowTitle[k] = first->b - title->b;
+    }
+    EXPECT_GT(gapBelowTitle[0], gapBelowTitle[1]); // the larger title takes more room
+}
+
 TEST(PrintPlotPageTest, GridOffTitleStarts35PixelsBelowTheGraph) {
     CRecordingDC dc{2400, 3150};
     CGraphState state;
@@ -222,7 +242,7 @@ TEST(PrintPlotPageTest, GridOffTitleStarts35PixelsBelowTheGraph) {
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->a, 833);
     EXPECT_EQ(title->b, 1547 + 35);
-    EXPECT_EQ(TextsOf(dc.Calls()).front(), "Quadratic Equation"); // no axis numbers or letters
+    EXPECT_EQ(dc.TextOutTexts().front(), "Quadratic Equation"); // no axis numbers or letters
 }
 
 } // namespace

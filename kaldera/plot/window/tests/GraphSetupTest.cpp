@@ -41,11 +41,11 @@ TEST_F(GraphSetupTest, FirstOpeningShowsTheDefaults) {
     int zoomIn = -1, zoomOut = -1, grid = -1;
     std::string zoom, step;
     RunGraphSetup([&](CGraphSetupDlg& d) {
-        zoomIn = d.IsDlgButtonChecked(CGraphSetupDlg::kZoomInId);
-        zoomOut = d.IsDlgButtonChecked(CGraphSetupDlg::kZoomOutId);
-        grid = d.IsDlgButtonChecked(CGraphSetupDlg::kDrawGridId);
-        zoom = d.GetDlgItemText(CGraphSetupDlg::kZoomFieldId);
-        step = d.GetDlgItemText(CGraphSetupDlg::kGridFieldId);
+        zoomIn = d.IsDlgButtonChecked(IDC_GRAPH_ZOOM_IN);
+        zoomOut = d.IsDlgButtonChecked(IDC_GRAPH_ZOOM_OUT);
+        grid = d.IsDlgButtonChecked(IDC_GRAPH_DRAW_GRID);
+        zoom = d.GetDlgItemText(IDC_GRAPH_ZOOM_SCALE);
+        step = d.GetDlgItemText(IDC_GRAPH_GRID_SCALE);
         d.OnCommand(BN_CLICKED, IDCANCEL);
     });
     EXPECT_EQ(zoomIn, BST_UNCHECKED);
@@ -57,7 +57,7 @@ TEST_F(GraphSetupTest, FirstOpeningShowsTheDefaults) {
 
 TEST_F(GraphSetupTest, ZoomInActsAtOnceAndCancelKeepsIt) {
     const int result = RunGraphSetup([](CGraphSetupDlg& d) {
-        d.OnCommand(BN_CLICKED, CGraphSetupDlg::kZoomInId);
+        d.OnCommand(BN_CLICKED, IDC_GRAPH_ZOOM_IN);
         EXPECT_EQ(GraphState().zoomIn, 1);
         d.OnCommand(BN_CLICKED, IDCANCEL);
     });
@@ -65,7 +65,7 @@ TEST_F(GraphSetupTest, ZoomInActsAtOnceAndCancelKeepsIt) {
     EXPECT_EQ(GraphState().zoomIn, 1);
     int zoomIn = -1;
     RunGraphSetup([&](CGraphSetupDlg& d) {
-        zoomIn = d.IsDlgButtonChecked(CGraphSetupDlg::kZoomInId);
+        zoomIn = d.IsDlgButtonChecked(IDC_GRAPH_ZOOM_IN);
         d.OnCommand(BN_CLICKED, IDCANCEL);
     });
     EXPECT_EQ(zoomIn, BST_CHECKED);
@@ -73,9 +73,9 @@ TEST_F(GraphSetupTest, ZoomInActsAtOnceAndCancelKeepsIt) {
 
 TEST_F(GraphSetupTest, OkStoresTypedScalesAndGrid) {
     RunGraphSetup([](CGraphSetupDlg& d) {
-        d.OnCommand(BN_CLICKED, CGraphSetupDlg::kZoomInId);
-        Retype(Field(d, CGraphSetupDlg::kZoomFieldId), "10");
-        Retype(Field(d, CGraphSetupDlg::kGridFieldId), "1");
+        d.OnCommand(BN_CLICKED, IDC_GRAPH_ZOOM_IN);
+        Retype(Field(d, IDC_GRAPH_ZOOM_SCALE), "10");
+        Retype(Field(d, IDC_GRAPH_GRID_SCALE), "1");
         d.OnCommand(BN_CLICKED, IDOK);
     });
     EXPECT_EQ(GraphState().zoomIn, 1);
@@ -88,11 +88,11 @@ TEST_F(GraphSetupTest, GridCheckLooksAtTheStoredSettings) {
     GraphState().zoom = 6; // zoomed out, grid lines 10 / 6 = 1 pixel apart
     int grid = -1;
     RunGraphSetup([&](CGraphSetupDlg& d) {
-        grid = d.IsDlgButtonChecked(CGraphSetupDlg::kDrawGridId);
+        grid = d.IsDlgButtonChecked(IDC_GRAPH_DRAW_GRID);
         // Switching the grid on again is undone at once: the stored settings still apply.
-        d.CheckDlgButton(CGraphSetupDlg::kDrawGridId, BST_CHECKED);
-        d.OnCommand(BN_CLICKED, CGraphSetupDlg::kDrawGridId);
-        EXPECT_EQ(d.IsDlgButtonChecked(CGraphSetupDlg::kDrawGridId), BST_UNCHECKED);
+        d.CheckDlgButton(IDC_GRAPH_DRAW_GRID, BST_CHECKED);
+        d.OnCommand(BN_CLICKED, IDC_GRAPH_DRAW_GRID);
+        EXPECT_EQ(d.IsDlgButtonChecked(IDC_GRAPH_DRAW_GRID), BST_UNCHECKED);
         d.OnCommand(BN_CLICKED, IDOK);
     });
     EXPECT_EQ(grid, BST_UNCHECKED);
@@ -102,20 +102,20 @@ TEST_F(GraphSetupTest, GridCheckLooksAtTheStoredSettings) {
     // on can be stored, and the plot must still draw (no grid lines at 0 pixels).
     GraphState() = CGraphState{};
     RunGraphSetup([](CGraphSetupDlg& d) {
-        Retype(Field(d, CGraphSetupDlg::kZoomFieldId), "20");
-        EXPECT_EQ(d.IsDlgButtonChecked(CGraphSetupDlg::kDrawGridId), BST_CHECKED);
+        Retype(Field(d, IDC_GRAPH_ZOOM_SCALE), "20");
+        EXPECT_EQ(d.IsDlgButtonChecked(IDC_GRAPH_DRAW_GRID), BST_CHECKED);
         d.OnCommand(BN_CLICKED, IDOK);
     });
     EXPECT_EQ(GraphState().zoom, 20);
     EXPECT_EQ(GraphState().drawGrid, 1);
-    CPlotWnd plot(nullptr, HalfLineSpec());
+    CPlotWnd plot(nullptr, HalfLineDescription());
     ResizeClient(plot, 400, 328);
     ProcessEvents(20);
     EXPECT_GT(plot.PaintCount(), 0);
 }
 
 TEST_F(GraphSetupTest, SharedByEveryPlotWindowAndRedrawsAfterSetup) {
-    CPlotWnd first(nullptr, HalfLineSpec());
+    CPlotWnd first(nullptr, HalfLineDescription());
     ResizeClient(first, 400, 328);
     ProcessEvents(20);
     const QImage before = GrabClient(first);
@@ -123,8 +123,8 @@ TEST_F(GraphSetupTest, SharedByEveryPlotWindowAndRedrawsAfterSetup) {
 
     const int paints = first.PaintCount();
     QTimer::singleShot(0, [] {
-        GraphSetupDlg().OnCommand(BN_CLICKED, CGraphSetupDlg::kZoomInId);
-        Retype(Field(GraphSetupDlg(), CGraphSetupDlg::kZoomFieldId), "2");
+        GraphSetupDlg().OnCommand(BN_CLICKED, IDC_GRAPH_ZOOM_IN);
+        Retype(Field(GraphSetupDlg(), IDC_GRAPH_ZOOM_SCALE), "2");
         GraphSetupDlg().OnCommand(BN_CLICKED, IDOK);
     });
     first.OnCommand(BN_CLICKED, ID_GRAPH_SETUP);
@@ -136,7 +136,7 @@ TEST_F(GraphSetupTest, SharedByEveryPlotWindowAndRedrawsAfterSetup) {
     first.OnCommand(BN_CLICKED, IDOK);
 
     // Another tool's window, later in the run, draws with the same settings.
-    CPlotWnd second(nullptr, HalfLineSpec());
+    CPlotWnd second(nullptr, HalfLineDescription());
     ResizeClient(second, 400, 328);
     ProcessEvents(20);
     EXPECT_EQ(GrabClient(second).pixel(220, 250), qRgb(192, 192, 192));

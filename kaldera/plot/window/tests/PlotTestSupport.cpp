@@ -2,10 +2,15 @@
 
 #include "CDialog.h"
 #include "CDialogWidget.h"
+#include "CPopupMenu.h"
 
+#include <QAccessible>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 
@@ -35,22 +40,30 @@ void ResizeClient(CPlotWnd& plot, int width, int height) {
     }
 }
 
+void RestMouseOn(CPlotWnd& plot, QPoint p) {
+    QWidget* client = PlotClient(plot);
+    QMouseEvent move(QEvent::MouseMove, p, client->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(client, &move);
+    ProcessEvents(600);
+}
+
 QImage GrabClient(CPlotWnd& plot) {
     return PlotClient(plot)->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-CPlotDescription HalfLineSpec() {
-    CPlotDescription spec;
-    spec.titleId = 25;
-    spec.curves.push_back({[](double x) { return x / 2; },
-                           {PS_SOLID, RGB(0, 0, 128)},
-                           {PS_SOLID, RGB(0, 0, 128)},
-                           {}});
-    spec.equationText = [] { return std::string("F(X) = .50X"); };
-    spec.printedLines = [] {
+CPlotDescription HalfLineDescription() {
+    CPlotDescription description;
+    description.titleId = 25;
+    description.curves.push_back({[](double x) { return x / 2; },
+                                  {PS_SOLID, RGB(0, 0, 128)},
+                                  {PS_SOLID, RGB(0, 0, 128)},
+                                  {}});
+    description.equationText = [] { return std::string("F(X) = .50X"); };
+    description.printedLines = [] {
         return std::vector<std::string>{"Solution: X1 = 0.0000", "Solution: X2 = -0.0000"};
     };
-    return spec;
+    return description;
 }
 
 std::string RunCommand(const std::string& command) {
@@ -76,6 +89,28 @@ void TypeInto(CDialog& dialog, int id, const char* text) {
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClicks(edit, text);
+}
+
+std::vector<std::string> ChooseFromContextMenu(CDialog& dialog, int id,
+                                               const std::string& caption) {
+    std::vector<std::string> offered;
+    SetPopupMenuHook([&](const std::vector<std::string>& captions) {
+        offered = captions;
+        return caption;
+    });
+    QWidget* control = dialog.GetDlgItem(id)->GetSafeHwnd();
+    const QPoint at(2, 2);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, control->mapToGlobal(at));
+    QApplication::sendEvent(control, &event);
+    SetPopupMenuHook(nullptr);
+    return offered;
+}
+
+std::string AccessibleNameOf(CDialog& dialog, int id) {
+    CWnd* control = dialog.GetDlgItem(id);
+    QAccessibleInterface* a11y =
+        control ? QAccessible::queryAccessibleInterface(control->GetSafeHwnd()) : nullptr;
+    return a11y ? a11y->text(QAccessible::Name).toStdString() : std::string();
 }
 
 int RunModal(CDialog& dialog, const std::function<void()>& body) {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 // Helpers of the plot window tests: a plot window of a known client size, its client area
 // as an image, the PDF tools' output.
@@ -22,12 +23,22 @@ void ResizeClient(CPlotWnd& plot, int width, int height);
 QImage GrabClient(CPlotWnd& plot);
 // Lets queued events (repaints, timers) run for a while.
 void ProcessEvents(int milliseconds = 0);
+// The mouse comes to rest over the client area at p, long enough for the mouse tip. The
+// move is sent to the client itself, whichever window lies above it on the test screen.
+void RestMouseOn(CPlotWnd& plot, QPoint p);
 
 // A one-curve plot of F(x) = x / 2 with a given title id, equation and printed lines.
-CPlotDescription HalfLineSpec();
+CPlotDescription HalfLineDescription();
 
 // Replaces the text of edit control id of dialog by typing text, as a user does.
 void TypeInto(CDialog& dialog, int id, const char* text);
+
+// Opens the context menu on control id of dialog with the right mouse button, chooses the
+// item with caption (none when empty) and returns the captions the menu offered.
+std::vector<std::string> ChooseFromContextMenu(CDialog& dialog, int id, const std::string& caption);
+
+// What a screen reader calls control id of dialog (empty when it has no such control).
+std::string AccessibleNameOf(CDialog& dialog, int id);
 
 // Runs dialog modally; body runs inside its event loop, then OK ends the dialog.
 int RunModal(CDialog& dialog, const std::function<void()>& body);

@@ -29,7 +29,7 @@ protected:
     void SetUp() override {
         GraphState() = CGraphState{};
         PrintSize = 8;
-        plot = std::make_unique<CPlotWnd>(nullptr, HalfLineSpec());
+        plot = std::make_unique<CPlotWnd>(nullptr, HalfLineDescription());
         ResizeClient(*plot, 400, 328);
         ProcessEvents(20);
     }
@@ -178,9 +178,9 @@ TEST_F(PlotWindowTest, PrintsTheLegendAtZoomOut100InUnderOneMegabyte) {
     QTemporaryDir dir;
     const std::string path = dir.filePath("zoom.pdf").toStdString();
     GraphState().zoom = 100;
-    CPlotDescription spec = HalfLineSpec();
-    spec.legend = {"F(x)"};
-    CPlotWnd other(nullptr, spec);
+    CPlotDescription description = HalfLineDescription();
+    description.legend = {"F(x)"};
+    CPlotWnd other(nullptr, description);
     {
         std::unique_ptr<CPrinterDC> dc = CreatePdfPrinterDC(path);
         EXPECT_TRUE(other.PrintOn(*dc));

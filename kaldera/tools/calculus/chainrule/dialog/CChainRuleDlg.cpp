@@ -41,3 +41,11 @@ std::unique_ptr<CToolPlot> CChainRuleDlg::CreatePlotWindow() {
                                   [this](double x) { return ChainRuleDerivative(m_input, x); }},
                                  [this] { return m_equation = ChainRuleEquationText(m_input); }));
 }
+
+std::vector<DialogRect> CChainRuleDlg::ResultAreas() const {
+    return {{8, 80, 188, 60}};
+}
+
+std::string CChainRuleDlg::ResultsEquation() const {
+    return ChainRuleEquationText(m_input);
+}

@@ -19,6 +19,8 @@ public:
 protected:
     void Recompute() override;
     std::unique_ptr<CToolPlot> CreatePlotWindow() override;
+    std::vector<DialogRect> ResultAreas() const override;
+    std::string ResultsEquation() const override;
 
 private:
     std::string m_equation;

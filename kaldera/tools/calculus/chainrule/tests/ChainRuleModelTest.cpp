@@ -78,16 +78,4 @@ TEST_F(ChainRuleModelTest, EquationText) {
     }
 }
 
-TEST_F(ChainRuleModelTest, PlotFacts) {
-    const CPlotFacts facts = ChainRulePlotFacts();
-    EXPECT_EQ(facts.titleId, 28u);
-    ASSERT_EQ(facts.curves.size(), 2u);
-    EXPECT_EQ(facts.curves[0].screenPen, (CCurvePen{PS_SOLID, RGB(0, 0, 128)}));
-    EXPECT_EQ(facts.curves[1].screenPen, (CCurvePen{PS_SOLID, RGB(128, 0, 0)}));
-    EXPECT_EQ(facts.curves[0].paperPen, (CCurvePen{PS_SOLID, RGB(0, 0, 128)}));
-    EXPECT_EQ(facts.curves[1].paperPen, (CCurvePen{PS_DOT, RGB(128, 0, 0)}));
-    EXPECT_EQ(facts.legend, (std::vector<std::string>{"F(x)", "F'(x)"}));
-    EXPECT_TRUE(facts.plotButtonRedraws);
-}
-
 } // namespace

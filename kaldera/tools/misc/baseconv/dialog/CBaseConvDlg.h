@@ -19,6 +19,10 @@ public:
     static const MessageMap s_messageMap;
     const MessageMap* GetMessageMap() const override { return &s_messageMap; }
 
+protected:
+    // The four fields are the results: each shows the number in its base.
+    bool ResultsIncludeFields() const override { return true; }
+
 private:
     // Converts from the source field if the user changed it, writes the other three and
     // clears every modified flag.

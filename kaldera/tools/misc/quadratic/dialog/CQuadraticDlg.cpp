@@ -37,3 +37,11 @@ void CQuadraticDlg::OnOK() {
     ClosePlotWindow();
     CToolDialog::OnOK();
 }
+
+std::vector<DialogRect> CQuadraticDlg::ResultAreas() const {
+    return {{8, 58, 186, 86}};
+}
+
+std::string CQuadraticDlg::ResultsEquation() const {
+    return QuadraticEquationText(m_input);
+}

@@ -101,15 +101,7 @@ TEST_F(QuadraticModelTest, EvaluatorAndItsOverflowFlag) {
     EXPECT_EQ(OverflowFlag, 0);
 }
 
-TEST_F(QuadraticModelTest, PlotFactsAndPrintedLines) {
-    const CPlotFacts facts = QuadraticPlotFacts();
-    EXPECT_EQ(facts.titleId, 25u);
-    ASSERT_EQ(facts.curves.size(), 1u);
-    EXPECT_EQ(facts.curves[0].screenPen, (CCurvePen{PS_SOLID, RGB(0, 0, 128)}));
-    EXPECT_EQ(facts.curves[0].paperPen, (CCurvePen{PS_SOLID, RGB(0, 0, 128)}));
-    EXPECT_TRUE(facts.legend.empty());
-    EXPECT_FALSE(facts.plotButtonRedraws);
-
+TEST_F(QuadraticModelTest, PrintedLines) {
     const auto lines = QuadraticPrintedLines(SolveQuadratic({2, 5, -3}));
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], "Solution: X1 = 0.5000");

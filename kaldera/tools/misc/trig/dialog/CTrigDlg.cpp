@@ -68,3 +68,11 @@ std::unique_ptr<CToolPlot> CTrigDlg::CreatePlotWindow() {
                                           [this] { return m_equation = TrigEquationText(m_input); },
                                           {}, std::move(enabled)));
 }
+
+std::vector<DialogRect> CTrigDlg::ResultAreas() const {
+    return {{8, 76, 194, 64}};
+}
+
+std::string CTrigDlg::ResultsEquation() const {
+    return TrigEquationText(m_input);
+}

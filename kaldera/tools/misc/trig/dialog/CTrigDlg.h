@@ -24,6 +24,8 @@ protected:
     void InitControls() override;
     void Recompute() override;
     std::unique_ptr<CToolPlot> CreatePlotWindow() override;
+    std::vector<DialogRect> ResultAreas() const override;
+    std::string ResultsEquation() const override;
 
 private:
     void OnPlotCheck();

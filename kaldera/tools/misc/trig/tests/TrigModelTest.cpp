@@ -118,16 +118,4 @@ TEST_F(TrigModelTest, EquationText) {
     }
 }
 
-TEST_F(TrigModelTest, PlotFacts) {
-    const CPlotFacts facts = TrigPlotFacts();
-    EXPECT_EQ(facts.titleId, 29u);
-    ASSERT_EQ(facts.curves.size(), 3u);
-    EXPECT_EQ(facts.curves[1].screenPen, (CCurvePen{PS_SOLID, RGB(128, 0, 0)}));
-    EXPECT_EQ(facts.curves[2].screenPen, (CCurvePen{PS_SOLID, RGB(0, 128, 128)}));
-    EXPECT_EQ(facts.curves[1].paperPen, (CCurvePen{PS_DOT, RGB(0, 0, 128)}));
-    EXPECT_EQ(facts.curves[2].paperPen, (CCurvePen{PS_DASH, RGB(0, 0, 128)}));
-    EXPECT_EQ(facts.legend, (std::vector<std::string>{"Sine", "Cos", "Tan"}));
-    EXPECT_TRUE(facts.plotButtonRedraws);
-}
-
 } // namespace

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 TEST(ChainRuleDialogTest, TypingRecomputesBothColumns) {
@@ -66,6 +68,19 @@ TEST(ChainRuleDialogTest, EscapeClosesTheToolAndItsPlot) {
         dialog.OnCommand(BN_CLICKED, IDCANCEL);
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+TEST(ChainRuleDialogTest, FieldsAreNamedByTheirSymbolOrLabel) {
+    const std::pair<int, const char*> named[] = {
+        {IDC_CHAIN_A, "A"},     {IDC_CHAIN_C, "c"},           {IDC_CHAIN_E, "e"},
+        {IDC_CHAIN_G, "g"},     {IDC_INITIAL_X, "Initial X"}, {IDC_INCREMENT, "Increment"},
+        {IDC_TOOL_PLOT, "Plot"}};
+    CChainRuleDlg dialog;
+    RunModal(dialog, [&] {
+        for (const auto& [id, name] : named) {
+            EXPECT_EQ(AccessibleNameOf(dialog, id), name) << id;
+        }
+    });
 }
 
 } // namespace

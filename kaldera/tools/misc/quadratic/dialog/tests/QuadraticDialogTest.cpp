@@ -3,9 +3,13 @@
 #include "CGraphSetupDlg.h"
 #include "CPlotCaption.h"
 #include "CPlotWnd.h"
+#include "Clipboard.h"
 #include "PlotTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -44,6 +48,31 @@ TEST(QuadraticDialogTest, TypingRecomputesTheResultTexts) {
     });
 }
 
+TEST(QuadraticDialogTest, ContextMenuCopiesTheResults) {
+    CQuadraticDlg dialog;
+    RunModal(dialog, [&] {
+        TypeInto(dialog, IDC_QUAD_A, "1");
+        TypeInto(dialog, IDC_QUAD_B, "-3");
+        TypeInto(dialog, IDC_QUAD_C, "2");
+        EXPECT_EQ(ChooseFromContextMenu(dialog, IDC_QUAD_MESSAGE1, "Copy Results"),
+                  (std::vector<std::string>{"Copy", "Copy Results"}));
+        EXPECT_EQ(GetClipboardText(), "Quadratic Equation\n"
+                                      "F(X) = X^2-3X+2\n"
+                                      "Discriminant(1) is positive.\n"
+                                      "Therefore, solutions are real.\n"
+                                      "X Solutions\n"
+                                      "X1:\t2.0000\n"
+                                      "X2:\t1.0000\n");
+        ChooseFromContextMenu(dialog, IDC_QUAD_X2, "Copy");
+        EXPECT_EQ(GetClipboardText(), "1.0000");
+        // On a field the menu keeps the field's own editing items.
+        const auto offered = ChooseFromContextMenu(dialog, IDC_QUAD_A, "");
+        ASSERT_FALSE(offered.empty());
+        EXPECT_NE(std::find(offered.begin(), offered.end(), "Paste"), offered.end());
+        EXPECT_EQ(offered.back(), "Copy Results");
+    });
+}
+
 TEST(QuadraticDialogTest, PlotOpensAndRedrawsOnEveryEdit) {
     GraphState() = CGraphState{};
     CQuadraticDlg dialog;
@@ -76,6 +105,17 @@ TEST(QuadraticDialogTest, PlotOpensAndRedrawsOnEveryEdit) {
         dialog.OnCommand(BN_CLICKED, IDOK);
         EXPECT_EQ(dynamic_cast<CPlotWnd*>(dialog.PlotWindow()), nullptr);
         EXPECT_FALSE(PlotCaption().IsCreated());
+    });
+}
+
+TEST(QuadraticDialogTest, FieldsAreNamedByTheirSymbolOrLabel) {
+    const std::pair<int, const char*> named[] = {
+        {IDC_QUAD_A, "A"}, {IDC_QUAD_B, "B"}, {IDC_QUAD_C, "C"}, {IDC_TOOL_HELP, "Help"}};
+    CQuadraticDlg dialog;
+    RunModal(dialog, [&] {
+        for (const auto& [id, name] : named) {
+            EXPECT_EQ(AccessibleNameOf(dialog, id), name) << id;
+        }
     });
 }
 

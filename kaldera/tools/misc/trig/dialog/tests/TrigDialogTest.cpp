@@ -2,9 +2,12 @@
 
 #include "CGraphSetupDlg.h"
 #include "CPlotWnd.h"
+#include "Clipboard.h"
 #include "PlotTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 #include <array>
 #include <string>
@@ -43,6 +46,25 @@ TEST(TrigDialogTest, TypingRecomputesTheTable) {
         const auto rows = Table(dialog);
         EXPECT_EQ(rows[0], rows[1]);
         EXPECT_EQ(rows[1], rows[2]);
+    });
+}
+
+TEST(TrigDialogTest, CopyResultsGivesTheTableAsTabSeparatedRows) {
+    CTrigDlg dialog;
+    RunModal(dialog, [&] {
+        TypeInto(dialog, IDC_TRIG_A, "1");
+        TypeInto(dialog, IDC_TRIG_B, "1");
+        TypeInto(dialog, IDC_TRIG_C, "1");
+        TypeInto(dialog, IDC_INITIAL_X, "0");
+        TypeInto(dialog, IDC_INCREMENT, "1");
+        ChooseFromContextMenu(dialog, IDC_RESULT_TABLE + 5, "Copy Results");
+        EXPECT_EQ(GetClipboardText(), "Trigonometry Functions\n" +
+                                          TrigEquationText(CTrigInput{1, 1, 1, 0, 1}) +
+                                          "\n"
+                                          "X\tF(x) of SINE\tF(x) of COS\tF(x) of TAN\n"
+                                          "0\t0\t1\t0\n"
+                                          "1\t0.84\t0.54\t1.56\n"
+                                          "2\t0.91\t-0.42\t-2.19\n");
     });
 }
 
@@ -91,6 +113,22 @@ TEST(TrigDialogTest, PlotCheckBoxesRedrawWithoutTheCurveButKeepTheLegend) {
     });
     EXPECT_EQ(dynamic_cast<CPlotWnd*>(dialog.PlotWindow()), nullptr);
     GraphState() = CGraphState{};
+}
+
+TEST(TrigDialogTest, FieldsAreNamedByTheirSymbolOrLabel) {
+    const std::pair<int, const char*> named[] = {{IDC_TRIG_A, "A"},
+                                                 {IDC_TRIG_B, "B"},
+                                                 {IDC_TRIG_C, "c"},
+                                                 {IDC_INITIAL_X, "Initial X"},
+                                                 {IDC_INCREMENT, "Increment"},
+                                                 {IDC_TRIG_PLOT_TAN, "Plot Tan"},
+                                                 {IDC_TOOL_PLOT, "Plot"}};
+    CTrigDlg dialog;
+    RunModal(dialog, [&] {
+        for (const auto& [id, name] : named) {
+            EXPECT_EQ(AccessibleNameOf(dialog, id), name) << id;
+        }
+    });
 }
 
 } // namespace

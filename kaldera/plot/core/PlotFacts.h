@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GdiTypes.h"
+#include "CurveStyle.h"
 
 #include <string>
 #include <vector>
@@ -8,16 +8,9 @@
 // What a tool states about its plot window, as plain data; the plot window family draws,
 // labels and prints every tool the same way from these facts and the tool's evaluators.
 
-// The pen of one curve and of its legend line.
-struct CCurvePen {
-    int penStyle = PS_SOLID;
-    COLORREF color = RGB(0, 0, 128);
-    friend bool operator==(const CCurvePen&, const CCurvePen&) = default;
-};
-
 struct CCurveFacts {
-    CCurvePen screenPen;
-    CCurvePen paperPen;
+    CCurveStyle screenPen;
+    CCurveStyle paperPen;
     friend bool operator==(const CCurveFacts&, const CCurveFacts&) = default;
 };
 
@@ -27,4 +20,7 @@ struct CPlotFacts {
     std::vector<std::string> legend; // one label per curve; empty for a tool without legend
     // The Plot button on an open plot window: true redraws it, false only gives it the focus.
     bool plotButtonRedraws = true;
+    std::string title = {};    // a fixed title instead of the string; empty: titleId's
+    int printedTitleSize = 20; // size of the printed title line
+    friend bool operator==(const CPlotFacts&, const CPlotFacts&) = default;
 };

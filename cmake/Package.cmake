@@ -1,0 +1,32 @@
+# One Debian package of the three programs, made by CPack from the install rules, so that it
+# holds whatever the project installs: `cmake --build build --target package` or
+# `./run package`. dpkg-shlibdeps works out the library dependencies from the programs.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME kaldera)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_PACKAGE_CONTACT "The Kaldera developers")
+set(CPACK_PACKAGE_DESCRIPTION "kaldera, a desktop program with one dialog per kind of \
+problem (calculus, matrices, equations, base conversion) and plot windows; ksolve, a console \
+solver that asks for its numbers one prompt at a time; and ktutor, a text-mode viewer of the \
+tutorial.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION math)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+include(CPack)
+
+# The package test makes the package itself (the programs are built by then), unpacks it
+# and runs the programs from there. Only a full build is packaged.
+if(KALDERA_BUILD_TESTS AND KALDERA_BUILD_KALDERA AND KALDERA_WITH_GUI AND KALDERA_BUILD_KSOLVE
+   AND KALDERA_BUILD_KTUTOR AND NOT KALDERA_SANITIZE)
+  file(GLOB_RECURSE kaldera_man_pages CONFIGURE_DEPENDS
+       ${PROJECT_SOURCE_DIR}/kaldera/*.1 ${PROJECT_SOURCE_DIR}/ksolve/*.1
+       ${PROJECT_SOURCE_DIR}/ktutor/*.1)
+  list(TRANSFORM kaldera_man_pages REPLACE ".*/" "")
+  add_test(NAME package_unpacks_and_runs
+           COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/PackageTest.sh ${CMAKE_CPACK_COMMAND}
+                   ${CMAKE_BINARY_DIR}
+                   ${CMAKE_BINARY_DIR}/package-test ${PROJECT_VERSION} ${kaldera_man_pages})
+endif()

@@ -1,0 +1,91 @@
+#include "ExactMatrix.h"
+
+#include <algorithm>
+#include <cctype>
+
+CExactMatrix::CExactMatrix(int rows, int columns)
+    : m_rows(rows), m_columns(columns),
+      m_cells(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns)) {}
+
+void CExactMatrix::SwapRows(int first, int second) {
+    for (int column = 0; column < m_columns; ++column) {
+        std::swap(At(first, column), At(second, column));
+    }
+}
+
+std::optional<CFraction> ParseExactDecimal(std::string_view text) {
+    bool negative = false;
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    std::string digits;
+    std::size_t decimals = 0;
+    bool seenPoint = false;
+    for (const char c : text) {
+        if (c == '.' && !seenPoint) {
+            seenPoint = true;
+        } else if (std::isdigit(static_cast<unsigned char>(c))) {
+            digits += c;
+            decimals += seenPoint ? 1 : 0;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits.empty()) {
+        return CFraction(0);
+    }
+    mpz_class denominator;
+    mpz_ui_pow_ui(denominator.get_mpz_t(), 10, decimals);
+    CFraction value(mpz_class(digits, 10), denominator);
+    value.canonicalize();
+    return negative ? CFraction(-value) : value;
+}
+
+std::optional<CExactMatrix>
+ExactMatrixFromTexts(const std::vector<std::vector<std::string>>& rows) {
+    const int rowCount = static_cast<int>(rows.size());
+    const int columnCount = rows.empty() ? 0 : static_cast<int>(rows.front().size());
+    CExactMatrix matrix(rowCount, columnCount);
+    for (int row = 0; row < rowCount; ++row) {
+        const auto& texts = rows[static_cast<std::size_t>(row)];
+        if (static_cast<int>(texts.size()) != columnCount) {
+            return std::nullopt;
+        }
+        for (int column = 0; column < columnCount; ++column) {
+            const auto value = ParseExactDecimal(texts[static_cast<std::size_t>(column)]);
+            if (!value) {
+                return std::nullopt;
+            }
+            matrix.At(row, column) = *value;
+        }
+    }
+    return matrix;
+}
+
+std::string FractionText(const CFraction& value) {
+    return value.get_str(10);
+}
+
+CFraction RoundToHundredths(const CFraction& value) {
+    // floor(|x| * 100 + 1/2) / 100, with the sign put back.
+    const CFraction magnitude = abs(value) * 100 + CFraction(1, 2);
+    mpz_class hundredths;
+    mpz_fdiv_q(hundredths.get_mpz_t(), magnitude.get_num_mpz_t(), magnitude.get_den_mpz_t());
+    CFraction rounded(hundredths, 100);
+    rounded.canonicalize();
+    return sgn(value) < 0 ? CFraction(-rounded) : rounded;
+}
+
+std::string HundredthsText(const CFraction& hundredths) {
+    const CFraction scaled = abs(hundredths) * 100;
+    mpz_class whole;
+    mpz_fdiv_q(whole.get_mpz_t(), scaled.get_num_mpz_t(), scaled.get_den_mpz_t());
+    std::string digits = whole.get_str(10);
+    digits.insert(0, digits.size() < 3 ? 3 - digits.size() : 0, '0');
+    std::string text = digits.substr(0, digits.size() - 2);
+    if (const std::string decimals = digits.substr(digits.size() - 2); decimals != "00") {
+        text += "." + decimals;
+    }
+    return (sgn(hundredths) < 0 ? "-" : "") + text;
+}

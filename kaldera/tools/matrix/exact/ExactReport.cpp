@@ -1,0 +1,60 @@
+#include "ExactReport.h"
+
+#include "ExactReduction.h"
+
+namespace {
+
+CCellTextRows FractionTexts(const CExactMatrix& matrix) {
+    CCellTextRows texts(static_cast<std::size_t>(matrix.Rows()));
+    for (int row = 0; row < matrix.Rows(); ++row) {
+        for (int column = 0; column < matrix.Columns(); ++column) {
+            texts[static_cast<std::size_t>(row)].push_back(FractionText(matrix.At(row, column)));
+        }
+    }
+    return texts;
+}
+
+const char* const kUnreadable = "A cell does not hold a number.";
+
+} // namespace
+
+CExactReport ExactReductionReport(const CCellTextRows& typed, const CCellTextRows& twoDecimalRun) {
+    CExactReport report{"Reduced matrix", {}, {}};
+    const auto matrix = ExactMatrixFromTexts(typed);
+    if (!matrix) {
+        report.lines.push_back(kUnreadable);
+        return report;
+    }
+    const CExactMatrix reduced = ExactRowReduction(*matrix);
+    report.cells = FractionTexts(reduced);
+    const int unknowns = matrix->Columns() - 1;
+    if (ExactRank(*matrix, unknowns) < unknowns) {
+        report.lines.push_back(matrix->Rows() == unknowns
+                                   ? "The coefficient matrix is singular: the system has no "
+                                     "unique solution."
+                                   : "The system has no unique solution.");
+    }
+    report.lines.push_back(RoundedComparisonLine(reduced, twoDecimalRun));
+    return report;
+}
+
+CExactReport ExactInverseReport(const CCellTextRows& typed, const CCellTextRows& twoDecimalRun) {
+    CExactReport report{"Inverse", {}, {}};
+    const auto matrix = ExactMatrixFromTexts(typed);
+    if (!matrix) {
+        report.lines.push_back(kUnreadable);
+        return report;
+    }
+    const auto inverse = ExactInverse(*matrix);
+    if (!inverse) {
+        report.lines.push_back("The matrix is singular: it has no inverse.");
+        if (!twoDecimalRun.empty()) {
+            report.lines.push_back("The two-decimal run gave an inverse all the same.");
+        }
+        return report;
+    }
+    report.cells = FractionTexts(*inverse);
+    report.lines.push_back(twoDecimalRun.empty() ? "The two-decimal run found no inverse."
+                                                 : RoundedComparisonLine(*inverse, twoDecimalRun));
+    return report;
+}

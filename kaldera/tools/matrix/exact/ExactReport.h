@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ExactMatrix.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+using CCellTextRows = std::vector<std::vector<std::string>>;
+
+// What the exact-result window shows: a heading, the matrix as fractions in lowest terms
+// (none when there is no matrix to show) and the lines below it.
+struct CExactReport {
+    std::string heading;
+    CCellTextRows cells;
+    std::vector<std::string> lines;
+};
+
+// The row reduction of the typed augmented matrix, whether its coefficients decide the
+// system, and how the two-decimal run's final matrix compares with it.
+CExactReport ExactReductionReport(const CCellTextRows& typed, const CCellTextRows& twoDecimalRun);
+
+// The inverse of the typed matrix, or that it has none, and how the two-decimal run's
+// inverse compares with it (twoDecimalRun empty: that run found no inverse).
+CExactReport ExactInverseReport(const CCellTextRows& typed, const CCellTextRows& twoDecimalRun);

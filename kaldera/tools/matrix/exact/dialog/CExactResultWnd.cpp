@@ -1,0 +1,83 @@
+#include "CExactResultWnd.h"
+
+#include "DialogTemplate.h"
+#include "WindowTypes.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kTemplateId = 170;
+constexpr int kMargin = 8;
+constexpr int kLineHeight = 10;
+constexpr int kRowPitch = 12;
+constexpr int kCharWidth = 4; // dialog units of an average character
+constexpr int kLineWidth = 300;
+
+int TextWidth(const std::string& text) {
+    return static_cast<int>(text.size()) * kCharWidth;
+}
+
+DialogTemplate ReportTemplate(const CExactReport& report) {
+    std::vector<DialogControl> controls;
+    controls.push_back(LText(report.heading, CExactResultWnd::kHeadingId, kMargin, kMargin,
+                             std::max(TextWidth(report.heading), 40), kLineHeight));
+    int y = kMargin + kRowPitch + 4;
+    int gridWidth = 0;
+    if (!report.cells.empty()) {
+        const std::size_t columns = report.cells.front().size();
+        int x = kMargin;
+        for (std::size_t column = 0; column < columns; ++column) {
+            int width = 16;
+            for (const auto& row : report.cells) {
+                width = std::max(width, TextWidth(row[column]) + 4);
+            }
+            for (std::size_t row = 0; row < report.cells.size(); ++row) {
+                controls.push_back(
+                    RText(report.cells[row][column],
+                          CExactResultWnd::CellId(static_cast<int>(row), static_cast<int>(column)),
+                          x, y + static_cast<int>(row) * kRowPitch, width, kLineHeight));
+            }
+            x += width + 8;
+        }
+        gridWidth = x - kMargin;
+        y += static_cast<int>(report.cells.size()) * kRowPitch + 6;
+    }
+    int width = std::max(gridWidth, 120);
+    for (std::size_t k = 0; k < report.lines.size(); ++k) {
+        // Long lines wrap within kLineWidth.
+        const int textWidth = TextWidth(report.lines[k]);
+        const int lineWidth = std::min(std::max(textWidth, width), kLineWidth);
+        const int lines = (textWidth + lineWidth - 1) / lineWidth;
+        controls.push_back(LText(report.lines[k], CExactResultWnd::LineId(static_cast<int>(k)),
+                                 kMargin, y, lineWidth, lines * kLineHeight));
+        width = std::max(width, lineWidth);
+        y += lines * kLineHeight + 4;
+    }
+    return DialogTemplate{kTemplateId,
+                          "Exact Result",
+                          {0, 0, width + 2 * kMargin, y + kMargin},
+                          WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE,
+                          "MS Sans Serif",
+                          8,
+                          0,
+                          std::move(controls)};
+}
+
+} // namespace
+
+CExactResultWnd::CExactResultWnd() : CDialog(kTemplateId) {}
+
+void CExactResultWnd::ShowReport(const CExactReport& report, CWnd* owner) {
+    if (IsWindow()) {
+        DestroyWindow();
+    }
+    RegisterDialogTemplate(ReportTemplate(report));
+    if (!Create(kTemplateId, owner) || !owner || !owner->IsWindow()) {
+        return;
+    }
+    // Beside the tool, so that both stay readable.
+    const CRect tool = owner->GetWindowRect();
+    const CRect own = GetWindowRect();
+    MoveWindow(tool.right + 8, tool.top, own.Width(), own.Height());
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ExactReport.h"
+
+#include "CDialog.h"
+
+// The window that shows an exact result beside a row-reduction tool: a heading, the matrix
+// as fractions in lowest terms, the lines of the report. Modeless; each report rebuilds it
+// at the size its texts need.
+class CExactResultWnd : public CDialog {
+public:
+    CExactResultWnd();
+
+    // Shows the report, replacing what the window showed before.
+    void ShowReport(const CExactReport& report, CWnd* owner);
+
+    // The controls, for whoever reads the window: cell (row, column) and line k.
+    static int CellId(int row, int column) { return kFirstCellId + row * kMaxColumns + column; }
+    static int LineId(int line) { return kFirstLineId + line; }
+    static constexpr int kHeadingId = 990;
+
+private:
+    static constexpr int kFirstCellId = 1000;
+    static constexpr int kMaxColumns = 16;
+    static constexpr int kFirstLineId = 1300;
+};

@@ -1,0 +1,203 @@
+#include "ExactReduction.h"
+#include "ExactReport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Texts = std::vector<std::vector<std::string>>;
+
+CExactMatrix MatrixOf(const Texts& rows) {
+    auto matrix = ExactMatrixFromTexts(rows);
+    EXPECT_TRUE(matrix.has_value());
+    return matrix.value_or(CExactMatrix(0, 0));
+}
+
+Texts FractionTexts(const CExactMatrix& matrix) {
+    Texts texts(static_cast<std::size_t>(matrix.Rows()));
+    for (int row = 0; row < matrix.Rows(); ++row) {
+        for (int column = 0; column < matrix.Columns(); ++column) {
+            texts[static_cast<std::size_t>(row)].push_back(FractionText(matrix.At(row, column)));
+        }
+    }
+    return texts;
+}
+
+TEST(ExactDecimal, ReadsEveryTypedFormExactly) {
+    const struct {
+        const char* text;
+        const char* value; // nullptr: no value
+    } cases[] = {
+        {"1.5", "3/2"},
+        {"-.25", "-1/4"},
+        {"3.", "3"},
+        {"0.33", "33/100"},
+        {"", "0"},
+        {"-", "0"},
+        {".", "0"},
+        {"-999", "-999"},
+        {"1e5", nullptr},
+        {"1.2.3", nullptr},
+        {"Overflowed!", nullptr},
+    };
+    for (const auto& c : cases) {
+        const auto value = ParseExactDecimal(c.text);
+        if (c.value == nullptr) {
+            EXPECT_FALSE(value.has_value()) << c.text;
+        } else {
+            ASSERT_TRUE(value.has_value()) << c.text;
+            EXPECT_EQ(FractionText(*value), c.value) << c.text;
+        }
+    }
+}
+
+TEST(ExactDecimal, RoundsToHundredthsHalvesAwayFromZero) {
+    const struct {
+        CFraction value;
+        const char* text;
+    } cases[] = {
+        {CFraction(1, 3), "0.33"},   {CFraction(2, 3), "0.67"},         {CFraction(-1, 3), "-0.33"},
+        {CFraction(1, 200), "0.01"}, {CFraction(-1, 200), "-0.01"},     {CFraction(-1, 300), "0"},
+        {CFraction(5), "5"},         {CFraction(-1001, 100), "-10.01"}, {CFraction(1, 2), "0.50"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(HundredthsText(RoundToHundredths(c.value)), c.text) << FractionText(c.value);
+    }
+}
+
+TEST(ExactRowReduction, ReducesAugmentedMatrices) {
+    const struct {
+        const char* name;
+        Texts entries;
+        Texts reduced;
+    } cases[] = {
+        {"two by three", {{"2", "4", "6"}, {"1", "3", "5"}}, {{"1", "0", "-1"}, {"0", "1", "2"}}},
+        {"interchange first",
+         {{"0", "1", "2"}, {"1", "1", "3"}},
+         {{"1", "0", "1"}, {"0", "1", "2"}}},
+        {"thirds", {{"3", "1", "1"}, {"0", "3", "1"}}, {{"1", "0", "2/9"}, {"0", "1", "1/3"}}},
+        {"inconsistent row keeps its right-hand side pivot",
+         {{"1", "1", "2"}, {"1", "1", "3"}},
+         {{"1", "1", "2"}, {"0", "0", "1"}}},
+        {"all zero", {{"0", "0", "0"}, {"0", "0", "0"}}, {{"0", "0", "0"}, {"0", "0", "0"}}},
+        {"decimal entries",
+         {{"0.5", "0.25", "1"}, {"1.5", "-0.75", "0"}},
+         {{"1", "0", "1"}, {"0", "1", "2"}}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FractionTexts(ExactRowReduction(MatrixOf(c.entries))), c.reduced) << c.name;
+    }
+}
+
+TEST(ExactRank, CountsPivotsOfTheCoefficientColumns) {
+    const CExactMatrix singular = MatrixOf({{"1", "2", "3"}, {"2", "4", "7"}});
+    EXPECT_EQ(ExactRank(singular, 2), 1);
+    EXPECT_EQ(ExactRank(singular, 3), 2);
+}
+
+TEST(ExactInverse, InvertsOrSaysSingular) {
+    const struct {
+        const char* name;
+        Texts entries;
+        std::optional<Texts> inverse;
+    } cases[] = {
+        {"two by two", {{"2", "1"}, {"1", "1"}}, Texts{{"1", "-1"}, {"-1", "2"}}},
+        {"a third", {{"3", "0"}, {"0", "1"}}, Texts{{"1/3", "0"}, {"0", "1"}}},
+        {"singular", {{"1", "2"}, {"2", "4"}}, std::nullopt},
+        {"swapped identity",
+         {{"0", "1", "0"}, {"1", "0", "0"}, {"0", "0", "1"}},
+         Texts{{"0", "1", "0"}, {"1", "0", "0"}, {"0", "0", "1"}}},
+    };
+    for (const auto& c : cases) {
+        const auto inverse = ExactInverse(MatrixOf(c.entries));
+        ASSERT_EQ(inverse.has_value(), c.inverse.has_value()) << c.name;
+        if (inverse) {
+            EXPECT_EQ(FractionTexts(*inverse), *c.inverse) << c.name;
+        }
+    }
+}
+
+TEST(ExactInverse, NearlySingularIsNotSingular) {
+    // 0.33 * 3.03 = 0.9999: the determinant is -1/10000, which two decimals would show as 0.
+    const auto inverse = ExactInverse(MatrixOf({{"0.33", "1"}, {"1", "3.03"}}));
+    ASSERT_TRUE(inverse.has_value());
+    EXPECT_EQ(FractionTexts(*inverse), (Texts{{"-30300", "10000"}, {"10000", "-3300"}}));
+}
+
+TEST(ExactInverse, FiveByFiveWithLargeEntriesStaysExact) {
+    // Entries near the largest a field takes, all with two decimals: the elimination's
+    // numbers outgrow any machine integer, and the inverse times the matrix is still exactly
+    // the identity.
+    CExactMatrix matrix(5, 5);
+    for (int row = 0; row < 5; ++row) {
+        for (int column = 0; column < 5; ++column) {
+            CFraction entry(99999 - 1237 * row * column - 31 * column + (row == column ? row : 0),
+                            100);
+            entry.canonicalize();
+            matrix.At(row, column) = entry;
+        }
+    }
+    const auto inverse = ExactInverse(matrix);
+    ASSERT_TRUE(inverse.has_value());
+    for (int row = 0; row < 5; ++row) {
+        for (int column = 0; column < 5; ++column) {
+            CFraction sum = 0;
+            for (int k = 0; k < 5; ++k) {
+                sum += matrix.At(row, k) * inverse->At(k, column);
+            }
+            EXPECT_EQ(sum, row == column ? 1 : 0) << row << "," << column;
+        }
+    }
+}
+
+TEST(RoundedComparison, SaysWhereTheTwoDecimalRunDiffers) {
+    CExactMatrix exact = MatrixOf({{"1", "0", "0"}, {"0", "1", "0"}});
+    exact.At(0, 2) = CFraction(1, 3);
+    exact.At(1, 2) = CFraction(2, 3);
+    EXPECT_EQ(RoundedComparisonLine(exact, {{"1", "0", "0.33"}, {"0", "1", "0.67"}}),
+              "The two-decimal run reached the same matrix, rounded to two decimals.");
+    EXPECT_EQ(RoundedComparisonLine(exact, {{"1", "0", "0.33"}, {"0", "1", "0.66"}}),
+              "The two-decimal run differs first at row 1, column 2: it shows 0.66 where the "
+              "exact value 2/3 rounds to 0.67.");
+    EXPECT_EQ(RoundedComparisonLine(exact, {{"1", "-0", "0.33"}, {"0", "1", "0.67"}}),
+              "The two-decimal run reached the same matrix, rounded to two decimals.");
+}
+
+TEST(ExactReport, ReductionSaysWhenTheSystemHasNoUniqueSolution) {
+    const CExactReport thirds = ExactReductionReport({{"3", "1", "1"}, {"0", "3", "1"}},
+                                                     {{"1", "0", "0.22"}, {"0", "1", "0.33"}});
+    EXPECT_EQ(thirds.heading, "Reduced matrix");
+    EXPECT_EQ(thirds.cells, (Texts{{"1", "0", "2/9"}, {"0", "1", "1/3"}}));
+    EXPECT_EQ(thirds.lines,
+              (std::vector<std::string>{
+                  "The two-decimal run reached the same matrix, rounded to two decimals."}));
+
+    const CExactReport singular = ExactReductionReport({{"1", "2", "3"}, {"2", "4", "6"}},
+                                                       {{"1", "2", "3"}, {"0", "0", "0"}});
+    ASSERT_EQ(singular.lines.size(), 2u);
+    EXPECT_EQ(singular.lines[0],
+              "The coefficient matrix is singular: the system has no unique solution.");
+
+    const CExactReport wide =
+        ExactReductionReport({{"1", "2", "3", "4"}, {"0", "1", "1", "1"}}, {});
+    EXPECT_EQ(wide.lines[0], "The system has no unique solution.");
+}
+
+TEST(ExactReport, InverseOrItsAbsence) {
+    const CExactReport inverse =
+        ExactInverseReport({{"2", "1"}, {"1", "1"}}, {{"1", "-1"}, {"-1", "2"}});
+    EXPECT_EQ(inverse.heading, "Inverse");
+    EXPECT_EQ(inverse.cells, (Texts{{"1", "-1"}, {"-1", "2"}}));
+    EXPECT_EQ(inverse.lines.back(),
+              "The two-decimal run reached the same matrix, rounded to two decimals.");
+
+    const CExactReport singular = ExactInverseReport({{"1", "2"}, {"2", "4"}}, {});
+    EXPECT_TRUE(singular.cells.empty());
+    EXPECT_EQ(singular.lines,
+              (std::vector<std::string>{"The matrix is singular: it has no inverse."}));
+
+    EXPECT_EQ(ExactInverseReport({{"1", "x"}, {"0", "1"}}, {}).lines,
+              (std::vector<std::string>{"A cell does not hold a number."}));
+}
+
+} // namespace

@@ -1,0 +1,55 @@
+#include "CMatrixGrid.h"
+
+CMatrixGrid::CMatrixGrid() : CMatrixGridBase(MatrixGridKind::Entry) {}
+
+std::unique_ptr<CWnd> CMatrixGrid::MakeCell(CWnd* parent, const CRect& rect, int id, int column,
+                                            int row) {
+    auto cell = std::make_unique<CNumEdit>();
+    if (!cell->Create(NE_DECIMAL, rect, parent, id)) {
+        return nullptr;
+    }
+    cell->SetAccessibleName(CellLabel(column, row));
+    return cell;
+}
+
+CNumEdit* CMatrixGrid::Cell(int column, int row) const {
+    return static_cast<CNumEdit*>(CellAt(column, row));
+}
+
+bool CMatrixGrid::SetText(int column, int row, std::string_view text) {
+    CNumEdit* cell = Cell(column, row);
+    if (!cell) {
+        return false;
+    }
+    cell->SetText(std::string(text));
+    return true;
+}
+
+bool CMatrixGrid::SetValue(int column, int row, double value, bool twoDecimals) {
+    CNumEdit* cell = Cell(column, row);
+    if (!cell) {
+        return false;
+    }
+    cell->SetValue(value, twoDecimals);
+    return true;
+}
+
+double CMatrixGrid::GetValue(int column, int row) const {
+    const CNumEdit* cell = Cell(column, row);
+    return cell ? cell->GetValue() : 0.0;
+}
+
+bool CMatrixGrid::SetRange(int column, int row, double minimum, double maximum) {
+    CNumEdit* cell = Cell(column, row);
+    if (!cell) {
+        return false;
+    }
+    cell->SetRange(minimum, maximum);
+    return true;
+}
+
+void CMatrixGrid::FocusCell(int column, int row) {
+    if (CNumEdit* cell = Cell(column, row)) {
+        cell->SelectAllAndFocus();
+    }
+}

@@ -1,0 +1,95 @@
+// The tool dialogs' context menu and the texts it copies.
+#include "CToolDialog.h"
+
+#include "CPopupMenu.h"
+#include "Clipboard.h"
+#include "ControlList.h"
+#include "ResultSheet.h"
+
+namespace {
+
+bool Contains(const CRect& area, const CRect& rect) {
+    const CPoint middle{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    return middle.x >= area.left && middle.x < area.right && middle.y >= area.top &&
+           middle.y < area.bottom;
+}
+
+} // namespace
+
+std::vector<CRect> CToolDialog::ResultRects() const {
+    std::vector<CRect> rects;
+    for (const DialogRect& area : ResultAreas()) {
+        rects.push_back(MapDialogRect(area));
+    }
+    if (rects.empty()) {
+        rects.push_back(GetClientRect());
+    }
+    return rects;
+}
+
+bool CToolDialog::IsResultControl(const CWnd& control) const {
+    const int id = control.GetDlgCtrlID();
+    const std::vector<CRect> areas = ResultRects();
+    for (const CControlInfo& info : ListChildControls(*this)) {
+        if (info.id == id && info.kind == ControlKind::Static) {
+            for (const CRect& area : areas) {
+                if (Contains(area, info.rect)) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+std::string CToolDialog::ResultsText() const {
+    std::string text = GetWindowText() + "\n";
+    if (const std::string equation = ResultsEquation(); !equation.empty()) {
+        text += equation + "\n";
+    }
+    std::vector<CSheetCell> cells;
+    const std::vector<CRect> areas = ResultRects();
+    for (const CControlInfo& info : ListChildControls(*this)) {
+        const bool shown = info.kind == ControlKind::Static ||
+                           (info.kind == ControlKind::Edit && ResultsIncludeFields()) ||
+                           (info.kind == ControlKind::ComboBox && ResultsIncludeLists());
+        if (!shown || info.text.empty()) {
+            continue;
+        }
+        for (const CRect& area : areas) {
+            if (Contains(area, info.rect)) {
+                cells.push_back({info.rect, info.text});
+                break;
+            }
+        }
+    }
+    return text + LayOutSheet(std::move(cells));
+}
+
+bool CToolDialog::OnContextMenu(CWnd* control, CPoint screenPoint) {
+    const bool onField = control && FieldIndex(control->GetDlgCtrlID()) >= 0;
+    const bool onResult = control && !onField && IsResultControl(*control);
+    CPopupMenu menu(onField ? control : nullptr);
+    if (onField) {
+        menu.AppendMenu(MF_SEPARATOR);
+    }
+    if (onResult) {
+        menu.AppendMenu(MF_STRING, ID_EDIT_COPY, "Copy");
+    }
+    menu.AppendMenu(MF_STRING, IDM_COPY_RESULTS, "Copy Results");
+    AppendContextMenuItems(menu);
+    switch (const int command = menu.TrackPopupMenu(screenPoint)) {
+    case 0:
+        break;
+    case ID_EDIT_COPY:
+        SetClipboardText(control->GetWindowText());
+        break;
+    case IDM_COPY_RESULTS:
+        SetClipboardText(ResultsText());
+        break;
+    default:
+        OnContextMenuCommand(command);
+        break;
+    }
+    return true;
+}
