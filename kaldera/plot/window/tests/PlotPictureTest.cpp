@@ -29,7 +29,7 @@ class PlotPictureTest : public ::testing::Test {
 protected:
     void SetUp() override {
         GraphState() = CGraphState{};
-        plot = std::make_unique<CPlotWnd>(nullptr, HalfLineSpec());
+        plot = std::make_unique<CPlotWnd>(nullptr, HalfLineDescription());
         ResizeClient(*plot, 400, 328);
         ProcessEvents(20);
     }
