@@ -179,7 +179,7 @@ void BM_CurveSamplesFloor(benchmark::State& state) {
     const int xTo = GraphState().xTo;
     std::vector<double> values(static_cast<std::size_t>(xTo - xFrom));
     for (auto _ : state) {
-        for (const CPlotCurveDescription& curve : plot.Window().Spec().curves) {
+        for (const CPlotCurveDescription& curve : plot.Window().Description().curves) {
             std::size_t i = 0;
             for (double x = xFrom; x < xTo; x += 1.0) {
                 values[i++] = curve.evaluate(x);
