@@ -322,7 +322,19 @@ TEST(Dialog, RadioGroupsAndCheckBoxes) {
         EXPECT_EQ(dlg.IsDlgButtonChecked(140), BST_CHECKED);
         EXPECT_EQ(dlg.IsDlgButtonChecked(141), BST_UNCHECKED);
         EXPECT_EQ(dlg.IsDlgButtonChecked(142), BST_CHECKED); // the other group stays
-        dlg.CheckRadioButton(140, 141, 0);                   // the program may clear all
+        // The arrow keys move through a group, checking the next button, and stop at its end.
+        QWidget* window = Item(dlg, 140)->window();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        Item(dlg, 140)->setFocus();
+        QTest::keyClick(Item(dlg, 140), Qt::Key_Down);
+        EXPECT_EQ(dlg.IsDlgButtonChecked(141), BST_CHECKED);
+        EXPECT_EQ(dlg.radioClicks, 2);
+        EXPECT_TRUE(Item(dlg, 141)->hasFocus());
+        EXPECT_EQ(dlg.IsDlgButtonChecked(142), BST_CHECKED);
+        QTest::keyClick(Item(dlg, 141), Qt::Key_Up);
+        EXPECT_EQ(dlg.IsDlgButtonChecked(140), BST_CHECKED);
+        dlg.CheckRadioButton(140, 141, 0); // the program may clear all
         EXPECT_EQ(dlg.IsDlgButtonChecked(140), BST_UNCHECKED);
         QTest::mouseClick(Item(dlg, 150), Qt::LeftButton);
         EXPECT_EQ(dlg.IsDlgButtonChecked(150), BST_CHECKED);

@@ -119,7 +119,13 @@ TEST(MatrixOpsDialogTest, OperationsOnTypedMatrices) {
         EXPECT_EQ(ResultTexts(dialog), (Texts{{"19", "23"}, {"43", "52"}}));
         TypeRows(dialog.GridB(), {{"5", "6"}, {"7", "8"}});
         EXPECT_EQ(ResultTexts(dialog), (Texts{{"19", "22"}, {"43", "50"}}));
-        Click(dialog, IDC_MATRIX_OPS_SUBTRACT);
+        // The arrow keys move through the operations as well.
+        QWidget* multiply = dialog.GetDlgItem(IDC_MATRIX_OPS_MULTIPLY)->GetSafeHwnd();
+        multiply->window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(multiply->window()));
+        multiply->setFocus();
+        QTest::keyClick(multiply, Qt::Key_Left);
+        EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_MATRIX_OPS_SUBTRACT), BST_CHECKED);
         EXPECT_EQ(dialog.Status().GetText(), "Matrix A is subtracted from Matrix B");
         EXPECT_EQ(ResultTexts(dialog), (Texts{{"4", "4"}, {"4", "4"}})); // B - A
     });
