@@ -53,19 +53,3 @@ double SafePow(double x, double y) {
     }
     return r;
 }
-
-int ClampToScreen(double value) {
-    if (OverflowFlag) {
-        return 0;
-    }
-    if (value >= ScreenLimit) {
-        return ScreenLimit;
-    }
-    if (value <= -ScreenLimit) {
-        return -ScreenLimit;
-    }
-    if (std::isnan(value)) {
-        return 0;
-    }
-    return static_cast<int>(std::trunc(value));
-}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 // The overflow convention every computation of the tools follows: a value whose size reaches
 // OverflowLimit is not shown but reported as "Overflowed!", and plotted at 0 with the pen
 // lifted. The flag is program-wide; every evaluator clears it at its start.
@@ -20,5 +22,19 @@ int CheckOverflow(double value);
 double SafePow(double x, double y);
 
 // A function value as a plot coordinate: 0 while the flag is set, otherwise the value cut to
-// +-ScreenLimit and truncated toward zero.
-int ClampToScreen(double value);
+// +-ScreenLimit and truncated toward zero. Inline: a plot calls it for every sample.
+inline int ClampToScreen(double value) {
+    if (OverflowFlag) {
+        return 0;
+    }
+    if (value >= ScreenLimit) {
+        return ScreenLimit;
+    }
+    if (value <= -ScreenLimit) {
+        return -ScreenLimit;
+    }
+    if (std::isnan(value)) {
+        return 0;
+    }
+    return static_cast<int>(value); // truncates toward zero
+}

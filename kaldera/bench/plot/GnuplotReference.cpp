@@ -5,19 +5,19 @@
 #include <fstream>
 #include <sstream>
 
-std::optional<double> TimeGnuplotTrig(int width, int height, int samples, int halfWidth,
-                                      int halfHeight, const std::string& pngPath, int repeats) {
-    const std::string scriptPath = pngPath + ".gp";
+std::optional<double> TimeGnuplotTrig(const std::string& terminal, int samples, int halfWidth,
+                                      int halfHeight, const std::string& path, int repeats) {
+    const std::string scriptPath = path + ".gp";
     {
         std::ofstream script(scriptPath);
-        script << "set terminal pngcairo size " << width << "," << height << "\n"
+        script << "set terminal " << terminal << "\n"
                << "set samples " << samples << "\n"
                << "set xrange [" << -halfWidth << ":" << halfWidth << "]\n"
                << "set yrange [" << -halfHeight << ":" << halfHeight << "]\n"
                << "set grid\nunset key\n"
                << "t0 = time(0.0)\n"
                << "do for [i=1:" << repeats << "] {\n"
-               << "  set output '" << pngPath << "'\n"
+               << "  set output '" << path << "'\n"
                << "  plot sin(x) lc rgb '#000080', cos(x) lc rgb '#800000', "
                   "tan(x) lc rgb '#008080'\n"
                << "  unset output\n"

@@ -1,10 +1,15 @@
 // Plot benchmarks: a full paint of a 1920 x 1080 plot window with the Trigonometry tool's
 // three curves, printing one plot to a PDF file, and a keystroke in the tool to the repainted
-// plot; gnuplot draws the same curves with the same sample counts for comparison.
+// plot. For comparison: the floor of a paint (evaluating the same samples of the same curves
+// into an array, nothing drawn), a plain QPainter program drawing the three curves as
+// antialiased polylines, and gnuplot drawing them with the same sample counts.
+#include "AppSettings.h"
 #include "CGraphSetupDlg.h"
 #include "CPlotWnd.h"
 #include "CTrigDlg.h"
 #include "GnuplotReference.h"
+#include "PlotPrinting.h"
+#include "TrigIds.h"
 #include "TrigModel.h"
 
 #include "CDialogWidget.h"
@@ -17,17 +22,21 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -156,6 +165,63 @@ void BM_PlotPaintOnImage(benchmark::State& state) {
 }
 BENCHMARK(BM_PlotPaintOnImage)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond);
 
+// The floor of a paint: the samples a paint takes of the same curves (x from xFrom up to
+// xTo - 1, through the tool's own evaluators), stored into a plain array.
+void BM_CurveSamplesFloor(benchmark::State& state) {
+    SetZoomOut(static_cast<int>(state.range(0)));
+    CTrigPlotFixture plot(kWidth, kHeight);
+    {
+        QImage image(kWidth, kHeight, QImage::Format_RGB32);
+        CQtDC dc(image);
+        plot.Window().OnPaint(dc); // sets the sampled range of the graph state
+    }
+    const int xFrom = GraphState().xFrom;
+    const int xTo = GraphState().xTo;
+    std::vector<double> values(static_cast<std::size_t>(xTo - xFrom));
+    for (auto _ : state) {
+        for (const CPlotCurveDescription& curve : plot.Window().Description().curves) {
+            std::size_t i = 0;
+            for (double x = xFrom; x < xTo; x += 1.0) {
+                values[i++] = curve.evaluate(x);
+            }
+            benchmark::DoNotOptimize(values.data());
+        }
+    }
+    state.counters["samples_per_curve"] = static_cast<double>(xTo - xFrom);
+}
+BENCHMARK(BM_CurveSamplesFloor)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// A plain QPainter program: a white 1920 x 1080 image, sin x, cos x and tan x sampled at the
+// same x as the plot window (values cut at the plot's screen limit) and drawn as antialiased
+// polylines, one pixel being zoom units.
+void BM_PlainQPainterPolylines(benchmark::State& state) {
+    const int zoom = static_cast<int>(state.range(0));
+    const int half = kWidth / 2 * zoom;
+    const double scale = 1.0 / zoom;
+    const QPointF origin(kWidth / 2, (kHeight + 28) / 2);
+    const QColor colours[3] = {QColor(0, 0, 128), QColor(128, 0, 0), QColor(0, 128, 128)};
+    double (*const functions[3])(double) = {std::sin, std::cos, std::tan};
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    std::vector<QPointF> points(static_cast<std::size_t>(2 * half));
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        for (int k = 0; k < 3; ++k) {
+            std::size_t i = 0;
+            for (int x = -half; x < half; ++x) {
+                const double y = std::clamp(functions[k](x), -20000.0, 20000.0);
+                points[i++] = origin + QPointF(x * scale, -y * scale);
+            }
+            painter.setPen(QPen(colours[k], 1));
+            painter.drawPolyline(points.data(), static_cast<int>(points.size()));
+        }
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_PlainQPainterPolylines)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond);
+
 void BM_PrintPlotToPdf(benchmark::State& state) {
     SetZoomOut(static_cast<int>(state.range(0)));
     CTrigPlotFixture plot(640, 480);
@@ -169,6 +235,19 @@ void BM_PrintPlotToPdf(benchmark::State& state) {
     state.counters["pdf_bytes"] = static_cast<double>(std::filesystem::file_size(path));
 }
 BENCHMARK(BM_PrintPlotToPdf)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// Saving the picture of the 1920 x 1080 window at zoom out 100, as PNG (0) and as SVG (1).
+void BM_SavePicture(benchmark::State& state) {
+    SetZoomOut(100);
+    CTrigPlotFixture plot(kWidth, kHeight);
+    const bool svg = state.range(0) == 1;
+    const std::string path = TempDir().filePath(svg ? "plot.svg" : "plot.png").toStdString();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(plot.Window().SavePicture(path));
+    }
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
+}
+BENCHMARK(BM_SavePicture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_KeystrokeToRepaintedPlot(benchmark::State& state) {
     SetZoomOut(1);
@@ -208,17 +287,31 @@ private:
     std::map<std::string, double> m_counters;
 };
 
+// Side of the printed graph in printer pixels at the current PrintSize.
+int PrintedGraphSide() {
+    std::unique_ptr<CPrinterDC> dc =
+        CreatePdfPrinterDC(TempDir().filePath("measure.pdf").toStdString());
+    return GetPrintRect(*dc, PrintSize).Width();
+}
+
 void Summary(const CCollectingReporter& reporter) {
     std::printf("\nplot figures (goals in brackets)\n");
     for (int zoom : {1, 100}) {
-        const double ours = reporter.Ms("BM_PlotWindowPaint/" + std::to_string(zoom));
+        std::string arg(1, '/');
+        arg += std::to_string(zoom);
+        const double ours = reporter.Ms("BM_PlotWindowPaint" + arg);
+        const double floor = reporter.Ms("BM_CurveSamplesFloor" + arg);
+        const double plain = reporter.Ms("BM_PlainQPainterPolylines" + arg);
         const int samples = kWidth * zoom;
+        std::printf("paint 1920x1080, zoom out %d (%d samples a curve): %.2f ms; floor %.2f ms, "
+                    "paint / floor = %.2f%s; plain QPainter %.2f ms, paint / plain = %.2f%s",
+                    zoom, samples, ours, floor, ours / floor, zoom == 100 ? " [<= 1.5]" : "", plain,
+                    ours / plain, zoom == 1 ? " [<= 0.5]" : "");
         // The same x and y ranges as the window: one pixel is zoom function units.
-        const std::optional<double> gnuplot =
-            TimeGnuplotTrig(kWidth, kHeight, samples, kWidth / 2 * zoom, (kHeight - 28) / 2 * zoom,
-                            TempDir().filePath("gnuplot.png").toStdString(), 3);
-        std::printf("paint 1920x1080, zoom out %d (%d samples a curve): %.2f ms [< %d ms]", zoom,
-                    samples, ours, zoom == 1 ? 5 : 60);
+        const std::optional<double> gnuplot = TimeGnuplotTrig(
+            "pngcairo size " + std::to_string(kWidth) + "," + std::to_string(kHeight), samples,
+            kWidth / 2 * zoom, (kHeight - 28) / 2 * zoom,
+            TempDir().filePath("gnuplot.png").toStdString(), 3);
         if (gnuplot) {
             std::printf("; gnuplot %.2f ms, gnuplot / ours = %.1f\n", *gnuplot * 1000,
                         *gnuplot * 1000 / ours);
@@ -226,13 +319,34 @@ void Summary(const CCollectingReporter& reporter) {
             std::printf("; gnuplot not available\n");
         }
     }
+    const int side = PrintedGraphSide();
     for (int zoom : {1, 100}) {
         const std::string name = "BM_PrintPlotToPdf/" + std::to_string(zoom);
-        std::printf("print to PDF, zoom out %d: %.2f ms [< 300 ms], %.0f KiB [< 1024 KiB]\n", zoom,
-                    reporter.Ms(name), reporter.Counter(name + ":pdf_bytes") / 1024);
+        const double ours = reporter.Ms(name);
+        std::printf("print to PDF, zoom out %d: %.2f ms [< 300 ms], %.0f KiB [< 1024 KiB]", zoom,
+                    ours, reporter.Counter(name + ":pdf_bytes") / 1024);
+        // A square graph of the printed side, sampled as densely as the printed plot.
+        const std::optional<double> gnuplot =
+            TimeGnuplotTrig("pdfcairo size 7in,7in", side * zoom, side / 2 * zoom, side / 2 * zoom,
+                            TempDir().filePath("gnuplot.pdf").toStdString(), 3);
+        if (gnuplot) {
+            std::printf("; gnuplot %.2f ms, gnuplot / ours = %.1f\n", *gnuplot * 1000,
+                        *gnuplot * 1000 / ours);
+        } else {
+            std::printf("; gnuplot not available\n");
+        }
     }
-    std::printf("keystroke to repainted plot, zoom 1: %.2f ms [< 16 ms]\n",
-                reporter.Ms("BM_KeystrokeToRepaintedPlot"));
+    for (int svg : {0, 1}) {
+        const std::string name = "BM_SavePicture/" + std::to_string(svg);
+        std::printf("save the picture as %s, zoom out 100: %.2f ms [< 150 ms], %.0f KiB%s\n",
+                    svg ? "SVG" : "PNG", reporter.Ms(name),
+                    reporter.Counter(name + ":bytes") / 1024, svg ? " [< 1024 KiB]" : "");
+    }
+    const double keystroke = reporter.Ms("BM_KeystrokeToRepaintedPlot");
+    const double paint = reporter.Ms("BM_PlotWindowPaint/1");
+    std::printf("keystroke to repainted plot, zoom 1: %.2f ms [< 16 ms], keystroke / paint = "
+                "%.2f [<= 1.2]\n",
+                keystroke, keystroke / paint);
 }
 
 } // namespace

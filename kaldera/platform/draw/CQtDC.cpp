@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
 
@@ -84,7 +85,6 @@ struct CQtDC::State {
     CPen pen;
     int width = 1;
     std::vector<QPoint> points;
-    std::vector<QLine> lines;
     bool vector = false; // a printer or other vector device
     // The run of points in the current pixel column, reduced to first, extremes and last.
     bool columnOpen = false;
@@ -112,8 +112,10 @@ CQtDC::~CQtDC() {
 void CQtDC::Begin(QPainter& painter, const QPaintDevice& device) {
     m_painter = &painter;
     m_state->device = &device;
-    m_state->vector =
-        device.devType() == QInternal::Printer || device.devType() == QInternal::Picture;
+    const QPaintEngine* engine = painter.paintEngine();
+    m_state->vector = device.devType() == QInternal::Printer ||
+                      device.devType() == QInternal::Picture ||
+                      (engine && engine->type() == QPaintEngine::SVG);
     m_painter->setRenderHint(QPainter::Antialiasing, false);
     m_painter->setRenderHint(QPainter::TextAntialiasing, true);
     m_painter->setBrushOrigin(0, 0);
@@ -169,6 +171,49 @@ void CQtDC::DeviceLine(CPoint from, CPoint to, const CPen& pen, int width) {
         AddPoint(from);
     }
     AddPoint(to);
+}
+
+// The same as one DeviceLine for each PT_LINETO point, with the pen compared once and the
+// points of one pixel column folded in without leaving the loop.
+void CQtDC::DevicePolyDraw(CPoint start, const CPoint* points, const unsigned char* types,
+                           int count, const CPen& pen, int width) {
+    if (!m_painter) {
+        return;
+    }
+    State& s = *m_state;
+    const bool samePen = s.batching && s.pen == pen && s.width == width;
+    if (!samePen) {
+        Flush();
+    }
+    QPoint from(start.x, start.y);
+    for (int i = 0; i < count; ++i) {
+        const QPoint p(points[i].x, points[i].y);
+        if (types[i] == PT_LINETO) {
+            if (!(s.batching && s.columnOpen && s.last == from)) {
+                Flush();
+                s.batching = true;
+                s.pen = pen;
+                s.width = width;
+                AddPoint(CPoint{from.x(), from.y()});
+            }
+            if (p.x() == s.first.x()) {
+                // Another point of the open column.
+                ++s.count;
+                s.last = p;
+                if (p.y() < s.low.y()) {
+                    s.low = p;
+                    s.lowOrder = s.count;
+                }
+                if (p.y() > s.high.y()) {
+                    s.high = p;
+                    s.highOrder = s.count;
+                }
+            } else {
+                AddPoint(points[i]);
+            }
+        }
+        from = p;
+    }
 }
 
 void CQtDC::AddPoint(CPoint point) {
@@ -244,19 +289,17 @@ static QLine ShiftToOldRule(QPoint a, QPoint b) {
 
 void CQtDC::DrawPixelExactLines() {
     State& s = *m_state;
-    s.lines.clear();
-    for (std::size_t i = 1; i < s.points.size(); ++i) {
-        if (s.points[i - 1] != s.points[i]) {
-            s.lines.push_back(ShiftToOldRule(s.points[i - 1], s.points[i]));
-        }
-    }
     // One call per line: drawn as one path, Qt joins the lines and the shifted ones would
     // then pick up a pixel at their joints. A dotted or dashed pen carries its pattern on
     // from one line to the next, as along a polyline.
     const bool styled = s.pen.style == PS_DOT || s.pen.style == PS_DASH;
     QPen pen = ToQPen(s.pen, s.width);
     qreal phase = 0;
-    for (const QLine& line : s.lines) {
+    for (std::size_t i = 1; i < s.points.size(); ++i) {
+        if (s.points[i - 1] == s.points[i]) {
+            continue;
+        }
+        const QLine line = ShiftToOldRule(s.points[i - 1], s.points[i]);
         if (styled) {
             pen.setDashOffset(phase);
             m_painter->setPen(pen);

@@ -40,6 +40,8 @@ protected:
     bool IsBegun() const { return m_painter != nullptr; }
 
     void DeviceLine(CPoint from, CPoint to, const CPen& pen, int width) override;
+    void DevicePolyDraw(CPoint start, const CPoint* points, const unsigned char* types, int count,
+                        const CPen& pen, int width) override;
     void DeviceRectangle(const CRect& rect, const CPen& pen, int width,
                          const CBrush& brush) override;
     void DeviceFillRect(const CRect& rect, const CBrush& brush) override;

@@ -26,36 +26,6 @@ std::string BeforeNewline(const std::string& s) {
     return s.substr(0, s.find('\n'));
 }
 
-QKeySequence KeyOf(const Accelerator& a) {
-    int key = 0;
-    if (a.flags & FVIRTKEY) {
-        if (a.key >= VK_F1 && a.key <= VK_F1 + 23) {
-            key = Qt::Key_F1 + (a.key - VK_F1);
-        } else if (a.key == VK_RETURN) {
-            key = Qt::Key_Return;
-        } else if (a.key == VK_ESCAPE) {
-            key = Qt::Key_Escape;
-        } else if (a.key == VK_DELETE) {
-            key = Qt::Key_Delete;
-        } else {
-            key = a.key; // letters and digits share their codes
-        }
-    } else {
-        key = a.key;
-    }
-    int modifiers = 0;
-    if (a.flags & FSHIFT) {
-        modifiers |= Qt::SHIFT;
-    }
-    if (a.flags & FCONTROL) {
-        modifiers |= Qt::CTRL;
-    }
-    if (a.flags & FALT) {
-        modifiers |= Qt::ALT;
-    }
-    return QKeySequence(key | modifiers);
-}
-
 void SetStatusTips(QWidget* menu) {
     for (QAction* action : menu->actions()) {
         if (action->menu()) {
@@ -137,18 +107,11 @@ bool CFrameWnd::LoadFrame(int resourceId, std::uint32_t style, CWnd*) {
         window->setMenuBar(bar);
     }
     if (const AcceleratorTable* table = FindAcceleratorTable(resourceId)) {
-        for (const Accelerator& a : table->entries) {
-            auto* action = new QAction(window);
-            action->setShortcut(KeyOf(a));
-            action->setShortcutContext(Qt::WindowShortcut);
-            const int id = a.command;
-            QObject::connect(action, &QAction::triggered, window, [window, id] {
-                if (CWnd* frame = CWnd::FromHandle(window)) {
-                    frame->OnCommand(BN_CLICKED, id);
-                }
-            });
-            window->addAction(action);
-        }
+        AddAccelerators(*table, window, [window](int id) {
+            if (CWnd* frame = CWnd::FromHandle(window)) {
+                frame->OnCommand(BN_CLICKED, id);
+            }
+        });
     }
     window->resize(640, 440);
     if (OnCreate() == -1) {

@@ -5,7 +5,14 @@
 namespace {
 
 // value * numerator / denominator, rounded to the nearest integer (halves away from zero).
+// Without scaling, or with a whole scale factor, no division is needed.
 int MulDivRound(long long value, long long numerator, long long denominator) {
+    if (denominator == numerator) {
+        return static_cast<int>(value);
+    }
+    if (denominator == 1) {
+        return static_cast<int>(value * numerator);
+    }
     if (denominator == 0) {
         return 0;
     }
@@ -19,6 +26,67 @@ int MulDivRound(long long value, long long numerator, long long denominator) {
         product >= 0 ? (product + half) / denominator : -((-product + half) / denominator);
     return static_cast<int>(q);
 }
+
+// One axis of the mapping, made once for a PolyDraw run: MulDivRound with the quotient taken
+// through a reciprocal and corrected to the exact integer quotient (a curve maps every
+// sample, and a division costs several multiplications).
+class CAxisMapping {
+public:
+    CAxisMapping(bool anisotropic, int viewportExt, int windowExt, int origin) : m_origin(origin) {
+        if (!anisotropic || viewportExt == windowExt) {
+            return;
+        }
+        if (windowExt == 0) {
+            m_kind = Kind::Zero;
+            return;
+        }
+        m_numerator = viewportExt;
+        m_denominator = windowExt;
+        if (m_denominator < 0) {
+            m_numerator = -m_numerator;
+            m_denominator = -m_denominator;
+        }
+        m_kind = m_denominator == 1 ? Kind::Multiply : Kind::Divide;
+        m_reciprocal = 1.0 / static_cast<double>(m_denominator);
+    }
+    int Map(int value) const {
+        switch (m_kind) {
+        case Kind::Offset:
+            return value + m_origin;
+        case Kind::Zero:
+            return m_origin;
+        case Kind::Multiply:
+            return static_cast<int>(value * m_numerator) + m_origin;
+        case Kind::Divide:
+            break;
+        }
+        const long long product = value * m_numerator;
+        const bool negative = product < 0;
+        const long long dividend = (negative ? -product : product) + m_denominator / 2;
+        constexpr long long kExactInDouble = 1LL << 52;
+        long long q = 0;
+        if (dividend < kExactInDouble) {
+            q = static_cast<long long>(static_cast<double>(dividend) * m_reciprocal);
+            while (q * m_denominator > dividend) {
+                --q;
+            }
+            while ((q + 1) * m_denominator <= dividend) {
+                ++q;
+            }
+        } else {
+            q = dividend / m_denominator;
+        }
+        return static_cast<int>(negative ? -q : q) + m_origin;
+    }
+
+private:
+    enum class Kind { Offset, Zero, Multiply, Divide };
+    Kind m_kind = Kind::Offset;
+    long long m_numerator = 1;
+    long long m_denominator = 1;
+    double m_reciprocal = 1.0;
+    int m_origin;
+};
 
 DCCall MakeCall(DCCall::Op op, int a = 0, int b = 0, int c = 0, int d = 0) {
     DCCall call;
@@ -94,6 +162,7 @@ COLORREF CDC::SetTextColor(COLORREF color) {
 }
 
 int CDC::SetMapMode(int mode) {
+    m_devicePositionValid = false;
     const int previous = m_mapMode;
     m_mapMode = mode;
     Record(DCCall::Op::SetMapMode, mode);
@@ -102,6 +171,7 @@ int CDC::SetMapMode(int mode) {
 }
 
 CSize CDC::SetWindowExt(int cx, int cy) {
+    m_devicePositionValid = false;
     const CSize previous = m_windowExt;
     m_windowExt = {cx, cy};
     Record(DCCall::Op::SetWindowExt, cx, cy);
@@ -110,6 +180,7 @@ CSize CDC::SetWindowExt(int cx, int cy) {
 }
 
 CSize CDC::SetViewportExt(int cx, int cy) {
+    m_devicePositionValid = false;
     const CSize previous = m_viewportExt;
     m_viewportExt = {cx, cy};
     Record(DCCall::Op::SetViewportExt, cx, cy);
@@ -118,6 +189,7 @@ CSize CDC::SetViewportExt(int cx, int cy) {
 }
 
 CPoint CDC::SetViewportOrg(int x, int y) {
+    m_devicePositionValid = false;
     const CPoint previous = m_viewportOrg;
     m_viewportOrg = {x, y};
     Record(DCCall::Op::SetViewportOrg, x, y);
@@ -187,16 +259,70 @@ void CDC::SyncDeviceFont() {
 CPoint CDC::MoveTo(int x, int y) {
     const CPoint previous = m_position;
     m_position = {x, y};
-    Record(DCCall::Op::MoveTo, x, y);
+    m_devicePositionValid = false;
+    if (m_log) {
+        Record(DCCall::Op::MoveTo, x, y);
+    }
     return previous;
 }
 
 void CDC::LineTo(int x, int y) {
-    Record(DCCall::Op::LineTo, x, y);
-    if (m_pen.style != PS_NULL) {
-        DeviceLine(LPtoDP(m_position), LPtoDP(CPoint{x, y}), m_pen, PenDeviceWidth());
+    if (m_log) {
+        Record(DCCall::Op::LineTo, x, y);
     }
-    m_position = {x, y};
+    const CPoint to{x, y};
+    if (m_pen.style == PS_NULL) {
+        m_position = to;
+        m_devicePositionValid = false;
+        return;
+    }
+    // A polyline's end point is the next line's start: it is mapped once.
+    const CPoint from = m_devicePositionValid ? m_devicePosition : LPtoDP(m_position);
+    const CPoint deviceTo = LPtoDP(to);
+    DeviceLine(from, deviceTo, m_pen, PenDeviceWidth());
+    m_position = to;
+    m_devicePosition = deviceTo;
+    m_devicePositionValid = true;
+}
+
+void CDC::PolyDraw(const CPoint* points, const unsigned char* types, int count) {
+    if (count <= 0) {
+        return;
+    }
+    if (m_log || m_pen.style == PS_NULL) {
+        for (int i = 0; i < count; ++i) {
+            if (types[i] == PT_LINETO) {
+                LineTo(points[i].x, points[i].y);
+            } else {
+                MoveTo(points[i].x, points[i].y);
+            }
+        }
+        return;
+    }
+    const bool anisotropic = m_mapMode == MM_ANISOTROPIC;
+    const CAxisMapping mapX(anisotropic, m_viewportExt.cx, m_windowExt.cx, m_viewportOrg.x);
+    const CAxisMapping mapY(anisotropic, m_viewportExt.cy, m_windowExt.cy, m_viewportOrg.y);
+    const CPoint start = m_devicePositionValid ? m_devicePosition : LPtoDP(m_position);
+    m_devicePoints.resize(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        m_devicePoints[static_cast<std::size_t>(i)] = {mapX.Map(points[i].x),
+                                                       mapY.Map(points[i].y)};
+    }
+    DevicePolyDraw(start, m_devicePoints.data(), types, count, m_pen, PenDeviceWidth());
+    m_position = points[count - 1];
+    m_devicePosition = m_devicePoints[static_cast<std::size_t>(count - 1)];
+    m_devicePositionValid = true;
+}
+
+void CDC::DevicePolyDraw(CPoint start, const CPoint* points, const unsigned char* types, int count,
+                         const CPen& pen, int width) {
+    CPoint from = start;
+    for (int i = 0; i < count; ++i) {
+        if (types[i] == PT_LINETO) {
+            DeviceLine(from, points[i], pen, width);
+        }
+        from = points[i];
+    }
 }
 
 void CDC::Rectangle(int left, int top, int right, int bottom) {

@@ -78,6 +78,10 @@ public:
     CPoint MoveTo(int x, int y);
     void LineTo(int x, int y);
     CPoint GetCurrentPosition() const { return m_position; }
+    // A run of MoveTo (PT_MOVETO) and LineTo (PT_LINETO) calls made as one: the same
+    // picture and the same record, with the mapping and the device's bookkeeping done once
+    // for the run (a curve of many samples).
+    void PolyDraw(const CPoint* points, const unsigned char* types, int count);
     void Rectangle(int left, int top, int right, int bottom);
     void Rectangle(const CRect& r) { Rectangle(r.left, r.top, r.right, r.bottom); }
     void FillRect(const CRect& rect, const CBrush& brush);
@@ -101,6 +105,10 @@ protected:
     // The device back end. Coordinates are device pixels; the pen width is already converted
     // to device pixels (at least 1).
     virtual void DeviceLine(CPoint from, CPoint to, const CPen& pen, int width) = 0;
+    // The lines of a PolyDraw run in device pixels, from start on; by default one DeviceLine
+    // for each PT_LINETO point.
+    virtual void DevicePolyDraw(CPoint start, const CPoint* points, const unsigned char* types,
+                                int count, const CPen& pen, int width);
     virtual void DeviceRectangle(const CRect& rect, const CPen& pen, int width,
                                  const CBrush& brush) = 0;
     virtual void DeviceFillRect(const CRect& rect, const CBrush& brush) = 0;
@@ -136,5 +144,8 @@ private:
     CSize m_viewportExt{1, 1};
     CPoint m_viewportOrg{0, 0};
     CPoint m_position{0, 0};
+    CPoint m_devicePosition{0, 0}; // m_position in device pixels, while valid
+    bool m_devicePositionValid = false;
+    std::vector<CPoint> m_devicePoints; // a PolyDraw run mapped to device pixels
     std::vector<DCCall>* m_log = nullptr;
 };

@@ -91,6 +91,10 @@ constexpr int LOGPIXELSY = 90;
 constexpr unsigned ETO_OPAQUE = 0x0002;
 constexpr unsigned ETO_CLIPPED = 0x0004;
 
+// Point types of PolyDraw.
+constexpr unsigned char PT_LINETO = 0x02;
+constexpr unsigned char PT_MOVETO = 0x06;
+
 // Font weights.
 constexpr int FW_NORMAL = 400;
 constexpr int FW_BOLD = 700;

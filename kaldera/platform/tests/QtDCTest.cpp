@@ -7,7 +7,9 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -312,6 +314,74 @@ TEST(QtDC, ReducedPolylinePaintsTheSamePixels) {
     }
     EXPECT_EQ(differing, 0);
 }
+
+// A run handed over as PolyDraw paints exactly what its MoveTo and LineTo calls paint one by
+// one, in every mapping a plot uses (rounding halves on both sides of the origin included)
+// and with every pen, across run boundaries and after a mapping change.
+struct PolyDrawCase {
+    const char* name;
+    int mapMode;
+    CSize windowExt;
+    CSize viewportExt;
+    CPen pen;
+};
+
+class QtDCPolyDraw : public ::testing::TestWithParam<PolyDrawCase> {};
+
+TEST_P(QtDCPolyDraw, PaintsTheSamePixelsAsItsMoveToAndLineToCalls) {
+    const PolyDrawCase& c = GetParam();
+    // A jagged curve with pen lifts, in logical units around the origin.
+    std::vector<CPoint> points;
+    std::vector<unsigned char> types;
+    unsigned seed = 777;
+    for (int x = -600; x < 600; ++x) {
+        seed = seed * 1103515245u + 12345u;
+        points.push_back({x, static_cast<int>((seed >> 16) % 301) - 150});
+        types.push_back((seed >> 8) % 17 == 0 ? PT_MOVETO : PT_LINETO);
+    }
+    auto draw = [&](QImage& image, bool asRuns) {
+        CQtDC dc(image);
+        dc.SelectObject(c.pen);
+        dc.SetMapMode(c.mapMode);
+        dc.SetWindowExt(c.windowExt.cx, c.windowExt.cy);
+        dc.SetViewportExt(c.viewportExt.cx, c.viewportExt.cy);
+        dc.SetViewportOrg(100, 60);
+        dc.MoveTo(-5, 7);
+        const std::size_t half = points.size() / 2;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            if (i == half) {
+                dc.SetViewportOrg(101, 61); // the current point is mapped anew
+            }
+            if (asRuns) {
+                // Runs of 37 points, split at the mapping change.
+                const std::size_t end =
+                    std::min({i + 37, points.size(), i < half ? half : SIZE_MAX});
+                dc.PolyDraw(&points[i], &types[i], static_cast<int>(end - i));
+                i = end - 1;
+            } else if (types[i] == PT_LINETO) {
+                dc.LineTo(points[i].x, points[i].y);
+            } else {
+                dc.MoveTo(points[i].x, points[i].y);
+            }
+        }
+    };
+    QImage runs = White(200, 120);
+    QImage calls = White(200, 120);
+    draw(runs, true);
+    draw(calls, false);
+    EXPECT_TRUE(runs == calls);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mappings, QtDCPolyDraw,
+    ::testing::Values(
+        PolyDrawCase{"DeviceUnits", MM_TEXT, {1, 1}, {1, 1}, CPen{PS_SOLID, 1, RGB(0, 0, 128)}},
+        PolyDrawCase{"ZoomOutSeven", MM_ANISOTROPIC, {7, 7}, {1, 1}, CPen{PS_SOLID, 1, 0}},
+        PolyDrawCase{"ZoomOutFourRoundsHalves", MM_ANISOTROPIC, {4, 4}, {1, 1}, CPen{PS_DOT, 1, 0}},
+        PolyDrawCase{"ZoomInThree", MM_ANISOTROPIC, {1, 1}, {3, 3}, CPen{PS_DASH, 1, 0}},
+        PolyDrawCase{"TwoThirdsFlipped", MM_ANISOTROPIC, {3, -3}, {2, 2}, CPen{PS_SOLID, 1, 0}},
+        PolyDrawCase{"WidePen", MM_ANISOTROPIC, {5, 5}, {1, 1}, CPen{PS_SOLID, 2, 0}}),
+    [](const ::testing::TestParamInfo<PolyDrawCase>& row) { return row.param.name; });
 
 TEST(QtDC, DeviceSizeOfAnImage) {
     QImage image = White(123, 45);

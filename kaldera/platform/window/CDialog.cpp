@@ -139,6 +139,15 @@ bool CDialog::Build(int templateId, bool modal) {
                 }
             }));
         }
+        // The menu's keys: an accelerator table of the menu's id, where there is one.
+        if (const AcceleratorTable* keys = FindAcceleratorTable(tpl->menuId)) {
+            QPointer<CDialogWidget> guard(window);
+            AddAccelerators(*keys, window, [this, guard](int id) {
+                if (guard) {
+                    OnMenuCommand(id);
+                }
+            });
+        }
     }
 
     QWidget* client = window->Client();

@@ -3,6 +3,7 @@
 #include "MenuBuilder.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QVariant>
@@ -97,7 +98,49 @@ unsigned StateOf(const QAction* action) {
     return state;
 }
 
+QKeySequence KeyOf(const Accelerator& a) {
+    int key = 0;
+    if (a.flags & FVIRTKEY) {
+        if (a.key >= VK_F1 && a.key <= VK_F1 + 23) {
+            key = Qt::Key_F1 + (a.key - VK_F1);
+        } else if (a.key == VK_RETURN) {
+            key = Qt::Key_Return;
+        } else if (a.key == VK_ESCAPE) {
+            key = Qt::Key_Escape;
+        } else if (a.key == VK_DELETE) {
+            key = Qt::Key_Delete;
+        } else {
+            key = a.key; // letters and digits share their codes
+        }
+    } else {
+        key = a.key;
+    }
+    int modifiers = 0;
+    if (a.flags & FSHIFT) {
+        modifiers |= Qt::SHIFT;
+    }
+    if (a.flags & FCONTROL) {
+        modifiers |= Qt::CTRL;
+    }
+    if (a.flags & FALT) {
+        modifiers |= Qt::ALT;
+    }
+    return QKeySequence(key | modifiers);
+}
+
 } // namespace
+
+void AddAccelerators(const AcceleratorTable& table, QWidget* window,
+                     std::function<void(int id)> onCommand) {
+    for (const Accelerator& a : table.entries) {
+        auto* action = new QAction(window);
+        action->setShortcut(KeyOf(a));
+        action->setShortcutContext(Qt::WindowShortcut);
+        const int id = a.command;
+        QObject::connect(action, &QAction::triggered, window, [onCommand, id] { onCommand(id); });
+        window->addAction(action);
+    }
+}
 
 int ActionCommandId(const QAction* action) {
     return action ? action->property(kIdProperty).toInt() : 0;

@@ -18,3 +18,7 @@ QMenuBar* BuildMenuBar(const MenuTemplate& menu, QWidget* parent,
 
 // The command id of an action built above (0 for separators and pop-ups).
 int ActionCommandId(const QAction* action);
+
+// Makes the keys of table shortcuts of window (while it is active); each calls onCommand(id).
+void AddAccelerators(const AcceleratorTable& table, QWidget* window,
+                     std::function<void(int id)> onCommand);

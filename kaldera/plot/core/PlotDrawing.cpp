@@ -144,27 +144,44 @@ void SetupMapping(CGraphState& state, CDC& dc) {
 
 void PlotCurve(const CGraphState& state, const CurveEvaluator& f, const CRect& rect, CDC& dc,
                const std::vector<double>& markers) {
-    // Logical y grows downwards, so function values are negated.
+    // The MoveTo and LineTo calls go to the device context in runs of PolyDraw.
+    constexpr int kRun = 1024;
+    CPoint points[kRun];
+    unsigned char types[kRun];
+    int count = 0;
+    const auto flush = [&] {
+        dc.PolyDraw(points, types, count);
+        count = 0;
+    };
+    const auto add = [&](CPoint p, unsigned char type) {
+        points[count] = p;
+        types[count] = type;
+        if (++count == kRun) {
+            flush();
+        }
+    };
+    // Logical y grows downwards, so function values are negated. x holds whole numbers
+    // within int range, so converting it truncates it exactly.
     double x = state.xFrom;
-    CPoint previous{static_cast<int>(std::trunc(x)), -ClampToScreen(f(x))};
-    dc.MoveTo(previous.x, previous.y);
+    CPoint previous{static_cast<int>(x), -ClampToScreen(f(x))};
+    add(previous, PT_MOVETO);
     while (x < state.xTo) {
-        const CPoint current{static_cast<int>(std::trunc(x)), -ClampToScreen(f(x))};
-        if ((rect.PtInRect(previous) || rect.PtInRect(current)) && !OverflowFlag) {
-            dc.LineTo(current.x, current.y);
-            if (std::find(markers.begin(), markers.end(), x) != markers.end()) {
-                const CCurveStyle& style = CurveStyleTable[1];
-                const CPen curvePen = dc.SelectObject(CPen{style.penStyle, 1, style.color});
-                dc.LineTo(current.x, 0);
-                dc.MoveTo(current.x, current.y);
-                dc.SelectObject(curvePen);
-            }
-        } else {
+        const CPoint current{static_cast<int>(x), -ClampToScreen(f(x))};
+        const bool draw = (rect.PtInRect(previous) || rect.PtInRect(current)) && !OverflowFlag;
+        add(current, draw ? PT_LINETO : PT_MOVETO);
+        if (draw && !markers.empty() &&
+            std::find(markers.begin(), markers.end(), x) != markers.end()) {
+            flush();
+            const CCurveStyle& style = CurveStyleTable[1];
+            const CPen curvePen = dc.SelectObject(CPen{style.penStyle, 1, style.color});
+            dc.LineTo(current.x, 0);
             dc.MoveTo(current.x, current.y);
+            dc.SelectObject(curvePen);
         }
         previous = current;
         x += 1.0;
     }
+    flush();
 }
 
 void DrawLegend(CGraphState& state, bool onScreen, const std::vector<std::string>& labels,

@@ -14,6 +14,8 @@
 #include "CWinApp.h"
 #include "Cursor.h"
 #include "FrameIds.h"
+#include "MessageBox.h"
+#include "Picture.h"
 #include "PrintDialogs.h"
 
 #include <utility>
@@ -48,6 +50,8 @@ const MessageMap CPlotWnd::s_messageMap{
         ::OnCommand(ID_PLOT_PRINT, &CPlotWnd::OnFilePrint),
         ::OnCommand(ID_FILE_PRINT_SETUP, &CPlotWnd::OnPrintSetup),
         ::OnCommand(ID_GRAPH_SETUP, &CPlotWnd::OnGraphSetup),
+        ::OnCommand(ID_PLOT_SAVE_PICTURE, &CPlotWnd::OnSavePicture),
+        ::OnCommand(ID_PLOT_COPY_PICTURE, &CPlotWnd::CopyPicture),
         OnCommandRange(FirstPrintSizeCommand, FirstPrintSizeCommand + PrintSizeCommandCount - 1,
                        &CPlotWnd::OnPrintSize),
     }};
@@ -200,6 +204,26 @@ bool CPlotWnd::PrintOn(CPrinterDC& dc) {
     // The page failed: the document is not ended, only dropped.
     dc.AbortDoc();
     return false;
+}
+
+void CPlotWnd::OnSavePicture() {
+    const std::string path = ShowSavePictureDialog(this);
+    if (!path.empty()) {
+        SavePicture(path);
+    }
+}
+
+bool CPlotWnd::SavePicture(const std::string& path) {
+    if (SaveWindowPicture(*this, path, PictureFormatOfFile(path))) {
+        return true;
+    }
+    MessageBox(this, "The picture could not be written to " + path + ".", "Save Picture",
+               MB_OK | MB_ICONEXCLAMATION);
+    return false;
+}
+
+void CPlotWnd::CopyPicture() {
+    CopyWindowPicture(*this);
 }
 
 void CPlotWnd::OnMouseMove(unsigned, CPoint point) {

@@ -47,6 +47,15 @@ public:
     // document was completed.
     bool PrintOn(CPrinterDC& dc);
 
+    // File > Save Picture...: the save dialog, then SavePicture with the chosen name.
+    void OnSavePicture();
+    // Writes the plot as drawn now, at the window's size, to path: SVG for a name ending in
+    // ".svg", else PNG. A failed write shows a message box naming the file and leaves no
+    // file under that name. Returns whether the file was written.
+    bool SavePicture(const std::string& path);
+    // Ctrl+C: the plot as drawn now to the clipboard.
+    void CopyPicture();
+
     // How many times the window has been painted (tests and benchmarks wait for a repaint).
     int PaintCount() const { return m_paintCount; }
 

@@ -1,4 +1,4 @@
-// Menu 123: the plot window's menu bar.
+// Menu 123: the plot window's menu bar, and its keys.
 #include "FrameIds.h"
 #include "MenuTemplate.h"
 #include "PlotMenuIds.h"
@@ -7,19 +7,22 @@ namespace {
 
 struct CPlotMenuResource {
     CPlotMenuResource() {
-        RegisterMenuTemplate(
-            MenuTemplate{IDR_PLOT_MENU,
-                         {
-                             Popup("&File", {MenuItem("&Print", ID_PLOT_PRINT),
-                                             MenuItem("Print &Setup", ID_FILE_PRINT_SETUP),
-                                             MenuSeparator(), MenuItem("&Exit", ID_PLOT_EXIT)}),
-                             Popup("&Graph", {MenuItem("&Setup", ID_GRAPH_SETUP)}),
-                             Popup("&PrintSize", {MenuItem("&100%", ID_PRINT_SIZE_FIRST),
-                                                  MenuItem("&80%", ID_PRINT_SIZE_FIRST + 1),
-                                                  MenuItem("&60%", ID_PRINT_SIZE_FIRST + 2),
-                                                  MenuItem("&50%", ID_PRINT_SIZE_FIRST + 3),
-                                                  MenuItem("&30%", ID_PRINT_SIZE_FIRST + 4)}),
-                         }});
+        RegisterMenuTemplate(MenuTemplate{
+            IDR_PLOT_MENU,
+            {
+                Popup("&File", {MenuItem("&Print", ID_PLOT_PRINT),
+                                MenuItem("Print &Setup", ID_FILE_PRINT_SETUP), MenuSeparator(),
+                                MenuItem("&Exit", ID_PLOT_EXIT), MenuSeparator(),
+                                MenuItem("Sa&ve Picture...", ID_PLOT_SAVE_PICTURE)}),
+                Popup("&Graph", {MenuItem("&Setup", ID_GRAPH_SETUP)}),
+                Popup("&PrintSize", {MenuItem("&100%", ID_PRINT_SIZE_FIRST),
+                                     MenuItem("&80%", ID_PRINT_SIZE_FIRST + 1),
+                                     MenuItem("&60%", ID_PRINT_SIZE_FIRST + 2),
+                                     MenuItem("&50%", ID_PRINT_SIZE_FIRST + 3),
+                                     MenuItem("&30%", ID_PRINT_SIZE_FIRST + 4)}),
+            }});
+        RegisterAcceleratorTable(
+            AcceleratorTable{IDR_PLOT_MENU, {{'C', FVIRTKEY | FCONTROL, ID_PLOT_COPY_PICTURE}}});
     }
 };
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 TEST(CDC, AnisotropicMappingRoundsToNearestPixel) {
     CRecordingDC dc;
     dc.SetMapMode(MM_ANISOTROPIC);
@@ -44,4 +47,24 @@ TEST(CDC, RecorderFontMetricsFollowTheRequestedSize) {
     EXPECT_EQ(dc.GetTextExtent("abc"), (CSize{36, 15}));
     EXPECT_EQ(dc.GetCharWidth('x'), 12);
     EXPECT_EQ(dc.GetTextMetrics().tmHeight, 15);
+}
+
+// A recorder sees a PolyDraw run as the MoveTo and LineTo calls it stands for.
+TEST(CDC, PolyDrawIsRecordedAsItsMoveToAndLineToCalls) {
+    CRecordingDC dc;
+    const CPoint points[] = {{1, 2}, {3, 4}, {5, 6}, {7, 8}};
+    const unsigned char types[] = {PT_MOVETO, PT_LINETO, PT_MOVETO, PT_LINETO};
+    dc.PolyDraw(points, types, 4);
+    std::vector<std::pair<DCCall::Op, CPoint>> seen;
+    for (const DCCall& call : dc.Calls()) {
+        seen.push_back({call.op, CPoint{call.a, call.b}});
+    }
+    const std::vector<std::pair<DCCall::Op, CPoint>> expected = {
+        {DCCall::Op::MoveTo, {1, 2}},
+        {DCCall::Op::LineTo, {3, 4}},
+        {DCCall::Op::MoveTo, {5, 6}},
+        {DCCall::Op::LineTo, {7, 8}},
+    };
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(dc.GetCurrentPosition(), (CPoint{7, 8}));
 }

@@ -13,27 +13,63 @@ void CExactMatrix::SwapRows(int first, int second) {
     }
 }
 
+namespace {
+
+bool StartsWithNoCase(std::string_view text, std::string_view word) {
+    if (text.size() < word.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(text[i])) != word[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool IsDigit(char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+} // namespace
+
 std::optional<CFraction> ParseExactDecimal(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) {
+        text.remove_prefix(1);
+    }
     bool negative = false;
     if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
         negative = text.front() == '-';
         text.remove_prefix(1);
     }
+    // Forms atof reads as something other than a plain decimal.
+    if (StartsWithNoCase(text, "inf") || StartsWithNoCase(text, "nan") ||
+        StartsWithNoCase(text, "0x")) {
+        return std::nullopt;
+    }
     std::string digits;
     std::size_t decimals = 0;
     bool seenPoint = false;
-    for (const char c : text) {
-        if (c == '.' && !seenPoint) {
+    std::size_t i = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] == '.' && !seenPoint) {
             seenPoint = true;
-        } else if (std::isdigit(static_cast<unsigned char>(c))) {
-            digits += c;
+        } else if (IsDigit(text[i])) {
+            digits += text[i];
             decimals += seenPoint ? 1 : 0;
         } else {
-            return std::nullopt;
+            break;
         }
     }
     if (digits.empty()) {
         return CFraction(0);
+    }
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        const std::string_view exponent = text.substr(i + 1);
+        const std::size_t sign = !exponent.empty() && (exponent[0] == '-' || exponent[0] == '+');
+        if (exponent.size() > sign && IsDigit(exponent[sign])) {
+            return std::nullopt;
+        }
     }
     mpz_class denominator;
     mpz_ui_pow_ui(denominator.get_mpz_t(), 10, decimals);

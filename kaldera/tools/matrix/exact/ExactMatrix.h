@@ -33,9 +33,10 @@ private:
     std::vector<CFraction> m_cells; // row by row
 };
 
-// The exact value of a decimal text as the numeric fields let it be typed: an optional sign,
-// digits with at most one point ("1.5", "-.25", "3."). An empty text or a lone sign or point
-// is 0, as the cell reads it. Anything else has no value.
+// The exact value of a cell text, read as the tools read cells (atof): leading blanks, an
+// optional sign, digits with at most one point ("1.5", "-.25", "3."), the rest ignored; a
+// text without digits is 0. No value for the forms atof reads otherwise: an exponent
+// ("1e5"), "inf", "nan", hexadecimal.
 std::optional<CFraction> ParseExactDecimal(std::string_view text);
 
 // The matrix of cell texts given row by row; nullopt when a text has no value.

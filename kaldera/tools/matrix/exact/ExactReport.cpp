@@ -14,7 +14,7 @@ CCellTextRows FractionTexts(const CExactMatrix& matrix) {
     return texts;
 }
 
-const char* const kUnreadable = "A cell does not hold a number.";
+const char* const kUnreadable = "A cell holds a number that cannot be read exactly.";
 
 } // namespace
 

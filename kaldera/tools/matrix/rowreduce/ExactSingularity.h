@@ -4,8 +4,7 @@
 #include <vector>
 
 // Whether the square matrix of the given cell texts (size x size, row by row) is singular,
-// decided exactly rather than in floating point: each text is read as the decimal number
-// atof reads from it (leading blanks, sign, digits, point, digits; anything else counts as
-// 0). False when a text holds a number of another form (an exponent, "inf", hexadecimal) or
-// one too long to bound, so that nothing is claimed that was not proven.
+// decided in exact fractions rather than in floating point: each text is read as the decimal
+// number atof reads from it. False when a text holds a number of another form (an exponent,
+// "inf", hexadecimal), so that nothing is claimed that was not proven.
 bool IsExactlySingular(const std::vector<std::string>& texts, int size);

@@ -23,22 +23,16 @@ Texts FractionTexts(const CExactMatrix& matrix) {
     return texts;
 }
 
-TEST(ExactDecimal, ReadsEveryTypedFormExactly) {
+TEST(ExactDecimal, ReadsCellTextsAsAtofDoesButExactly) {
     const struct {
         const char* text;
         const char* value; // nullptr: no value
     } cases[] = {
-        {"1.5", "3/2"},
-        {"-.25", "-1/4"},
-        {"3.", "3"},
-        {"0.33", "33/100"},
-        {"", "0"},
-        {"-", "0"},
-        {".", "0"},
-        {"-999", "-999"},
-        {"1e5", nullptr},
-        {"1.2.3", nullptr},
-        {"Overflowed!", nullptr},
+        {"1.5", "3/2"},    {"-.25", "-1/4"},  {"3.", "3"},        {"0.33", "33/100"},
+        {"", "0"},         {"-", "0"},        {".", "0"},         {"-999", "-999"},
+        {" +2", "2"},      {"1.2.3", "6/5"},  {"3x", "3"},        {"abc", "0"},
+        {"2e", "2"},       {"1e5", nullptr},  {"-2E-1", nullptr}, {"inf", nullptr},
+        {"-nan", nullptr}, {"0x10", nullptr},
     };
     for (const auto& c : cases) {
         const auto value = ParseExactDecimal(c.text);
@@ -196,8 +190,8 @@ TEST(ExactReport, InverseOrItsAbsence) {
     EXPECT_EQ(singular.lines,
               (std::vector<std::string>{"The matrix is singular: it has no inverse."}));
 
-    EXPECT_EQ(ExactInverseReport({{"1", "x"}, {"0", "1"}}, {}).lines,
-              (std::vector<std::string>{"A cell does not hold a number."}));
+    EXPECT_EQ(ExactInverseReport({{"1", "1e5"}, {"0", "1"}}, {}).lines,
+              (std::vector<std::string>{"A cell holds a number that cannot be read exactly."}));
 }
 
 } // namespace

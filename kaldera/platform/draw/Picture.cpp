@@ -1,0 +1,87 @@
+#include "Picture.h"
+
+#include "CDialogWidget.h"
+#include "CWnd.h"
+
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <QWidget>
+
+namespace {
+
+QWidget* PictureWidget(CWnd& wnd) {
+    QWidget* window = wnd.GetSafeHwnd();
+    return window ? ClientArea(window) : nullptr;
+}
+
+QImage ScreenImage(QWidget& client) {
+    return client.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+bool WriteSvg(QWidget& client, QSaveFile& file) {
+    QSvgGenerator svg;
+    svg.setOutputDevice(&file);
+    svg.setSize(client.size());
+    svg.setViewBox(QRect(QPoint(0, 0), client.size()));
+    svg.setResolution(client.logicalDpiX());
+    QPainter painter;
+    if (!painter.begin(&svg)) {
+        return false;
+    }
+    client.render(&painter, QPoint(), QRegion(),
+                  QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    return painter.end();
+}
+
+} // namespace
+
+PictureFormat PictureFormatOfFile(const std::string& path) {
+    return QString::fromStdString(path).endsWith(".svg", Qt::CaseInsensitive) ? PictureFormat::Svg
+                                                                              : PictureFormat::Png;
+}
+
+bool SaveWindowPicture(CWnd& wnd, const std::string& path, PictureFormat format) {
+    QWidget* client = PictureWidget(wnd);
+    if (!client || path.empty()) {
+        return false;
+    }
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    const bool written = format == PictureFormat::Svg ? WriteSvg(*client, file)
+                                                      : ScreenImage(*client).save(&file, "PNG");
+    if (!written || file.error() != QFileDevice::NoError) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+void CopyWindowPicture(CWnd& wnd) {
+    if (QWidget* client = PictureWidget(wnd)) {
+        QGuiApplication::clipboard()->setImage(ScreenImage(*client));
+    }
+}
+
+std::string ShowSavePictureDialog(CWnd* owner) {
+    const QString png = QStringLiteral("PNG picture (*.png)");
+    const QString svg = QStringLiteral("SVG drawing (*.svg)");
+    QFileDialog dialog(owner ? owner->GetSafeHwnd() : nullptr, QStringLiteral("Save Picture"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({png, svg});
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    QObject::connect(
+        &dialog, &QFileDialog::filterSelected, &dialog, [&dialog, svg](const QString& filter) {
+            dialog.setDefaultSuffix(filter == svg ? QStringLiteral("svg") : QStringLiteral("png"));
+        });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().first().toStdString();
+}

@@ -1,0 +1,143 @@
+#include "PlotTestSupport.h"
+
+#include "PlotMenuIds.h"
+
+#include "CGraphSetupDlg.h"
+#include "CMenu.h"
+#include "MessageBox.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <map>
+#include <string>
+
+namespace {
+
+class PlotPictureTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GraphState() = CGraphState{};
+        plot = std::make_unique<CPlotWnd>(nullptr, HalfLineDescription());
+        ResizeClient(*plot, 400, 328);
+        ProcessEvents(20);
+    }
+    void TearDown() override {
+        SetMessageBoxHook({});
+        plot.reset();
+    }
+    std::string PathOf(const char* name) const { return dir.filePath(name).toStdString(); }
+
+    QTemporaryDir dir;
+    std::unique_ptr<CPlotWnd> plot;
+};
+
+TEST_F(PlotPictureTest, SavePictureIsTheLastItemOfTheFileMenu) {
+    CMenu* file = plot->GetMenu()->GetSubMenu(0);
+    ASSERT_NE(file, nullptr);
+    const int last = file->GetMenuItemCount() - 1;
+    EXPECT_EQ(file->GetMenuItemID(last), ID_PLOT_SAVE_PICTURE);
+    EXPECT_EQ(file->GetMenuString(static_cast<unsigned>(last), MF_BYPOSITION), "Sa&ve Picture...");
+}
+
+TEST_F(PlotPictureTest, PngAndTheClipboardHoldTheScreenPixels) {
+    const QImage screen = GrabClient(*plot);
+    ASSERT_TRUE(plot->SavePicture(PathOf("plot.png")));
+    const QImage saved =
+        QImage(QString::fromStdString(PathOf("plot.png"))).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(saved.size(), QSize(400, 328));
+    EXPECT_TRUE(saved == screen);
+
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(plot->GetSafeHwnd(), Qt::Key_C, Qt::ControlModifier);
+    const QImage copied =
+        QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(copied == screen);
+}
+
+// The SVG is a drawing: the curve and the axes as polylines and lines, the tick labels and
+// the caption as texts, no embedded bitmap.
+TEST_F(PlotPictureTest, SvgHoldsPolylinesAndTextsAtTheWindowSize) {
+    const std::string path = PathOf("plot.svg");
+    ASSERT_TRUE(plot->SavePicture(path));
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    std::map<std::string, int> elements;
+    std::string texts;
+    QString viewBox;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) {
+            continue;
+        }
+        const std::string name = xml.name().toString().toStdString();
+        ++elements[name];
+        if (name == "svg") {
+            viewBox = xml.attributes().value("viewBox").toString();
+        } else if (name == "text") {
+            texts += xml.readElementText(QXmlStreamReader::IncludeChildElements).toStdString();
+            texts += '|';
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(viewBox.toStdString(), "0 0 400 328");
+    EXPECT_GT(elements["polyline"], 0);
+    EXPECT_EQ(elements["image"], 0);
+    EXPECT_NE(texts.find("|-10|"), std::string::npos) << texts; // a tick label
+    EXPECT_NE(texts.find("X"), std::string::npos) << texts;     // an axis letter
+}
+
+// A write that cannot be done shows a message box naming the file and leaves nothing
+// under its name.
+TEST_F(PlotPictureTest, FailedWriteIntoAMissingFolderNamesTheFile) {
+    std::string shown;
+    SetMessageBoxHook([&shown](const MessageBoxInfo& info) {
+        shown = info.text;
+        return IDOK;
+    });
+    const std::string missing = PathOf("no such folder/plot.png");
+    EXPECT_FALSE(plot->SavePicture(missing));
+    EXPECT_NE(shown.find(missing), std::string::npos) << shown;
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(missing)));
+}
+
+TEST_F(PlotPictureTest, FailedWriteIntoAReadOnlyFolderKeepsTheEarlierFile) {
+    std::string shown;
+    SetMessageBoxHook([&shown](const MessageBoxInfo& info) {
+        shown = info.text;
+        return IDOK;
+    });
+
+    ASSERT_TRUE(QDir(dir.path()).mkdir("locked"));
+    const std::string earlier = PathOf("locked/plot.svg");
+    {
+        QFile file(QString::fromStdString(earlier));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("earlier");
+    }
+    chmod(PathOf("locked").c_str(), 0555);
+    if (access(PathOf("locked").c_str(), W_OK) == 0) {
+        chmod(PathOf("locked").c_str(), 0755);
+        GTEST_SKIP() << "running as a user who may write into any folder";
+    }
+    EXPECT_FALSE(plot->SavePicture(earlier));
+    EXPECT_NE(shown.find(earlier), std::string::npos) << shown;
+    QFile file(QString::fromStdString(earlier));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("earlier"));
+    EXPECT_EQ(QDir(QString::fromStdString(PathOf("locked"))).entryList(QDir::Files).size(), 1);
+    chmod(PathOf("locked").c_str(), 0755);
+}
+
+} // namespace
