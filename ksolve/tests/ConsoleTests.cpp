@@ -73,11 +73,14 @@ TEST(TokenReader, ReturnsAMegabyteTokenWhole) {
     EXPECT_EQ(AllTokens(reader), (std::vector<std::string>{"a", huge, "b"}));
 }
 
-TEST(FdLineReader, ReadsLinesOfAnyLengthAndAnUnterminatedLastLine) {
+// The lines a CFdLineReader reads from a pipe that another thread writes data into and
+// closes; afterwards the reader must stay at the end.
+std::vector<std::string> LinesThroughPipe(const std::string& data) {
     int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    const std::string longLine(300000, 'q');
-    const std::string data = "one\n\n" + longLine + "\nlast";
+    if (pipe(fds) != 0) {
+        ADD_FAILURE() << "no pipe";
+        return {};
+    }
     std::thread writer([&] {
         (void)!write(fds[1], data.data(), data.size());
         close(fds[1]);
@@ -89,28 +92,20 @@ TEST(FdLineReader, ReadsLinesOfAnyLengthAndAnUnterminatedLastLine) {
         lines.push_back(line);
     }
     writer.join();
-    close(fds[0]);
-    EXPECT_EQ(lines, (std::vector<std::string>{"one", "", longLine, "last"}));
     EXPECT_FALSE(reader.ReadLine(line));
+    close(fds[0]);
+    return lines;
+}
+
+TEST(FdLineReader, ReadsLinesOfAnyLengthAndAnUnterminatedLastLine) {
+    const std::string longLine(300000, 'q');
+    EXPECT_EQ(LinesThroughPipe("one\n\n" + longLine + "\nlast"),
+              (std::vector<std::string>{"one", "", longLine, "last"}));
 }
 
 TEST(FdLineReader, KeepsTheStartOfALineBeyondTheLimitAndSkipsItsRest) {
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    const std::string data = std::string(ksolve::MaxLineLength, 'k') + "skipped\nnext\n";
-    std::thread writer([&] {
-        (void)!write(fds[1], data.data(), data.size());
-        close(fds[1]);
-    });
-    CFdLineReader reader(fds[0]);
-    std::vector<std::string> lines;
-    std::string line;
-    while (reader.ReadLine(line)) {
-        lines.push_back(line);
-    }
-    writer.join();
-    close(fds[0]);
-    EXPECT_EQ(lines, (std::vector<std::string>{std::string(ksolve::MaxLineLength, 'k'), "next"}));
+    EXPECT_EQ(LinesThroughPipe(std::string(ksolve::MaxLineLength, 'k') + "skipped\nnext\n"),
+              (std::vector<std::string>{std::string(ksolve::MaxLineLength, 'k'), "next"}));
 }
 
 TEST(PlainConsole, EchoShowsControlCharactersOtherThanTabAsCaretLetters) {

@@ -77,25 +77,34 @@ bool IsExpectedStatus(int status) {
     return status == 0 || status == 1 || status == 200 || status == 205 || status == 207;
 }
 
-TEST(Fuzz, EveryKeywordEndsCleanlyOnRandomInput) {
-    std::mt19937 random(20261222);
+// One suite per keyword, so that the keywords' runs go side by side; each keyword draws its
+// inputs from a seed of its own.
+class FuzzKeyword : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(FuzzKeyword, EndsCleanlyOnRandomInput) {
+    const std::string keyword = GetParam();
+    std::seed_seq seed(keyword.begin(), keyword.end());
+    std::mt19937 random(seed);
     constexpr int RunsPerKeyword = 40;
-    for (const char* keyword : Keywords) {
-        for (int run = 0; run < RunsPerKeyword; ++run) {
-            const std::string input = RandomInput(random);
-            const char* locale = run % 2 == 0 ? "LC_ALL=C.UTF-8" : "LC_ALL=C";
-            const auto result = RunProcess(KSOLVE_BINARY, {keyword}, input, {locale}, 5000);
-            ASSERT_FALSE(result.timedOut) << keyword << " run " << run;
-            ASSERT_EQ(result.signal, 0) << keyword << " run " << run;
-            ASSERT_TRUE(IsExpectedStatus(result.status))
-                << keyword << " run " << run << " ended with " << result.status;
-            if (result.status >= 200) {
-                const std::string line = "Runtime error " + std::to_string(result.status) + " at ";
-                EXPECT_NE(result.output.find(line), std::string::npos) << keyword;
-            }
-            EXPECT_FALSE(ShowsNonNumber(result.output)) << keyword << " run " << run;
+    for (int run = 0; run < RunsPerKeyword; ++run) {
+        const std::string input = RandomInput(random);
+        const char* locale = run % 2 == 0 ? "LC_ALL=C.UTF-8" : "LC_ALL=C";
+        const auto result = RunProcess(KSOLVE_BINARY, {keyword}, input, {locale}, 5000);
+        ASSERT_FALSE(result.timedOut) << "run " << run;
+        ASSERT_EQ(result.signal, 0) << "run " << run;
+        ASSERT_TRUE(IsExpectedStatus(result.status))
+            << "run " << run << " ended with " << result.status;
+        if (result.status >= 200) {
+            const std::string line = "Runtime error " + std::to_string(result.status) + " at ";
+            EXPECT_NE(result.output.find(line), std::string::npos) << "run " << run;
         }
+        EXPECT_FALSE(ShowsNonNumber(result.output)) << "run " << run;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Keywords, FuzzKeyword, ::testing::ValuesIn(Keywords),
+                         [](const ::testing::TestParamInfo<const char*>& keyword) {
+                             return std::string(keyword.param);
+                         });
 
 } // namespace

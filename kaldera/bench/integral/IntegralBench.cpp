@@ -4,21 +4,17 @@
 // window open at 1920 x 1080 until the plot has painted again. Each iteration types a digit
 // into the numerator constant or takes it back with Backspace, alternately.
 #include "CDialogWidget.h"
-#include "CFrameStatic.h"
 #include "CGraphSetupDlg.h"
 #include "CIntegralDlg.h"
 #include "CPlotWnd.h"
-#include "MessageBox.h"
-#include "Platform.h"
+#include "DialogBench.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
-
-#include <cstdlib>
 
 namespace {
 
@@ -27,31 +23,19 @@ constexpr int kFieldB = IDC_FRACTION_A + 1;
 constexpr int kFieldG = IDC_FRACTION_G;
 constexpr int kFieldN = IDC_FRACTION_N;
 
-QLineEdit* Edit(CDialog& dialog, int id) {
-    return qobject_cast<QLineEdit*>(dialog.GetDlgItem(id)->GetSafeHwnd());
-}
-
-void Type(CDialog& dialog, int id, const char* text) {
-    QLineEdit* edit = Edit(dialog, id);
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, text);
-}
-
 // (X^2 + g) / 1 from -50 to 50 in 200 partitions, the caret at the end of g.
 class CTrapezoidTool {
 public:
     CTrapezoidTool() {
         m_dialog.Create();
-        Type(m_dialog, kFieldA, "1");
-        Type(m_dialog, kFieldB, "2");
-        Type(m_dialog, kFieldN, "1");
-        Type(m_dialog, IDC_UPPER_LIMIT, "50");
-        Type(m_dialog, IDC_LOWER_LIMIT, "-50");
-        Type(m_dialog, IDC_PARTITIONS, "200");
-        Type(m_dialog, kFieldG, "1");
-        m_edit = Edit(m_dialog, kFieldG);
+        TypeIntoField(m_dialog, kFieldA, "1");
+        TypeIntoField(m_dialog, kFieldB, "2");
+        TypeIntoField(m_dialog, kFieldN, "1");
+        TypeIntoField(m_dialog, IDC_UPPER_LIMIT, "50");
+        TypeIntoField(m_dialog, IDC_LOWER_LIMIT, "-50");
+        TypeIntoField(m_dialog, IDC_PARTITIONS, "200");
+        TypeIntoField(m_dialog, kFieldG, "1");
+        m_edit = BenchEdit(m_dialog, kFieldG);
         m_edit->end(false);
     }
     ~CTrapezoidTool() { m_dialog.DestroyWindow(); }
@@ -115,15 +99,3 @@ void BM_TrapezoidKeystrokeToRepaintedPlot(benchmark::State& state) {
 BENCHMARK(BM_TrapezoidKeystrokeToRepaintedPlot)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    InitPlatform();
-    RegisterCustomStatic();
-    SetMessageBoxHook([](const MessageBoxInfo&) { return IDOK; });
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

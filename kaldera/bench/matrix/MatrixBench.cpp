@@ -3,18 +3,13 @@
 //     until the whole dialog has painted;
 //   - Result on a matrix that needs every kind of row operation, each one written to the
 //     display cells as text; each iteration starts with the edit notice that resets the run.
-#include "CFrameStatic.h"
 #include "CGaussDlg.h"
 #include "GaussIds.h"
-#include "MessageBox.h"
-#include "Platform.h"
 
 #include <QApplication>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
-
-#include <cstdlib>
 
 namespace {
 
@@ -71,15 +66,3 @@ void BM_GaussianResult5x6(benchmark::State& state) {
 BENCHMARK(BM_GaussianResult5x6)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    InitPlatform();
-    RegisterCustomStatic();
-    SetMessageBoxHook([](const MessageBoxInfo&) { return IDOK; });
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -3,6 +3,7 @@
 // The function 2X^3 / (X^2 + 1) keeps every cell a number; each iteration types one digit into
 // the numerator coefficient and takes it back with Backspace (two full recomputes).
 #include "CDerivativeDlg.h"
+#include "DialogBench.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -11,26 +12,15 @@
 
 namespace {
 
-void TypeInto(QLineEdit* edit, const char* text) {
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, text);
-}
-
-QLineEdit* Edit(CDialog& dialog, int id) {
-    return qobject_cast<QLineEdit*>(dialog.GetDlgItem(id)->GetSafeHwnd());
-}
-
 void BM_DerivativesKeystroke(benchmark::State& state) {
     CDerivativeDlg dialog;
     dialog.Create();
-    TypeInto(Edit(dialog, IDC_FRACTION_A + 1), "3"); // b
-    TypeInto(Edit(dialog, IDC_FRACTION_H), "1");     // h
-    TypeInto(Edit(dialog, IDC_FRACTION_H + 1), "2"); // i
-    TypeInto(Edit(dialog, IDC_FRACTION_N), "1");     // n
-    QLineEdit* a = Edit(dialog, IDC_FRACTION_A);
-    TypeInto(a, "2");
+    TypeIntoField(dialog, IDC_FRACTION_A + 1, "3"); // b
+    TypeIntoField(dialog, IDC_FRACTION_H, "1");     // h
+    TypeIntoField(dialog, IDC_FRACTION_H + 1, "2"); // i
+    TypeIntoField(dialog, IDC_FRACTION_N, "1");     // n
+    TypeIntoField(dialog, IDC_FRACTION_A, "2");
+    QLineEdit* a = BenchEdit(dialog, IDC_FRACTION_A);
     for (auto _ : state) {
         QTest::keyClick(a, Qt::Key_5);
         QTest::keyClick(a, Qt::Key_Backspace);
@@ -40,10 +30,7 @@ void BM_DerivativesKeystroke(benchmark::State& state) {
         dialog.GetDlgItemText(IDC_RESULT_TABLE + 11) == "Undefined!") {
         state.SkipWithError("the table did not follow the keystrokes");
     }
-    state.SetItemsProcessed(state.iterations() * 2);
-    state.counters["seconds_per_keystroke"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * 2,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    CountKeystrokes(state, 2);
     dialog.DestroyWindow();
 }
 BENCHMARK(BM_DerivativesKeystroke)->Unit(benchmark::kMicrosecond);

@@ -18,6 +18,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QTimerEvent>
 
@@ -483,6 +484,15 @@ void CWnd::MoveWindow(int x, int y, int width, int height, bool repaint) {
     if (repaint) {
         m_hWnd->update();
     }
+}
+
+CRect CWnd::GetScreenWorkArea() const {
+    const QScreen* screen = m_hWnd ? m_hWnd->screen() : nullptr;
+    if (!screen) {
+        return {};
+    }
+    const QRect area = screen->availableGeometry();
+    return {area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
 }
 
 void CWnd::InvalidateRect(const CRect* rect, bool) {

@@ -84,6 +84,9 @@ public:
     CRect GetWindowRect() const;
     void GetWindowRect(CRect* rect) const { *rect = GetWindowRect(); }
     void MoveWindow(int x, int y, int width, int height, bool repaint = true);
+    // The part of the screen the window stands on that windows may cover (without panels and
+    // task bars), in screen coordinates; empty when the window has none.
+    CRect GetScreenWorkArea() const;
     void MoveWindow(const CRect& rect, bool repaint = true) {
         MoveWindow(rect.left, rect.top, rect.Width(), rect.Height(), repaint);
     }

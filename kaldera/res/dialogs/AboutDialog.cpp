@@ -1,4 +1,5 @@
-// Template 100: the About box of File > About KALDERA.
+// Template 100: the About box of File > About KALDERA. The two lines under the OK button run
+// on to the right border, so that the copyright line shows whole.
 #include "AppDialogIds.h"
 #include "DialogResource.h"
 
@@ -15,8 +16,8 @@ const CDialogResource kAboutDialog{
                    {
                        Icon(113, -1, 11, 17),
                        LText("KALDERA Application Version 2.0", -1, 40, 15, 128, 8),
-                       LText("Copyright (c) 2026 The Kaldera developers.", -1, 40, 30, 128, 8),
-                       LText("Free software under the MIT licence.", -1, 40, 45, 128, 8),
+                       LText("Copyright (c) 2026 The Kaldera developers.", -1, 40, 30, 170, 8),
+                       LText("Free software under the MIT licence.", -1, 40, 45, 170, 8),
                        OwnerDrawButton("OK", IDOK, 172, 6, 42, 24),
                    }}};
 

@@ -2,6 +2,7 @@
 
 #include "DialogResource.h"
 #include "FractionIds.h"
+#include "ToolIds.h"
 
 namespace {
 
@@ -56,6 +57,44 @@ std::vector<DialogControl> FractionHeading(int x, int y, int width) {
         FrameStatic("hX^i + jX^k + lX^m + n", -1, textX, y + 23, textWidth, 13,
                     FS_SUNKEN | FS_MATHTEXT),
     };
+}
+
+std::vector<DialogControl> FractionEntry(int x, int y) {
+    const int frameY = y + FractionHeadingHeight + 4;
+    return JoinControls({
+        FractionHeading(x, y, FractionEntryWidth),
+        {FrameStatic("", -1, x, frameY, FractionEntryWidth, 54, FS_RAISED),
+         FrameStatic("F(x) =", -1, x + 4, frameY + 21, 26, 12, FS_SUNKEN | FS_CENTER)},
+        FractionBlock(x + 34, frameY + 5),
+    });
+}
+
+std::vector<DialogControl> FractionResultTable(int x, int y, int width, int height,
+                                               std::initializer_list<const char*> headings,
+                                               int columnWidth, int rowPitch) {
+    const int columns = static_cast<int>(headings.size());
+    const int columnPitch = columnWidth + 2;
+    std::vector<DialogControl> controls{FrameStatic("", -1, x, y, width, height, FS_RAISED)};
+    int columnX = x + 4;
+    for (const char* heading : headings) {
+        controls.push_back(
+            FrameStatic(heading, -1, columnX, y + 4, columnWidth, 12, FS_SUNKEN | FS_CENTER));
+        columnX += columnPitch;
+    }
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            controls.push_back(RText("", IDC_RESULT_TABLE + row * columns + column,
+                                     x + 5 + column * columnPitch, y + 20 + row * rowPitch,
+                                     columnWidth - 4, 10));
+        }
+    }
+    return controls;
+}
+
+std::vector<DialogControl> FractionToolButtons(int x, int y) {
+    return {OwnerDrawButton("OK", IDOK, x, y, 36, 24),
+            OwnerDrawButton("Plot", IDC_TOOL_PLOT, x, y + 30, 36, 24),
+            OwnerDrawButton("Help", IDC_TOOL_HELP, x, y + 60, 36, 24)};
 }
 
 std::vector<DialogControl> JoinControls(std::initializer_list<std::vector<DialogControl>> parts) {

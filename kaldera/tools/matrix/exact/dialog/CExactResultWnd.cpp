@@ -77,7 +77,23 @@ void CExactResultWnd::ShowReport(const CExactReport& report, CWnd* owner) {
         return;
     }
     // Beside the tool, so that both stay readable.
-    const CRect tool = owner->GetWindowRect();
     const CRect own = GetWindowRect();
-    MoveWindow(tool.right + 8, tool.top, own.Width(), own.Height());
+    MoveWindow(
+        PlaceBeside(owner->GetWindowRect(), own.Width(), own.Height(), owner->GetScreenWorkArea()));
+}
+
+CRect CExactResultWnd::PlaceBeside(const CRect& tool, int width, int height, const CRect& area) {
+    constexpr int kGap = 8;
+    int x = tool.right + kGap;
+    int y = tool.top;
+    if (area.Width() > 0 && area.Height() > 0) {
+        if (x + width > area.right) {
+            x = tool.left - kGap - width;
+        }
+        if (x < area.left) {
+            x = std::max(area.left, area.right - width);
+        }
+        y = std::max(area.top, std::min(y, area.bottom - height));
+    }
+    return {x, y, x + width, y + height};
 }

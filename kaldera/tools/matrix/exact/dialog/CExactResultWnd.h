@@ -14,6 +14,11 @@ public:
     // Shows the report, replacing what the window showed before.
     void ShowReport(const CExactReport& report, CWnd* owner);
 
+    // Where a window of width x height goes beside the tool's window rectangle: at its right,
+    // or at its left where the screen's work area ends too soon on the right, and within the
+    // work area (an empty area puts no bound).
+    static CRect PlaceBeside(const CRect& tool, int width, int height, const CRect& area);
+
     // The controls, for whoever reads the window: cell (row, column) and line k.
     static int CellId(int row, int column) { return kFirstCellId + row * kMaxColumns + column; }
     static int LineId(int line) { return kFirstLineId + line; }

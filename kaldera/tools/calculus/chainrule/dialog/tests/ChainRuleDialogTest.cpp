@@ -3,7 +3,7 @@
 #include "CGraphSetupDlg.h"
 #include "CPlotCaption.h"
 #include "CPlotWnd.h"
-#include "PlotTestSupport.h"
+#include "ToolDialogChecks.h"
 
 #include <QTimer>
 
@@ -41,11 +41,8 @@ TEST(ChainRuleDialogTest, PlotShowsBothCurvesAndRedraws) {
         TypeInto(dialog, IDC_CHAIN_A, "1");
         TypeInto(dialog, IDC_CHAIN_B, "1");
         TypeInto(dialog, IDC_CHAIN_C, "1");
-        dialog.OnCommand(BN_CLICKED, IDC_TOOL_PLOT); // F(x) = x, F'(x) = 1
-        CPlotWnd* plot = dynamic_cast<CPlotWnd*>(dialog.PlotWindow());
+        CPlotWnd* plot = OpenPlot(dialog); // F(x) = x, F'(x) = 1
         ASSERT_NE(plot, nullptr);
-        ResizeClient(*plot, 400, 328);
-        ProcessEvents(20);
         EXPECT_EQ(plot->GetWindowText(), "Chain's Rule");
         EXPECT_EQ(PlotCaption().GetWindowText(), "F(X) = (X)^1");
         const QImage image = GrabClient(*plot);

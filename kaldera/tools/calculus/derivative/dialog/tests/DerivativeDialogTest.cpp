@@ -2,32 +2,22 @@
 
 #include "CGraphSetupDlg.h"
 #include "CPlotCaption.h"
-#include "CPlotWnd.h"
-#include "CPrinterDC.h"
 #include "Clipboard.h"
 #include "Help.h"
 #include "MessageBox.h"
-#include "PlotTestSupport.h"
+#include "ToolDialogChecks.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace {
 
 constexpr QRgb Navy = qRgb(0, 0, 128);
 constexpr QRgb Maroon = qRgb(128, 0, 0);
 constexpr QRgb Teal = qRgb(0, 128, 128);
-
-// The field of a letter of F(X) = (aX^b + cX^d + eX^f + g) / (hX^i + jX^k + lX^m + n).
-constexpr int Letter(char letter) {
-    return IDC_FRACTION_A + (letter - 'a');
-}
 
 constexpr int Cell(int row, int column) {
     return IDC_RESULT_TABLE + row * 4 + column;
@@ -50,9 +40,9 @@ TEST(DerivativeDialogTest, TypingRecomputesTheTable) {
         EXPECT_EQ(Table(dialog), "1.00 Undefined! Undefined! Undefined!\n"
                                  "3.00 Undefined! Undefined! Undefined!\n"
                                  "5.00 Undefined! Undefined! Undefined!\n");
-        TypeInto(dialog, Letter('g'), "1");
-        TypeInto(dialog, Letter('h'), "1");
-        TypeInto(dialog, Letter('i'), "1"); // F(X) = 1 / X
+        TypeInto(dialog, FractionField('g'), "1");
+        TypeInto(dialog, FractionField('h'), "1");
+        TypeInto(dialog, FractionField('i'), "1"); // F(X) = 1 / X
         TypeInto(dialog, IDC_INITIAL_X, "-2");
         EXPECT_EQ(Table(dialog), "-2.00 -0.50 -0.25 -0.25\n"
                                  "0.00 Undefined! Undefined! Undefined!\n"
@@ -74,22 +64,13 @@ TEST(DerivativeDialogTest, TypingRecomputesTheTable) {
             message = box.text;
             return IDOK;
         });
-        QTest::keyClicks(dialog.GetDlgItem(Letter('i'))->GetSafeHwnd(), "5"); // 15
+        QTest::keyClicks(dialog.GetDlgItem(FractionField('i'))->GetSafeHwnd(), "5"); // 15
         SetMessageBoxHook({});
         EXPECT_EQ(message, "Input range: 0.00 to 4.00");
-        EXPECT_EQ(dialog.GetDlgItemText(Letter('i')), "1");
+        EXPECT_EQ(dialog.GetDlgItemText(FractionField('i')), "1");
         EXPECT_EQ(dialog.GetDlgItemText(Cell(0, 1)), "-0.50");
 
-        std::vector<std::pair<int, std::string>> named{
-            {IDC_INITIAL_X, "Initial X"}, {IDC_INCREMENT, "Increment"}, {IDOK, "OK"},
-            {IDC_TOOL_PLOT, "Plot"},      {IDC_TOOL_HELP, "Help"},      {Cell(0, 1), "-0.50"},
-            {Cell(1, 0), "-2.00"}};
-        for (char letter = 'a'; letter <= 'n'; ++letter) {
-            named.emplace_back(Letter(letter), std::string(1, letter));
-        }
-        for (const auto& [id, name] : named) {
-            EXPECT_EQ(AccessibleNameOf(dialog, id), name) << id;
-        }
+        ExpectFractionToolNames(dialog, {{Cell(0, 1), "-0.50"}, {Cell(1, 0), "-2.00"}});
 
         dialog.OnCommand(BN_CLICKED, IDC_TOOL_HELP);
         EXPECT_NE(CurrentHelpPage().find("2001"), std::string::npos) << CurrentHelpPage();
@@ -104,16 +85,10 @@ protected:
 
     // F(X) = X^2 / 1 and its plot window at a known size.
     CPlotWnd* OpenSquarePlot() {
-        TypeInto(dialog, Letter('a'), "1");
-        TypeInto(dialog, Letter('b'), "2");
-        TypeInto(dialog, Letter('n'), "1");
-        dialog.OnCommand(BN_CLICKED, IDC_TOOL_PLOT);
-        CPlotWnd* plot = dynamic_cast<CPlotWnd*>(dialog.PlotWindow());
-        if (plot) {
-            ResizeClient(*plot, 400, 328);
-            ProcessEvents(20);
-        }
-        return plot;
+        TypeInto(dialog, FractionField('a'), "1");
+        TypeInto(dialog, FractionField('b'), "2");
+        TypeInto(dialog, FractionField('n'), "1");
+        return OpenPlot(dialog);
     }
 
     CDerivativeDlg dialog;
@@ -136,7 +111,7 @@ TEST_F(DerivativePlotTest, DrawsTheThreeCurvesAndFollowsTheFields) {
 
         // Typing redraws at once; Graph Setup's zoom is followed on the next paint.
         const int paints = plot->PaintCount();
-        TypeInto(dialog, Letter('a'), "2");
+        TypeInto(dialog, FractionField('a'), "2");
         ProcessEvents(20);
         EXPECT_GT(plot->PaintCount(), paints);
         EXPECT_EQ(GrabClient(*plot).pixel(200 + 35, 178 - 4), Teal); // F'' = 4
@@ -153,13 +128,7 @@ TEST_F(DerivativePlotTest, PrintsTitleEquationAndLegend) {
     RunModal(dialog, [&] {
         CPlotWnd* plot = OpenSquarePlot();
         ASSERT_NE(plot, nullptr);
-        QTemporaryDir dir;
-        const std::string path = dir.filePath("derivative.pdf").toStdString();
-        {
-            std::unique_ptr<CPrinterDC> dc = CreatePdfPrinterDC(path);
-            EXPECT_TRUE(plot->PrintOn(*dc));
-        }
-        const std::string text = RunCommand("pdftotext '" + path + "' -");
+        const std::string text = PrintedText(*plot);
         for (const char* line : {"1st and 2nd Derivative", "F(x)", "F'(x)", "F''(x)", "F(X)"}) {
             EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
         }

@@ -3,14 +3,12 @@
 #include "CGraphSetupDlg.h"
 #include "CPlotCaption.h"
 #include "CPlotWnd.h"
-#include "CPrinterDC.h"
 #include "Clipboard.h"
 #include "MessageBox.h"
-#include "PlotTestSupport.h"
+#include "ToolDialogChecks.h"
 
 #include <QAccessible>
 #include <QComboBox>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -216,11 +214,8 @@ TEST_P(IntegralPlotTest, DrawsTheCurveWithLimitMarkersAndPrintsTheResults) {
         TypeInto(dialog, IDC_UPPER_LIMIT, "20");
         TypeInto(dialog, IDC_LOWER_LIMIT, "-10");
         TypeInto(dialog, IDC_PARTITIONS, "6");
-        dialog.OnCommand(BN_CLICKED, IDC_TOOL_PLOT);
-        CPlotWnd* plot = dynamic_cast<CPlotWnd*>(dialog.PlotWindow());
+        CPlotWnd* plot = OpenPlot(dialog);
         ASSERT_NE(plot, nullptr);
-        ResizeClient(*plot, 400, 328);
-        ProcessEvents(20);
         EXPECT_EQ(plot->GetWindowText(), c.title);
         EXPECT_EQ(PlotCaption().GetWindowText(), "F(X) = [+30] / [+1]");
         QImage image = GrabClient(*plot);
@@ -236,13 +231,7 @@ TEST_P(IntegralPlotTest, DrawsTheCurveWithLimitMarkersAndPrintsTheResults) {
         EXPECT_NE(image.pixel(200 - 10, 178 - 15), maroon);
         EXPECT_EQ(image.pixel(200 - 20, 178 - 15), maroon);
 
-        QTemporaryDir dir;
-        const std::string path = dir.filePath("integral.pdf").toStdString();
-        {
-            std::unique_ptr<CPrinterDC> dc = CreatePdfPrinterDC(path);
-            EXPECT_TRUE(plot->PrintOn(*dc));
-        }
-        const std::string text = RunCommand("pdftotext '" + path + "' -");
+        const std::string text = PrintedText(*plot);
         EXPECT_NE(text.find(c.title), std::string::npos) << text;
         for (const std::string& line : c.printed) {
             EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;

@@ -3,12 +3,10 @@
 #include "CGraphSetupDlg.h"
 #include "CPlotCaption.h"
 #include "CPlotWnd.h"
-#include "CPrinterDC.h"
 #include "Clipboard.h"
-#include "PlotTestSupport.h"
+#include "ToolDialogChecks.h"
 
 #include <QAccessible>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -68,11 +66,8 @@ TEST(PolyIntersectDialogTest, PlotDrawsBothCubicsAndPrintsTheirTexts) {
     RunModal(dialog, [&] {
         TypeInto(dialog, IDC_POLY_C1, "1");  // F1 = X
         TypeInto(dialog, IDC_POLY_D2, "20"); // F2 = 20
-        dialog.OnCommand(BN_CLICKED, IDC_TOOL_PLOT);
-        CPlotWnd* plot = dynamic_cast<CPlotWnd*>(dialog.PlotWindow());
+        CPlotWnd* plot = OpenPlot(dialog);
         ASSERT_NE(plot, nullptr);
-        ResizeClient(*plot, 400, 328);
-        ProcessEvents(20);
         EXPECT_EQ(plot->GetWindowText(), "Polynomial Intersection");
         EXPECT_EQ(PlotCaption().GetWindowText(), "F1(X) = +X # F2(X) = +20");
         QImage image = GrabClient(*plot);
@@ -83,13 +78,7 @@ TEST(PolyIntersectDialogTest, PlotDrawsBothCubicsAndPrintsTheirTexts) {
         image = GrabClient(*plot);
         EXPECT_EQ(image.pixel(200 + 35, 178 + 20), qRgb(128, 0, 0));
 
-        QTemporaryDir dir;
-        const std::string path = dir.filePath("poly.pdf").toStdString();
-        {
-            std::unique_ptr<CPrinterDC> dc = CreatePdfPrinterDC(path);
-            EXPECT_TRUE(plot->PrintOn(*dc));
-        }
-        const std::string text = RunCommand("pdftotext '" + path + "' -");
+        const std::string text = PrintedText(*plot);
         EXPECT_NE(text.find("Polynomial Intersection"), std::string::npos) << text;
         EXPECT_NE(text.find("F1(x)"), std::string::npos) << text; // the legend
         // Each cubic on its own line; the texts are drawn a character at a time.

@@ -2,28 +2,17 @@
 
 #include "CGraphSetupDlg.h"
 #include "CPlotCaption.h"
-#include "CPlotWnd.h"
-#include "CPrinterDC.h"
 #include "Clipboard.h"
 #include "Help.h"
-#include "PlotTestSupport.h"
-
-#include <QTemporaryDir>
+#include "ToolDialogChecks.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace {
 
 constexpr QRgb Navy = qRgb(0, 0, 128);
-
-// The field of a letter of F(X) = (aX^b + cX^d + eX^f + g) / (hX^i + jX^k + lX^m + n).
-constexpr int Letter(char letter) {
-    return IDC_FRACTION_A + (letter - 'a');
-}
 
 // The six cells, row by row.
 std::string Table(CUserFuncDlg& dialog) {
@@ -39,17 +28,17 @@ TEST(UserFuncDialogTest, TypingRecomputesTheTable) {
     CUserFuncDlg dialog;
     RunModal(dialog, [&] {
         EXPECT_EQ(Table(dialog), "1.00 Undefined!|3.00 Undefined!|5.00 Undefined!|");
-        TypeInto(dialog, Letter('a'), "2");
-        TypeInto(dialog, Letter('b'), "1");
-        TypeInto(dialog, Letter('g'), "1");
-        TypeInto(dialog, Letter('n'), "1"); // F(X) = (2X + 1) / 1
+        TypeInto(dialog, FractionField('a'), "2");
+        TypeInto(dialog, FractionField('b'), "1");
+        TypeInto(dialog, FractionField('g'), "1");
+        TypeInto(dialog, FractionField('n'), "1"); // F(X) = (2X + 1) / 1
         TypeInto(dialog, IDC_INITIAL_X, "0");
         TypeInto(dialog, IDC_INCREMENT, ".5");
         EXPECT_EQ(Table(dialog), "0.00 1|0.50 2|1.00 3|");
-        TypeInto(dialog, Letter('a'), "0");
-        TypeInto(dialog, Letter('h'), "1");
-        TypeInto(dialog, Letter('i'), "1");
-        TypeInto(dialog, Letter('n'), "-2"); // F(X) = 1 / (X - 2)
+        TypeInto(dialog, FractionField('a'), "0");
+        TypeInto(dialog, FractionField('h'), "1");
+        TypeInto(dialog, FractionField('i'), "1");
+        TypeInto(dialog, FractionField('n'), "-2"); // F(X) = 1 / (X - 2)
         TypeInto(dialog, IDC_INITIAL_X, "1");
         TypeInto(dialog, IDC_INCREMENT, "1");
         EXPECT_EQ(Table(dialog), "1.00 -1|2.00 Undefined!|3.00 1|");
@@ -61,18 +50,7 @@ TEST(UserFuncDialogTest, TypingRecomputesTheTable) {
                                       "2.00\tUndefined!\n"
                                       "3.00\t1\n");
 
-        std::vector<std::pair<int, std::string>> named{{IDC_INITIAL_X, "Initial X"},
-                                                       {IDC_INCREMENT, "Increment"},
-                                                       {IDOK, "OK"},
-                                                       {IDC_TOOL_PLOT, "Plot"},
-                                                       {IDC_TOOL_HELP, "Help"},
-                                                       {IDC_RESULT_TABLE + 3, "Undefined!"}};
-        for (char letter = 'a'; letter <= 'n'; ++letter) {
-            named.emplace_back(Letter(letter), std::string(1, letter));
-        }
-        for (const auto& [id, name] : named) {
-            EXPECT_EQ(AccessibleNameOf(dialog, id), name) << id;
-        }
+        ExpectFractionToolNames(dialog, {{IDC_RESULT_TABLE + 3, "Undefined!"}});
 
         dialog.OnCommand(BN_CLICKED, IDC_TOOL_HELP);
         EXPECT_NE(CurrentHelpPage().find("2014"), std::string::npos) << CurrentHelpPage();
@@ -87,17 +65,11 @@ protected:
 
     // F(X) = (2X + 1) / 1 and its plot window at a known size.
     CPlotWnd* OpenLinePlot() {
-        TypeInto(dialog, Letter('a'), "2");
-        TypeInto(dialog, Letter('b'), "1");
-        TypeInto(dialog, Letter('g'), "1");
-        TypeInto(dialog, Letter('n'), "1");
-        dialog.OnCommand(BN_CLICKED, IDC_TOOL_PLOT);
-        CPlotWnd* plot = dynamic_cast<CPlotWnd*>(dialog.PlotWindow());
-        if (plot) {
-            ResizeClient(*plot, 400, 328);
-            ProcessEvents(20);
-        }
-        return plot;
+        TypeInto(dialog, FractionField('a'), "2");
+        TypeInto(dialog, FractionField('b'), "1");
+        TypeInto(dialog, FractionField('g'), "1");
+        TypeInto(dialog, FractionField('n'), "1");
+        return OpenPlot(dialog);
     }
 
     CUserFuncDlg dialog;
@@ -115,7 +87,7 @@ TEST_F(UserFuncPlotTest, DrawsTheCurveAndFollowsTheFields) {
         EXPECT_EQ(plot->TipText(), "x = 20   F(x) = 41");
 
         const int paints = plot->PaintCount();
-        TypeInto(dialog, Letter('g'), "-1");
+        TypeInto(dialog, FractionField('g'), "-1");
         ProcessEvents(20);
         EXPECT_GT(plot->PaintCount(), paints);
         EXPECT_EQ(GrabClient(*plot).pixel(200 + 20, 178 - 39), Navy);
@@ -132,17 +104,7 @@ TEST_F(UserFuncPlotTest, PrintsTitleAndEquation) {
     RunModal(dialog, [&] {
         CPlotWnd* plot = OpenLinePlot();
         ASSERT_NE(plot, nullptr);
-        QTemporaryDir dir;
-        const std::string path = dir.filePath("userfunc.pdf").toStdString();
-        {
-            std::unique_ptr<CPrinterDC> dc = CreatePdfPrinterDC(path);
-            EXPECT_TRUE(plot->PrintOn(*dc));
-        }
-        std::string text = RunCommand("pdftotext '" + path + "' -");
-        // The printer's font joins "fi" into one glyph, which the PDF text names as such.
-        for (std::size_t at; (at = text.find("\xEF\xAC\x81")) != std::string::npos;) {
-            text.replace(at, 3, "fi");
-        }
+        const std::string text = PrintedText(*plot);
         EXPECT_NE(text.find("User-Defined Function"), std::string::npos) << text;
         // The equation is drawn a character at a time; its pieces are all there.
         EXPECT_NE(text.find("F(X)"), std::string::npos) << text;

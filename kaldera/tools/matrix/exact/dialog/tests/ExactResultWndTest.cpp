@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 std::string AccessibleName(CWnd& window, int id) {
@@ -41,6 +43,42 @@ TEST(ExactResultWnd, ShowsTheFractionsAndLinesAndReadsThemOut) {
     EXPECT_EQ(window.GetDlgItem(CExactResultWnd::CellId(0, 0)), nullptr);
     EXPECT_EQ(window.GetDlgItemText(CExactResultWnd::LineId(0)),
               "The matrix is singular: it has no inverse.");
+}
+
+TEST(ExactResultWnd, StandsBesideTheToolWithinTheScreen) {
+    const CRect tool{400, 100, 870, 360}; // 470 x 260
+    const CRect screen{0, 0, 1366, 768};
+    struct Case {
+        const char* name;
+        CRect tool;
+        int width;
+        int height;
+        CRect area;
+        CRect placed;
+    };
+    const Case cases[] = {
+        {"room at the right", tool, 300, 120, screen, {878, 100, 1178, 220}},
+        {"no room at the right: at the left",
+         {800, 100, 1270, 360},
+         300,
+         120,
+         screen,
+         {492, 100, 792, 220}},
+        {"room on neither side: against the right edge",
+         {200, 100, 1100, 360},
+         520,
+         120,
+         screen,
+         {846, 100, 1366, 220}},
+        {"too low: moved up", {400, 600, 870, 760}, 300, 300, screen, {878, 468, 1178, 768}},
+        {"no known screen", tool, 520, 120, {}, {878, 100, 1398, 220}},
+    };
+    for (const Case& c : cases) {
+        const CRect r = CExactResultWnd::PlaceBeside(c.tool, c.width, c.height, c.area);
+        EXPECT_EQ(std::vector<int>({r.left, r.top, r.right, r.bottom}),
+                  std::vector<int>({c.placed.left, c.placed.top, c.placed.right, c.placed.bottom}))
+            << c.name;
+    }
 }
 
 } // namespace

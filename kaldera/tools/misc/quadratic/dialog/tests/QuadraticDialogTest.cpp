@@ -4,7 +4,7 @@
 #include "CPlotCaption.h"
 #include "CPlotWnd.h"
 #include "Clipboard.h"
-#include "PlotTestSupport.h"
+#include "ToolDialogChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -80,11 +80,8 @@ TEST(QuadraticDialogTest, PlotOpensAndRedrawsOnEveryEdit) {
         TypeInto(dialog, IDC_QUAD_A, "1");
         TypeInto(dialog, IDC_QUAD_B, "-3");
         TypeInto(dialog, IDC_QUAD_C, "2");
-        dialog.OnCommand(BN_CLICKED, IDC_TOOL_PLOT);
-        CPlotWnd* plot = dynamic_cast<CPlotWnd*>(dialog.PlotWindow());
+        CPlotWnd* plot = OpenPlot(dialog);
         ASSERT_NE(plot, nullptr);
-        ResizeClient(*plot, 400, 328);
-        ProcessEvents(20);
         EXPECT_EQ(plot->GetWindowText(), "Quadratic Equation");
         EXPECT_EQ(PlotCaption().GetWindowText(), "F(X) = X^2-3X+2");
         // F(1) = 0 and F(2) = 0: the curve crosses the x axis there.

@@ -3,7 +3,7 @@
 #include "CGraphSetupDlg.h"
 #include "CPlotWnd.h"
 #include "Clipboard.h"
-#include "PlotTestSupport.h"
+#include "ToolDialogChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -78,11 +78,8 @@ TEST(TrigDialogTest, PlotCheckBoxesRedrawWithoutTheCurveButKeepTheLegend) {
         TypeInto(dialog, IDC_TRIG_A, "5");
         TypeInto(dialog, IDC_TRIG_B, "1");
         TypeInto(dialog, IDC_TRIG_C, "1");
-        dialog.OnCommand(BN_CLICKED, IDC_TOOL_PLOT);
-        CPlotWnd* plot = dynamic_cast<CPlotWnd*>(dialog.PlotWindow());
+        CPlotWnd* plot = OpenPlot(dialog);
         ASSERT_NE(plot, nullptr);
-        ResizeClient(*plot, 400, 328);
-        ProcessEvents(20);
         EXPECT_EQ(plot->GetWindowText(), "Trigonometry Functions");
         const QRgb teal = qRgb(0, 128, 128);
         const QRgb maroon = qRgb(128, 0, 0);
