@@ -3,16 +3,13 @@
 //   them (the change away to 4 rows before it is not timed);
 // - one keystroke in a cell of A until every result cell shows the new product.
 #include "CMatrixOpsDlg.h"
-#include "MessageBox.h"
-#include "Platform.h"
+#include "DialogBench.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
-
-#include <cstdlib>
 
 namespace {
 
@@ -72,24 +69,9 @@ void BM_MatrixOpsProductKeystroke(benchmark::State& state) {
     if (dialog.Result().GetText(4, 4) != "12") {
         state.SkipWithError("the result did not follow the keystrokes");
     }
-    state.SetItemsProcessed(state.iterations() * 2);
-    state.counters["seconds_per_keystroke"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * 2,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    CountKeystrokes(state, 2);
     dialog.DestroyWindow();
 }
 BENCHMARK(BM_MatrixOpsProductKeystroke)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    InitPlatform();
-    RegisterCustomStatic();
-    SetMessageBoxHook([](const MessageBoxInfo&) { return IDOK; });
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -4,13 +4,12 @@
 #include "CGraphSetupDlg.h"
 #include "CPlotCaption.h"
 #include "CPlotWnd.h"
-#include "CPrinterDC.h"
 #include "Clipboard.h"
 #include "PlotTestSupport.h"
+#include "ToolDialogChecks.h"
 
 #include <QAccessible>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -182,24 +181,15 @@ TEST(CramerDialogTest, PlotDrawsBothEquationsAndClosesWithMoreVariables) {
     CCramerDlg dialog;
     RunModal(dialog, [&] {
         TypeRows(dialog, {{"0", "1", "5"}, {"1", "-1", "0"}}); // y = 5 and y = x
-        dialog.OnCommand(BN_CLICKED, IDC_TOOL_PLOT);
-        CPlotWnd* plot = dynamic_cast<CPlotWnd*>(dialog.PlotWindow());
+        CPlotWnd* plot = OpenPlot(dialog);
         ASSERT_NE(plot, nullptr);
-        ResizeClient(*plot, 400, 328);
-        ProcessEvents(20);
         EXPECT_EQ(plot->GetWindowText(), "Crammer's Rule");
         EXPECT_EQ(PlotCaption().GetWindowText(), "@ F1: X!2 = 5 @ F2: X!1-X!2 = 0");
         const QImage image = GrabClient(*plot);
         EXPECT_EQ(image.pixel(200 + 40, 178 - 5), qRgb(0, 0, 128));  // F1(40) = 5
         EXPECT_EQ(image.pixel(200 + 40, 178 - 40), qRgb(128, 0, 0)); // F2(40) = 40
 
-        QTemporaryDir dir;
-        const std::string path = dir.filePath("cramer.pdf").toStdString();
-        {
-            std::unique_ptr<CPrinterDC> dc = CreatePdfPrinterDC(path);
-            EXPECT_TRUE(plot->PrintOn(*dc));
-        }
-        const std::string text = RunCommand("pdftotext '" + path + "' -");
+        const std::string text = PrintedText(*plot);
         for (const char* line :
              {"Crammer's Rule", "Determinant X1 = -5", "Determinant X2 = -5", "X1 = 5", "X2 = 5"}) {
             EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;

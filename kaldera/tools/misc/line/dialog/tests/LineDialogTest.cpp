@@ -3,12 +3,11 @@
 #include "CGraphSetupDlg.h"
 #include "CPlotCaption.h"
 #include "CPlotWnd.h"
-#include "CPrinterDC.h"
 #include "Clipboard.h"
 #include "PlotTestSupport.h"
+#include "ToolDialogChecks.h"
 
 #include <QAccessible>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -93,11 +92,8 @@ TEST(LineDialogTest, PlotDrawsTheLastLineAndPrintsTheResults) {
     GraphState() = CGraphState{};
     CLineDlg dialog;
     RunModal(dialog, [&] {
-        dialog.OnCommand(BN_CLICKED, IDC_TOOL_PLOT);
-        CPlotWnd* plot = dynamic_cast<CPlotWnd*>(dialog.PlotWindow());
+        CPlotWnd* plot = OpenPlot(dialog);
         ASSERT_NE(plot, nullptr);
-        ResizeClient(*plot, 400, 328);
-        ProcessEvents(20);
         EXPECT_EQ(plot->GetWindowText(), "Equation of a Line");
         const QRgb navy = qRgb(0, 0, 128);
         EXPECT_EQ(CountPixels(GrabClient(*plot), navy), 0); // no line yet
@@ -115,13 +111,7 @@ TEST(LineDialogTest, PlotDrawsTheLastLineAndPrintsTheResults) {
         EXPECT_EQ(GrabClient(*plot).pixel(200 + 10, 178 - 21), navy);
         TypeInto(dialog, IDC_LINE_X2, "1");
 
-        QTemporaryDir dir;
-        const std::string path = dir.filePath("line.pdf").toStdString();
-        {
-            std::unique_ptr<CPrinterDC> dc = CreatePdfPrinterDC(path);
-            EXPECT_TRUE(plot->PrintOn(*dc));
-        }
-        const std::string text = Squeezed(RunCommand("pdftotext -layout '" + path + "' -"));
+        const std::string text = Squeezed(PrintedText(*plot));
         for (const char* line :
              {"Equation of a Line", "The Equation: F(x) = 2X +1", "The Slope   : 2",
               "The Y-Intercept: 1", "The Distance Between 2 points: 2.24"}) {

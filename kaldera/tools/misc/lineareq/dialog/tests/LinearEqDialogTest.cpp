@@ -3,12 +3,11 @@
 #include "CGraphSetupDlg.h"
 #include "CPlotCaption.h"
 #include "CPlotWnd.h"
-#include "CPrinterDC.h"
 #include "Clipboard.h"
 #include "PlotTestSupport.h"
+#include "ToolDialogChecks.h"
 
 #include <QAccessible>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -84,11 +83,8 @@ TEST(LinearEqDialogTest, PlotDrawsBothLinesAndPrintsTheirTexts) {
     CLinearEqDlg dialog;
     RunModal(dialog, [&] {
         TypeXAndThree(dialog);
-        dialog.OnCommand(BN_CLICKED, IDC_TOOL_PLOT);
-        CPlotWnd* plot = dynamic_cast<CPlotWnd*>(dialog.PlotWindow());
+        CPlotWnd* plot = OpenPlot(dialog);
         ASSERT_NE(plot, nullptr);
-        ResizeClient(*plot, 400, 328);
-        ProcessEvents(20);
         EXPECT_EQ(plot->GetWindowText(), "Linear Equation Solving");
         EXPECT_EQ(PlotCaption().GetWindowText(), "F1(X) = (X) / +1 | F2(X) = +3) / +1");
         QImage image = GrabClient(*plot);
@@ -102,13 +98,7 @@ TEST(LinearEqDialogTest, PlotDrawsBothLinesAndPrintsTheirTexts) {
         EXPECT_EQ(image.pixel(200 + 50, 178), qRgb(128, 0, 0));
         TypeInto(dialog, IDC_LINEAR_A2, "1");
 
-        QTemporaryDir dir;
-        const std::string path = dir.filePath("linear.pdf").toStdString();
-        {
-            std::unique_ptr<CPrinterDC> dc = CreatePdfPrinterDC(path);
-            EXPECT_TRUE(plot->PrintOn(*dc));
-        }
-        const std::string text = RunCommand("pdftotext '" + path + "' -");
+        const std::string text = PrintedText(*plot);
         for (const char* line : {"Linear Equation Solving", "F1(X) = (X) / +1", "F2(X) = +3) / +1",
                                  "F1(x)", "F2(x)"}) {
             EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
