@@ -422,6 +422,8 @@ TEST_F(MainFrameFixture, EachMenuItemAndToolbarButtonOpensItsOwnTool) {
         {"&Polynomial Intersection", -1, "Polynomial Intersection"},
         {"&Trapezoidal Rule", 1, "Trapezoidal Rule"},
         {"&Simpson Rule", 2, "Simpson Rule"},
+        {"&Gaussian Elimination", 4, "Gaussian Elimination"},
+        {"&Inverse of Matrix", 5, "Matrix Inverse"},
         {"&Crammer's Rule", 6, "Crammer's Rule"},
         {"&Matrix Operations", -1, "Matrix Operations"},
         {"&Base Conversion", -1, "Base Conversion"},
@@ -451,49 +453,6 @@ TEST_F(MainFrameFixture, ToolsWithoutADialogOpenNothing) {
     ASSERT_FALSE(HasToolCommand(kCommandWithoutTool));
     Command(kCommandWithoutTool);
     EXPECT_TRUE(frame->IsWindowEnabled());
-}
-
-// The caption of the modal dialog that action opened (ended at once with OK), or empty.
-std::string CaptionOfDialogOpenedBy(QAction* action) {
-    std::string caption;
-    QTimer::singleShot(0, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* dialog = dynamic_cast<CDialog*>(CWnd::FromHandle(w));
-                dialog && dialog->IsModal()) {
-                caption = w->windowTitle().toStdString();
-                dialog->EndDialog(IDOK);
-            }
-        }
-    });
-    action->trigger();
-    return caption;
-}
-
-TEST_F(MainFrameFixture, MenuItemsAndToolbarButtonsOpenTheirTools) {
-    const struct {
-        const char* menuText;
-        int command;
-        const char* caption;
-    } tools[] = {
-        {"&Gaussian Elimination", ID_MATRIX_GAUSSIAN, "Gaussian Elimination"},
-        {"&Inverse of Matrix", ID_MATRIX_INVERSE, "Matrix Inverse"},
-    };
-    QToolBar* bar = frame->GetSafeHwnd()->findChild<QToolBar*>();
-    ASSERT_NE(bar, nullptr);
-    for (const auto& tool : tools) {
-        QAction* button = nullptr;
-        for (QAction* action : bar->actions()) {
-            if (action->property("kalderaCommand").toInt() == tool.command) {
-                button = action;
-            }
-        }
-        QAction* item = FindMenuAction(frame->GetSafeHwnd(), tool.menuText);
-        ASSERT_NE(item, nullptr) << tool.menuText;
-        ASSERT_NE(button, nullptr) << tool.menuText;
-        EXPECT_EQ(CaptionOfDialogOpenedBy(item), tool.caption);
-        EXPECT_EQ(CaptionOfDialogOpenedBy(button), tool.caption);
-        EXPECT_TRUE(frame->IsWindowEnabled());
-    }
 }
 
 // The settings file through the whole program: choose, end (the application object writes
