@@ -6,12 +6,17 @@
 #include "ControlList.h"
 #include "ResultSheet.h"
 
+#include <algorithm>
+
 namespace {
 
-bool Contains(const CRect& area, const CRect& rect) {
+// Whether the middle of rect lies in one of the areas.
+bool InAnyArea(const std::vector<CRect>& areas, const CRect& rect) {
     const CPoint middle{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-    return middle.x >= area.left && middle.x < area.right && middle.y >= area.top &&
-           middle.y < area.bottom;
+    return std::any_of(areas.begin(), areas.end(), [&](const CRect& area) {
+        return middle.x >= area.left && middle.x < area.right && middle.y >= area.top &&
+               middle.y < area.bottom;
+    });
 }
 
 } // namespace
@@ -31,12 +36,8 @@ bool CToolDialog::IsResultControl(const CWnd& control) const {
     const int id = control.GetDlgCtrlID();
     const std::vector<CRect> areas = ResultRects();
     for (const CControlInfo& info : ListChildControls(*this)) {
-        if (info.id == id && info.kind == ControlKind::Static) {
-            for (const CRect& area : areas) {
-                if (Contains(area, info.rect)) {
-                    return true;
-                }
-            }
+        if (info.id == id && info.kind == ControlKind::Static && InAnyArea(areas, info.rect)) {
+            return true;
         }
     }
     return false;
@@ -53,14 +54,8 @@ std::string CToolDialog::ResultsText() const {
         const bool shown = info.kind == ControlKind::Static ||
                            (info.kind == ControlKind::Edit && ResultsIncludeFields()) ||
                            (info.kind == ControlKind::ComboBox && ResultsIncludeLists());
-        if (!shown || info.text.empty()) {
-            continue;
-        }
-        for (const CRect& area : areas) {
-            if (Contains(area, info.rect)) {
-                cells.push_back({info.rect, info.text});
-                break;
-            }
+        if (shown && !info.text.empty() && InAnyArea(areas, info.rect)) {
+            cells.push_back({info.rect, info.text});
         }
     }
     return text + LayOutSheet(std::move(cells));

@@ -3,8 +3,10 @@
 #include "DialogTemplate.h"
 #include "FrameStyle.h"
 
+#include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 // Registers a dialog template with the program when the resources are loaded. Each file of
 // res/dialogs defines its templates as
@@ -18,4 +20,14 @@ struct CDialogResource {
 inline DialogControl FrameStatic(std::string text, int id, int x, int y, int cx, int cy,
                                  std::uint32_t frameStyle) {
     return Custom("customstatic", std::move(text), id, x, y, cx, cy, frameStyle);
+}
+
+// Controls of several parts in one creation (and Tab) order.
+inline std::vector<DialogControl>
+JoinControls(std::initializer_list<std::vector<DialogControl>> parts) {
+    std::vector<DialogControl> controls;
+    for (const std::vector<DialogControl>& part : parts) {
+        controls.insert(controls.end(), part.begin(), part.end());
+    }
+    return controls;
 }

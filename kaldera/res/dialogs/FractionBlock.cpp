@@ -96,11 +96,3 @@ std::vector<DialogControl> FractionToolButtons(int x, int y) {
             OwnerDrawButton("Plot", IDC_TOOL_PLOT, x, y + 30, 36, 24),
             OwnerDrawButton("Help", IDC_TOOL_HELP, x, y + 60, 36, 24)};
 }
-
-std::vector<DialogControl> JoinControls(std::initializer_list<std::vector<DialogControl>> parts) {
-    std::vector<DialogControl> controls;
-    for (const std::vector<DialogControl>& part : parts) {
-        controls.insert(controls.end(), part.begin(), part.end());
-    }
-    return controls;
-}

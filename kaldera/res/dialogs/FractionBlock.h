@@ -32,6 +32,3 @@ std::vector<DialogControl> FractionResultTable(int x, int y, int width, int heig
 
 // "OK", "Plot" and "Help" one under the other from (x, y).
 std::vector<DialogControl> FractionToolButtons(int x, int y);
-
-// Controls of several parts in one creation (and Tab) order.
-std::vector<DialogControl> JoinControls(std::initializer_list<std::vector<DialogControl>> parts);

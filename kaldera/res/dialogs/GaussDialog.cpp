@@ -7,13 +7,8 @@
 namespace {
 
 std::vector<DialogControl> SizeLists() {
-    std::vector<DialogControl> controls =
-        SizeList("Number of Rows:", 10, 64, IDC_MATRIX_ROWS, 77, 48, 60);
-    for (DialogControl& control :
-         SizeList("Number of Columns:", 130, 72, IDC_MATRIX_COLUMNS, 205, 55, 70)) {
-        controls.push_back(std::move(control));
-    }
-    return controls;
+    return JoinControls({SizeList("Number of Rows:", 10, 64, IDC_MATRIX_ROWS, 77, 48, 60),
+                         SizeList("Number of Columns:", 130, 72, IDC_MATRIX_COLUMNS, 205, 55, 70)});
 }
 
 const CDialogResource kGaussDialog{
