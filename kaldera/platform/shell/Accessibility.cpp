@@ -1,5 +1,7 @@
 #include "Accessibility.h"
 
+#include "ControlClass.h"
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -26,22 +28,6 @@ void Send(QWidget* widget, QAccessibleEvent& event) {
         EventHook()(widget, event.type());
     }
     QAccessible::updateAccessibility(&event);
-}
-
-// "&Zoom in" -> "Zoom in"; "&&" stays one '&'.
-QString WithoutMnemonic(const QString& text) {
-    QString out;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&') {
-            if (i + 1 < text.size() && text[i + 1] == u'&') {
-                out += u'&';
-                ++i;
-            }
-            continue;
-        }
-        out += text[i];
-    }
-    return out;
 }
 
 // A painted static text: read like a label.

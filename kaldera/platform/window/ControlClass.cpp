@@ -40,24 +40,6 @@ std::map<std::string, ControlFactory>& Classes() {
     return classes;
 }
 
-// Statics show '&' as the mnemonic mark of the old system: "&&" is one '&', a single one is
-// dropped.
-QString StaticText(const std::string& text) {
-    QString out;
-    const QString in = QString::fromStdString(text);
-    for (qsizetype i = 0; i < in.size(); ++i) {
-        if (in[i] == u'&') {
-            if (i + 1 < in.size() && in[i + 1] == u'&') {
-                out += u'&';
-                ++i;
-            }
-            continue;
-        }
-        out += in[i];
-    }
-    return out;
-}
-
 // Plain controls keep the dialog's background colour over a painted dialog background.
 void FillWithDialogColour(QWidget* w) {
     w->setAutoFillBackground(true);
@@ -137,7 +119,7 @@ QWidget* MakeStatic(const DialogControl& c, QWidget* parent) {
         return label;
     }
     label->setTextFormat(Qt::PlainText);
-    label->setText(StaticText(c.text));
+    label->setText(WithoutMnemonic(QString::fromStdString(c.text)));
     label->setAlignment((type == SS_RIGHT    ? Qt::AlignRight
                          : type == SS_CENTER ? Qt::AlignHCenter
                                              : Qt::AlignLeft) |
@@ -191,6 +173,21 @@ QString TitleCase(const QString& caption) {
 }
 
 } // namespace
+
+QString WithoutMnemonic(const QString& text) {
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&') {
+            if (i + 1 < text.size() && text[i + 1] == u'&') {
+                out += u'&';
+                ++i;
+            }
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
 
 void RegisterControlClass(std::string_view name, ControlFactory factory) {
     RegisterBuiltIns();

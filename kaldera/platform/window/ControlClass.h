@@ -5,6 +5,7 @@
 #include <functional>
 #include <string_view>
 
+class QString;
 class QWidget;
 
 // Control classes by name (case-insensitive), as dialog templates name them. The built-in
@@ -30,3 +31,7 @@ int ControlId(const QWidget* widget);
 // Wires a widget made elsewhere as control id of parent (what CreateControl does after the
 // factory).
 void AdoptControl(QWidget* widget, const DialogControl& control);
+
+// A control's text as shown: '&' marks the mnemonic and is dropped, "&&" is one '&'
+// ("&Zoom in" -> "Zoom in").
+QString WithoutMnemonic(const QString& text);
