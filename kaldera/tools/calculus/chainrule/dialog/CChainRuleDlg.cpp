@@ -39,7 +39,7 @@ std::unique_ptr<CToolPlot> CChainRuleDlg::CreatePlotWindow() {
         PlotDescriptionFromFacts(ChainRulePlotFacts(),
                                  {[this](double x) { return ChainRuleValue(m_input, x); },
                                   [this](double x) { return ChainRuleDerivative(m_input, x); }},
-                                 [this] { return m_equation = ChainRuleEquationText(m_input); }));
+                                 [this] { return ChainRuleEquationText(m_input); }));
 }
 
 std::vector<DialogRect> CChainRuleDlg::ResultAreas() const {

@@ -14,8 +14,6 @@ class CChainRuleDlg : public CToolDialog {
 public:
     CChainRuleDlg();
 
-    const std::string& EquationText() const { return m_equation; }
-
 protected:
     void Recompute() override;
     std::unique_ptr<CToolPlot> CreatePlotWindow() override;
@@ -23,6 +21,5 @@ protected:
     std::string ResultsEquation() const override;
 
 private:
-    std::string m_equation;
     CChainRuleInput m_input;
 };

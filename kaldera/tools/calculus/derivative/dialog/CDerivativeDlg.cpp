@@ -32,7 +32,7 @@ std::unique_ptr<CToolPlot> CDerivativeDlg::CreatePlotWindow() {
             {[this](double x) { return DerivativeCurveValue(m_function, x, DerivativeValue); },
              [this](double x) { return DerivativeCurveValue(m_function, x, DerivativeFirst); },
              [this](double x) { return DerivativeCurveValue(m_function, x, DerivativeSecond); }},
-            [this] { return m_equation = m_function.BuildEquationText(); }));
+            [this] { return m_function.BuildEquationText(); }));
 }
 
 std::vector<DialogRect> CDerivativeDlg::ResultAreas() const {

@@ -15,8 +15,6 @@ class CDerivativeDlg : public CFractionToolDialog {
 public:
     CDerivativeDlg();
 
-    const std::string& EquationText() const { return m_equation; }
-
 protected:
     void Recompute() override;
     std::unique_ptr<CToolPlot> CreatePlotWindow() override;
@@ -24,6 +22,5 @@ protected:
     std::string ResultsEquation() const override;
 
 private:
-    std::string m_equation;
     RationalFunc m_function;
 };

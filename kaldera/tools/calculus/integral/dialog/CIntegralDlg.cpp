@@ -134,7 +134,7 @@ void CIntegralDlg::Recompute() {
 std::unique_ptr<CToolPlot> CIntegralDlg::CreatePlotWindow() {
     CPlotDescription spec = PlotDescriptionFromFacts(
         IntegralPlotFacts(m_rule), {[this](double x) { return m_function.Value(x); }, {}},
-        [this] { return m_equation = m_function.BuildEquationText(); },
+        [this] { return m_function.BuildEquationText(); },
         [this] {
             return IntegralPrintedLines(m_rule, GetDlgItemText(IDC_PARTITIONS),
                                         GetDlgItemText(IDC_SOLUTION), m_errorText);

@@ -20,8 +20,6 @@ class CIntegralDlg : public CFractionToolDialog {
 public:
     explicit CIntegralDlg(IntegralRule rule);
 
-    IntegralRule Rule() const { return m_rule; }
-    const std::string& EquationText() const { return m_equation; }
     // The error strip (trapezoidal rule; never created for Simpson's).
     const CFrameStatic& ErrorStrip() const { return m_errorStrip; }
 
@@ -48,7 +46,6 @@ private:
     IntegralRule m_rule;
     RationalFunc m_function;
     bool m_totals = true; // false while a selection change shows the selected point only
-    std::string m_equation;
     std::string m_errorText;
     CFrameStatic m_errorStrip;
 };

@@ -39,7 +39,7 @@ std::unique_ptr<CToolPlot> CPolyIntersectDlg::CreatePlotWindow() {
         PlotDescriptionFromFacts(PolyIntersectPlotFacts(),
                                  {[this](double x) { return CubicValue(m_input.f1, x); },
                                   [this](double x) { return CubicValue(m_input.f2, x); }},
-                                 [this] { return m_equation = PolyIntersectCaptionText(m_input); });
+                                 [this] { return PolyIntersectCaptionText(m_input); });
     spec.printedEquationLines = [this] {
         return std::vector<std::string>{CubicEquationText("F1(X) = ", m_input.f1),
                                         CubicEquationText("F2(X) = ", m_input.f2)};

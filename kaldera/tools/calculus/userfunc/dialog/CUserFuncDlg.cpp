@@ -24,9 +24,9 @@ void CUserFuncDlg::Recompute() {
 
 std::unique_ptr<CToolPlot> CUserFuncDlg::CreatePlotWindow() {
     return std::make_unique<CPlotWnd>(
-        this, PlotDescriptionFromFacts(
-                  UserFuncPlotFacts(), {[this](double x) { return m_function.Value(x); }},
-                  [this] { return m_equation = m_function.BuildEquationText(); }));
+        this, PlotDescriptionFromFacts(UserFuncPlotFacts(),
+                                       {[this](double x) { return m_function.Value(x); }},
+                                       [this] { return m_function.BuildEquationText(); }));
 }
 
 std::vector<DialogRect> CUserFuncDlg::ResultAreas() const {

@@ -14,8 +14,6 @@ class CUserFuncDlg : public CFractionToolDialog {
 public:
     CUserFuncDlg();
 
-    const std::string& EquationText() const { return m_equation; }
-
 protected:
     void Recompute() override;
     std::unique_ptr<CToolPlot> CreatePlotWindow() override;
@@ -23,6 +21,5 @@ protected:
     std::string ResultsEquation() const override;
 
 private:
-    std::string m_equation;
     RationalFunc m_function;
 };

@@ -28,7 +28,7 @@ std::unique_ptr<CToolPlot> CQuadraticDlg::CreatePlotWindow() {
     return std::make_unique<CPlotWnd>(
         this, PlotDescriptionFromFacts(
                   QuadraticPlotFacts(), {[this](double x) { return QuadraticValue(m_input, x); }},
-                  [this] { return m_equation = QuadraticEquationText(m_input); },
+                  [this] { return QuadraticEquationText(m_input); },
                   [this] { return QuadraticPrintedLines(m_result); }));
 }
 

@@ -14,8 +14,6 @@ class CQuadraticDlg : public CToolDialog {
 public:
     CQuadraticDlg();
 
-    const std::string& EquationText() const { return m_equation; }
-
     void OnOK() override;
 
 protected:
@@ -25,7 +23,6 @@ protected:
     std::string ResultsEquation() const override;
 
 private:
-    std::string m_equation;
     CQuadraticInput m_input;
     CQuadraticResult m_result;
 };

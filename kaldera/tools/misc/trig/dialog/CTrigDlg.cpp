@@ -62,11 +62,10 @@ std::unique_ptr<CToolPlot> CTrigDlg::CreatePlotWindow() {
         curves.push_back([this, which](double x) { return TrigValue(m_input, x, which); });
         enabled.push_back([this, k] { return m_input.plotCurve[k]; });
     }
-    return std::make_unique<CPlotWnd>(this,
-                                      PlotDescriptionFromFacts(
-                                          TrigPlotFacts(), std::move(curves),
-                                          [this] { return m_equation = TrigEquationText(m_input); },
-                                          {}, std::move(enabled)));
+    return std::make_unique<CPlotWnd>(this, PlotDescriptionFromFacts(
+                                                TrigPlotFacts(), std::move(curves),
+                                                [this] { return TrigEquationText(m_input); }, {},
+                                                std::move(enabled)));
 }
 
 std::vector<DialogRect> CTrigDlg::ResultAreas() const {

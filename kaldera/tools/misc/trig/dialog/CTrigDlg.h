@@ -15,8 +15,6 @@ class CTrigDlg : public CToolDialog {
 public:
     CTrigDlg();
 
-    const std::string& EquationText() const { return m_equation; }
-
     static const MessageMap s_messageMap;
     const MessageMap* GetMessageMap() const override { return &s_messageMap; }
 
@@ -30,6 +28,5 @@ protected:
 private:
     void OnPlotCheck();
 
-    std::string m_equation;
     CTrigInput m_input;
 };
