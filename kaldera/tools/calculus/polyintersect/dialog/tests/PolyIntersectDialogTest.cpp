@@ -6,8 +6,6 @@
 #include "Clipboard.h"
 #include "ToolDialogChecks.h"
 
-#include <QAccessible>
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,12 +18,6 @@ std::string Row(CDialog& dialog, int row) {
         text += (k ? " | " : "") + dialog.GetDlgItemText(IDC_RESULT_TABLE + 4 * row + k);
     }
     return text;
-}
-
-std::string AccessibleName(CDialog& dialog, int id) {
-    QAccessibleInterface* control =
-        QAccessible::queryAccessibleInterface(dialog.GetDlgItem(id)->GetSafeHwnd());
-    return control ? control->text(QAccessible::Name).toStdString() : std::string();
 }
 
 TEST(PolyIntersectDialogTest, TypingFillsTheTable) {
@@ -53,10 +45,10 @@ TEST(PolyIntersectDialogTest, TypingFillsTheTable) {
         const int ids[] = {IDC_POLY_A1, IDC_POLY_B1, IDC_POLY_C1, IDC_POLY_D1,   IDC_POLY_A2,
                            IDC_POLY_B2, IDC_POLY_C2, IDC_POLY_D2, IDC_INITIAL_X, IDC_INCREMENT};
         for (std::size_t i = 0; i < std::size(ids); ++i) {
-            EXPECT_EQ(AccessibleName(dialog, ids[i]), names[i]);
+            EXPECT_EQ(AccessibleNameOf(dialog, ids[i]), names[i]);
         }
-        EXPECT_EQ(AccessibleName(dialog, IDC_RESULT_TABLE + 3), "F1(x) < F2(x)");
-        EXPECT_EQ(AccessibleName(dialog, IDC_TOOL_PLOT), "Plot");
+        EXPECT_EQ(AccessibleNameOf(dialog, IDC_RESULT_TABLE + 3), "F1(x) < F2(x)");
+        EXPECT_EQ(AccessibleNameOf(dialog, IDC_TOOL_PLOT), "Plot");
     });
 }
 
