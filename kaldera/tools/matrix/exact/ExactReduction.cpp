@@ -48,6 +48,13 @@ std::vector<int> ForwardEliminate(CExactMatrix& m, int columns) {
     return pivotColumns;
 }
 
+// The run's text of cell (row, column), or nullptr when the run has no such cell.
+const std::string* RunText(const std::vector<std::vector<std::string>>& run, int row, int column) {
+    const auto r = static_cast<std::size_t>(row);
+    const auto c = static_cast<std::size_t>(column);
+    return r < run.size() && c < run[r].size() ? &run[r][c] : nullptr;
+}
+
 } // namespace
 
 CExactMatrix ExactRowReduction(CExactMatrix matrix) {
@@ -101,12 +108,8 @@ FirstRoundedDifference(const CExactMatrix& exact,
                        const std::vector<std::vector<std::string>>& run) {
     for (int row = 0; row < exact.Rows(); ++row) {
         for (int column = 0; column < exact.Columns(); ++column) {
-            const auto& texts = run.size() > static_cast<std::size_t>(row)
-                                    ? run[static_cast<std::size_t>(row)]
-                                    : std::vector<std::string>{};
-            const auto shown = texts.size() > static_cast<std::size_t>(column)
-                                   ? ParseExactDecimal(texts[static_cast<std::size_t>(column)])
-                                   : std::nullopt;
+            const std::string* text = RunText(run, row, column);
+            const auto shown = text ? ParseExactDecimal(*text) : std::nullopt;
             if (!shown || *shown != RoundToHundredths(exact.At(row, column))) {
                 return CRoundedDifference{row, column};
             }
@@ -121,12 +124,8 @@ std::string RoundedComparisonLine(const CExactMatrix& exact,
     if (!difference) {
         return "The two-decimal run reached the same matrix, rounded to two decimals.";
     }
-    const auto& texts = run.size() > static_cast<std::size_t>(difference->row)
-                            ? run[static_cast<std::size_t>(difference->row)]
-                            : std::vector<std::string>{};
-    const std::string shown = texts.size() > static_cast<std::size_t>(difference->column)
-                                  ? texts[static_cast<std::size_t>(difference->column)]
-                                  : std::string("nothing");
+    const std::string* text = RunText(run, difference->row, difference->column);
+    const std::string shown = text ? *text : std::string("nothing");
     const CFraction& value = exact.At(difference->row, difference->column);
     return "The two-decimal run differs first at row " + std::to_string(difference->row) +
            ", column " + std::to_string(difference->column) + ": it shows " + shown +
