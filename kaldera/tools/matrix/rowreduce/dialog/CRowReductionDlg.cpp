@@ -128,16 +128,16 @@ std::vector<CRect> CRowReductionDlg::ResultRects() const {
 }
 
 CCellTextTable::Rows CRowReductionDlg::TypedMatrix() const {
-    CCellTextTable::Rows rows(static_cast<std::size_t>(m_rows));
     const std::vector<std::string>& started = m_engine.RunStartTexts();
     const bool fromRunStart = m_kind == RowReductionKind::Inverse && m_engine.RunStarted() &&
                               started.size() == static_cast<std::size_t>(m_rows * m_columns);
+    if (!fromRunStart) {
+        return CCellTextTable(m_entryCells, m_columns, m_rows).Texts();
+    }
+    CCellTextTable::Rows rows(static_cast<std::size_t>(m_rows));
     for (int r = 0; r < m_rows; ++r) {
-        for (int c = 0; c < m_columns; ++c) {
-            rows[static_cast<std::size_t>(r)].push_back(
-                fromRunStart ? started[static_cast<std::size_t>(r * m_columns + c)]
-                             : m_entryCells.GetCellText(c, r));
-        }
+        const auto first = started.begin() + r * m_columns;
+        rows[static_cast<std::size_t>(r)].assign(first, first + m_columns);
     }
     return rows;
 }

@@ -24,13 +24,7 @@ QWidget* Item(CDialog& dialog, int id) {
 }
 
 Rows DisplayTexts(CGaussDlg& dialog, int columns, int rows) {
-    Rows texts(static_cast<std::size_t>(rows));
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < columns; ++c) {
-            texts[static_cast<std::size_t>(r)].push_back(dialog.DisplayGrid().GetText(c, r));
-        }
-    }
-    return texts;
+    return CCellTextTable(CGridCellTexts(dialog.DisplayGrid()), columns, rows).Texts();
 }
 
 // Types a matrix into the entry cells (ids from 500, column by column).

@@ -21,16 +21,8 @@ QWidget* Item(CDialog& dialog, int id) {
     return item ? item->GetSafeHwnd() : nullptr;
 }
 
-Rows Texts(const CMatrixGridBase& grid, int size) {
-    Rows texts(static_cast<std::size_t>(size));
-    for (int r = 0; r < size; ++r) {
-        for (int c = 0; c < size; ++c) {
-            std::string text;
-            grid.GetText(c, r, text, 80);
-            texts[static_cast<std::size_t>(r)].push_back(text);
-        }
-    }
-    return texts;
+Rows Texts(CMatrixGridBase& grid, int size) {
+    return CCellTextTable(CGridCellTexts(grid), size, size).Texts();
 }
 
 TEST(InverseDialogTest, InvertsInTheEntryGridAndStopsOnASingularMatrix) {
