@@ -7,16 +7,11 @@ bool IsExactlySingular(const std::vector<std::string>& texts, int size) {
         texts.size() != static_cast<std::size_t>(size) * static_cast<std::size_t>(size)) {
         return false;
     }
-    CExactMatrix matrix(size, size);
-    for (int row = 0; row < size; ++row) {
-        for (int column = 0; column < size; ++column) {
-            const auto value =
-                ParseExactDecimal(texts[static_cast<std::size_t>(row * size + column)]);
-            if (!value) {
-                return false; // not a plain decimal: nothing proven
-            }
-            matrix.At(row, column) = *value;
-        }
+    std::vector<std::vector<std::string>> rows;
+    for (auto first = texts.begin(); first != texts.end(); first += size) {
+        rows.emplace_back(first, first + size);
     }
-    return ExactRank(matrix, size) < size;
+    const auto matrix = ExactMatrixFromTexts(rows);
+    // A text that is not a plain decimal proves nothing.
+    return matrix && ExactRank(*matrix, size) < size;
 }
