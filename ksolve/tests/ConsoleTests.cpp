@@ -111,21 +111,35 @@ TEST(FdLineReader, KeepsTheStartOfALineBeyondTheLimitAndSkipsItsRest) {
 TEST(PlainConsole, EchoShowsControlCharactersOtherThanTabAsCaretLetters) {
     struct Case {
         std::string_view line;
-        const char* echo;
+        const char* utf8Echo;
+        const char* singleByteEcho; // in a character set other than UTF-8
     };
     const Case cases[] = {
-        {"212", "212"},
-        {"\x1b]0;x\a", "^[]0;x^G"},
-        {"1\t2", "1\t2"},
-        {std::string_view("\0\x1f\x7f", 3), "^@^_^?"},
-        {"3\r", "3"},
-        {"\r3", "^M3"},
-        {"caf\xc3\xa9", "caf\xc3\xa9"},
+        {"212", "212", "212"},
+        {"\x1b]0;x\a", "^[]0;x^G", "^[]0;x^G"},
+        {"1\t2", "1\t2", "1\t2"},
+        {std::string_view("\0\x1f\x7f", 3), "^@^_^?", "^@^_^?"},
+        {"3\r", "3", "3"},
+        {"\r3", "^M3", "^M3"},
+        {"caf\xc3\xa9", "caf\xc3\xa9", "caf\xc3\xa9"},
+        // C1 controls: U+009B in UTF-8, and stray bytes, also after a cut or overlong start.
+        {"\xc2\x9bH", "M-^[H", "\xc2M-^[H"},
+        {"\xc2\x80\xc2\x9f\xc2\xa0", "M-^@M-^_\xc2\xa0", "\xc2M-^@\xc2M-^_\xc2\xa0"},
+        {"\x9bK\x85", "M-^[KM-^E", "M-^[KM-^E"},
+        {"\xe2\x9b", "\xe2M-^[", "\xe2M-^["},
+        {"\xc0\x9b", "\xc0M-^[", "\xc0M-^["},
+        // Characters whose continuation bytes lie in 0x80..0x9F stay whole in UTF-8 only.
+        {"\xe2\x82\xac \xdb\x9b", "\xe2\x82\xac \xdb\x9b", "\xe2M-^B\xac \xdbM-^["},
+        // Bytes from 0xA0 up are letters in single-byte sets and pass in either mode.
+        {"\xa0\xe9\xff", "\xa0\xe9\xff", "\xa0\xe9\xff"},
     };
     for (const Case& c : cases) {
         std::string echo;
-        ksolve::AppendVisibly(echo, c.line);
-        EXPECT_EQ(echo, c.echo) << c.echo;
+        ksolve::AppendVisibly(echo, c.line, true);
+        EXPECT_EQ(echo, c.utf8Echo) << c.utf8Echo;
+        echo.clear();
+        ksolve::AppendVisibly(echo, c.line, false);
+        EXPECT_EQ(echo, c.singleByteEcho) << c.singleByteEcho;
     }
 }
 

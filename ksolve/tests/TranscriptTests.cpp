@@ -333,8 +333,9 @@ const TranscriptCase Cases[] = {
     // Temperatures
     {"FtocBoiling", "FTOC", "212\n",
      "Please enter the degrees in Fahrenheit : 212\nThe F\u00B0 -> C\u00B0 is 100.000\u00B0\n", 1},
-    {"FtocEchoesControlBytesVisibly", "FTOC", "\x1b]0;x\a\n\x7f\x01 212\r\n",
+    {"FtocEchoesControlBytesVisibly", "FTOC", "\x1b]0;x\a\n\xc2\x9bH\x9bK\n\x7f\x01 212\r\n",
      "Please enter the degrees in Fahrenheit : ^[]0;x^G\nPlease enter a real number.\n"
+     "M-^[HM-^[K\nPlease enter a real number.\n"
      "^?^A 212\nPlease enter a real number.\nThe F\u00B0 -> C\u00B0 is 100.000\u00B0\n",
      1},
     {"FtocJustBelowFreezingKeepsMinus", "FTOC", "31.9999\n",
@@ -500,6 +501,9 @@ TEST(Encoding, OtherCharacterSetsGetCodePage437Bytes) {
     const auto ereson = RunProcess(KSOLVE_BINARY, {"ERESON"}, "", {"LC_ALL=C"});
     EXPECT_NE(ereson.output.find("(\xFB(L * C)"), std::string::npos);
     EXPECT_EQ(quad.output.find('\xC2'), std::string::npos) << "no UTF-8 left";
+    // A byte that would be a continuation in UTF-8 is a control to a single-byte terminal.
+    const auto echo = RunProcess(KSOLVE_BINARY, {"FTOC"}, "\xdb\x9bH 212\n", {"LC_ALL=C"});
+    EXPECT_NE(echo.output.find(" : \xdbM-^[H 212\n"), std::string::npos);
 }
 
 TEST(Chain, RunsOverTheWholeSixteenBitRange) {

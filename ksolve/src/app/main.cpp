@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     const bool utf8 = ConsoleUsesUtf8();
     COutputBuffer output(STDOUT_FILENO);
     CFdLineReader input(STDIN_FILENO);
-    CPlainConsole plain(input, output);
+    CPlainConsole plain(input, output, utf8);
     CTerminalConsole terminal(STDIN_FILENO, output, utf8);
     // Terminal behaviour only when both ends are a terminal; anything else is a transcript.
     const bool onTerminal = isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
