@@ -556,13 +556,15 @@ TEST(Output, AFailedWriteEndsWithTheRuntimeErrorOnStandardError) {
         {"QUAD", {"QUAD"}, "1 -3 2\n", 101},
         {"a keyword that writes nothing", {"HELPX"}, "", 0},
     };
-    for (const TOutput output : {TOutput::DevFull, TOutput::Closed}) {
+    for (const TOutput output : {TOutput::DevFull, TOutput::Closed, TOutput::ClosedPipe}) {
         for (const Case& c : cases) {
             ProcessOptions options;
             options.environment = {"LC_ALL=C.UTF-8"};
             options.output = output;
             const auto result = RunProcess(KSOLVE_BINARY, c.arguments, c.input, options);
-            const std::string where = output == TOutput::DevFull ? " on /dev/full" : " closed";
+            const std::string where = output == TOutput::DevFull  ? " on /dev/full"
+                                      : output == TOutput::Closed ? " closed"
+                                                                  : " on a pipe nobody reads";
             EXPECT_EQ(result.status, c.status) << c.name << where;
             if (c.status == 0) {
                 EXPECT_EQ(result.errors, "") << c.name << where;

@@ -9,6 +9,7 @@
 #include "number/CRuntimeError.h"
 #include "solvers/CommandDispatch.h"
 
+#include <csignal>
 #include <optional>
 #include <string>
 #include <unistd.h>
@@ -40,6 +41,9 @@ int EndWithRuntimeError(ksolve::CSolverConsole& io, const ksolve::CRuntimeError&
 
 int main(int argc, char** argv) {
     using namespace ksolve;
+    // A reader that has gone away makes a write fail with EPIPE, to be reported as the
+    // failed write it is, instead of ending the program silently by the signal.
+    std::signal(SIGPIPE, SIG_IGN);
     const bool utf8 = ConsoleUsesUtf8();
     COutputBuffer output(STDOUT_FILENO);
     CFdLineReader input(STDIN_FILENO);

@@ -29,6 +29,15 @@ void RouteOutput(TOutput output, int pipeEnd) {
     case TOutput::Closed:
         close(STDOUT_FILENO);
         break;
+    case TOutput::ClosedPipe: {
+        int unread[2];
+        if (pipe(unread) == 0) {
+            close(unread[0]);
+            dup2(unread[1], STDOUT_FILENO);
+            close(unread[1]);
+        }
+        break;
+    }
     }
 }
 

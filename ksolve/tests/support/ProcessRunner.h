@@ -18,9 +18,10 @@ struct ProcessResult {
 
 // Where the program's standard output goes.
 enum class TOutput {
-    Collected, // a pipe read into ProcessResult::output
-    DevFull,   // /dev/full: every write fails with "no space left"
-    Closed,    // no descriptor at all
+    Collected,  // a pipe read into ProcessResult::output
+    DevFull,    // /dev/full: every write fails with "no space left"
+    Closed,     // no descriptor at all
+    ClosedPipe, // a pipe whose reading end is closed: every write fails with a broken pipe
 };
 
 struct ProcessOptions {
