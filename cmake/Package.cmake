@@ -15,6 +15,12 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# kaldera draws every dialog with the DejaVu Sans faces it loads from their files at run time;
+# being data, not a library, dpkg-shlibdeps cannot find them. CPack merges this list with the
+# libraries it finds.
+if(TARGET kaldera)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
+endif()
 include(CPack)
 
 # The package test makes the package itself (the programs are built by then), unpacks it

@@ -22,9 +22,10 @@ deb=${debs[0]}
 [ "$(dpkg-deb -f "$deb" Package)" = kaldera ] || fail "package name"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version"
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libc6 libqt6core6 libqt6widgets6; do
-    grep -Eq "(^|, )($library)( |,|$)" <<<"$depends" ||
-        fail "Depends lacks $library: $depends"
+# The libraries come from dpkg-shlibdeps; the fonts kaldera loads are named by hand.
+for dependency in libc6 libqt6core6 libqt6widgets6 fonts-dejavu-core; do
+    grep -Eq "(^|, )($dependency)( |,|$)" <<<"$depends" ||
+        fail "Depends lacks $dependency: $depends"
 done
 
 root=$scratch/root
