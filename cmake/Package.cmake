@@ -6,10 +6,12 @@ set(CPACK_PACKAGE_NAME kaldera)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_CONTACT "The Kaldera developers")
-set(CPACK_PACKAGE_DESCRIPTION "kaldera, a desktop program with one dialog per kind of \
-problem (calculus, matrices, equations, base conversion) and plot windows; ksolve, a console \
-solver that asks for its numbers one prompt at a time; and ktutor, a text-mode viewer of the \
-tutorial.")
+# One paragraph of lines short enough for the package tools' listings.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "kaldera, a desktop program with one dialog per kind of problem (calculus,"
+  "matrices, equations, base conversion) and plot windows; ksolve, a console"
+  "solver that asks for its numbers one prompt at a time; and ktutor, a text-mode"
+  "viewer of the tutorial.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
