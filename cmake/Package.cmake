@@ -1,6 +1,7 @@
 # One Debian package of the three programs, made by CPack from the install rules, so that it
 # holds whatever the project installs: `cmake --build build --target package` or
-# `./run package`. dpkg-shlibdeps works out the library dependencies from the programs.
+# `./run package`. dpkg-shlibdeps works out the library dependencies from the programs;
+# DebianPackageLayout.cmake adds the copyright file and compresses the man pages.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kaldera)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -23,6 +24,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(TARGET kaldera)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
 endif()
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/DebianPackageLayout.cmake)
+set(CPACK_KALDERA_LICENSE_FILE ${PROJECT_SOURCE_DIR}/LICENSE)
 include(CPack)
 
 # The package test makes the package itself (the programs are built by then), unpacks it
@@ -32,9 +35,8 @@ if(KALDERA_BUILD_TESTS AND KALDERA_BUILD_KALDERA AND KALDERA_WITH_GUI AND KALDER
   file(GLOB_RECURSE kaldera_man_pages CONFIGURE_DEPENDS
        ${PROJECT_SOURCE_DIR}/kaldera/*.1 ${PROJECT_SOURCE_DIR}/ksolve/*.1
        ${PROJECT_SOURCE_DIR}/ktutor/*.1)
-  list(TRANSFORM kaldera_man_pages REPLACE ".*/" "")
   add_test(NAME package_unpacks_and_runs
            COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/PackageTest.sh ${CMAKE_CPACK_COMMAND}
-                   ${CMAKE_BINARY_DIR}
-                   ${CMAKE_BINARY_DIR}/package-test ${PROJECT_VERSION} ${kaldera_man_pages})
+                   ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/package-test ${PROJECT_VERSION}
+                   ${CPACK_KALDERA_LICENSE_FILE} ${kaldera_man_pages})
 endif()
