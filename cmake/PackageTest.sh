@@ -64,4 +64,5 @@ check_ktutor() {
 check_ktutor "Please enter : KTUTOR KTUTOR.DAT"
 check_ktutor "Please enter : KTUTOR KTUTOR.DAT" ktutor.dat
 check_ktutor "Syntax: KTUTOR KTUTOR.DAT" KTUTOR.DAT EXTRA
+check_ktutor "Please enter : KTUTOR KTUTOR.DAT" --version EXTRA
 echo "package test passed: $(basename "$deb")"
