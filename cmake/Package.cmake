@@ -1,20 +1,31 @@
 # One Debian package of the three programs, made by CPack from the install rules, so that it
 # holds whatever the project installs: `cmake --build build --target package` or
-# `./run package`. dpkg-shlibdeps works out the library dependencies from the programs.
+# `./run package`. dpkg-shlibdeps works out the library dependencies from the programs;
+# DebianPackageLayout.cmake adds the copyright file and compresses the man pages.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kaldera)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_CONTACT "The Kaldera developers")
-set(CPACK_PACKAGE_DESCRIPTION "kaldera, a desktop program with one dialog per kind of \
-problem (calculus, matrices, equations, base conversion) and plot windows; ksolve, a console \
-solver that asks for its numbers one prompt at a time; and ktutor, a text-mode viewer of the \
-tutorial.")
+# One paragraph of lines short enough for the package tools' listings.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "kaldera, a desktop program with one dialog per kind of problem (calculus,"
+  "matrices, equations, base conversion) and plot windows; ksolve, a console"
+  "solver that asks for its numbers one prompt at a time; and ktutor, a text-mode"
+  "viewer of the tutorial.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# kaldera draws every dialog with the DejaVu Sans faces it loads from their files at run time;
+# being data, not a library, dpkg-shlibdeps cannot find them. CPack merges this list with the
+# libraries it finds.
+if(TARGET kaldera)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
+endif()
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/DebianPackageLayout.cmake)
+set(CPACK_KALDERA_LICENSE_FILE ${PROJECT_SOURCE_DIR}/LICENSE)
 include(CPack)
 
 # The package test makes the package itself (the programs are built by then), unpacks it
@@ -24,9 +35,8 @@ if(KALDERA_BUILD_TESTS AND KALDERA_BUILD_KALDERA AND KALDERA_WITH_GUI AND KALDER
   file(GLOB_RECURSE kaldera_man_pages CONFIGURE_DEPENDS
        ${PROJECT_SOURCE_DIR}/kaldera/*.1 ${PROJECT_SOURCE_DIR}/ksolve/*.1
        ${PROJECT_SOURCE_DIR}/ktutor/*.1)
-  list(TRANSFORM kaldera_man_pages REPLACE ".*/" "")
   add_test(NAME package_unpacks_and_runs
            COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/PackageTest.sh ${CMAKE_CPACK_COMMAND}
-                   ${CMAKE_BINARY_DIR}
-                   ${CMAKE_BINARY_DIR}/package-test ${PROJECT_VERSION} ${kaldera_man_pages})
+                   ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/package-test ${PROJECT_VERSION}
+                   ${CPACK_KALDERA_LICENSE_FILE} ${kaldera_man_pages})
 endif()

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Makes the Debian package from a built tree, unpacks it into a scratch folder and runs the
 # programs from there.
-# usage: PackageTest.sh CPACK BUILD_DIR SCRATCH_DIR VERSION MAN_PAGE...
+# usage: PackageTest.sh CPACK BUILD_DIR SCRATCH_DIR VERSION LICENSE MAN_PAGE...
+# (LICENSE and each MAN_PAGE: the source file the package must carry)
 set -euo pipefail
-cpack=$1 build=$2 scratch=$3 version=$4
-shift 4
+cpack=$1 build=$2 scratch=$3 version=$4 license=$5
+shift 5
 
 fail() {
     echo "FAIL: $*" >&2
@@ -22,9 +23,10 @@ deb=${debs[0]}
 [ "$(dpkg-deb -f "$deb" Package)" = kaldera ] || fail "package name"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version"
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libc6 libqt6core6 libqt6widgets6; do
-    grep -Eq "(^|, )($library)( |,|$)" <<<"$depends" ||
-        fail "Depends lacks $library: $depends"
+# The libraries come from dpkg-shlibdeps; the fonts kaldera loads are named by hand.
+for dependency in libc6 libqt6core6 libqt6widgets6 fonts-dejavu-core; do
+    grep -Eq "(^|, )($dependency)( |,|$)" <<<"$depends" ||
+        fail "Depends lacks $dependency: $depends"
 done
 
 root=$scratch/root
@@ -34,8 +36,12 @@ for file in usr/bin/kaldera usr/bin/ksolve usr/bin/ktutor usr/share/kaldera/KALD
     usr/share/icons/hicolor/scalable/apps/kaldera.svg; do
     [ -s "$root/$file" ] || fail "$file is not in the package"
 done
+cmp -s "$license" "$root/usr/share/doc/kaldera/copyright" ||
+    fail "usr/share/doc/kaldera/copyright is not the licence"
 for page in "$@"; do
-    [ -s "$root/usr/share/man/man1/$page" ] || fail "man page $page is not in the package"
+    packed=$root/usr/share/man/man1/$(basename "$page").gz
+    [ -f "$packed" ] || fail "man page $(basename "$page").gz is not in the package"
+    gzip -dc "$packed" | cmp -s - "$page" || fail "$packed does not unpack to $page"
 done
 
 bin=$root/usr/bin
@@ -58,4 +64,5 @@ check_ktutor() {
 check_ktutor "Please enter : KTUTOR KTUTOR.DAT"
 check_ktutor "Please enter : KTUTOR KTUTOR.DAT" ktutor.dat
 check_ktutor "Syntax: KTUTOR KTUTOR.DAT" KTUTOR.DAT EXTRA
+check_ktutor "Please enter : KTUTOR KTUTOR.DAT" --version EXTRA
 echo "package test passed: $(basename "$deb")"

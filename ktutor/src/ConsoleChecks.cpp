@@ -17,6 +17,10 @@ bool CanOpenDataFile(const std::string& path) {
     return regular;
 }
 
+bool AsksForVersion(const std::vector<std::string>& parameters) {
+    return parameters.size() == 1 && parameters[0] == "--version";
+}
+
 std::optional<TCheckFailure> RunConsoleChecks(const std::vector<std::string>& parameters) {
     if (parameters.empty() || parameters[0] != kDataFileName)
         return TCheckFailure{"Please enter : KTUTOR KTUTOR.DAT\n", 1};

@@ -15,6 +15,10 @@ struct TCheckFailure {
     int status = 1;
 };
 
+// Whether the program is asked only for its version: the one parameter --version. With any
+// other parameter beside it, the checks below answer as for any other wrong parameter.
+bool AsksForVersion(const std::vector<std::string>& parameters);
+
 // The checks made on the plain console before the screen is taken over: the parameter, the
 // number of parameters, and that the file can be opened. Nothing when all checks pass.
 std::optional<TCheckFailure> RunConsoleChecks(const std::vector<std::string>& parameters);

@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     // Only the character set matters here; the other categories would cost start-up time.
     std::setlocale(LC_CTYPE, "");
     const std::vector<std::string> parameters(argv + (argc > 0 ? 1 : 0), argv + argc);
-    if (!parameters.empty() && parameters[0] == "--version") {
+    if (ktutor::AsksForVersion(parameters)) {
         std::fputs("ktutor " KALDERA_VERSION "\n", stdout);
         return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
     }

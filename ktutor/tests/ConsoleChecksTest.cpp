@@ -22,6 +22,9 @@ TEST(ConsoleChecks, WrongParametersGiveTheirMessagesAndStatusOne) {
         {{"ktutor.dat", "EXTRA"},
          "Please enter : KTUTOR KTUTOR.DAT\n"}, // the name is checked first
         {{"KTUTOR.DAT", "EXTRA"}, "Syntax: KTUTOR KTUTOR.DAT\n"},
+        {{"--version", "EXTRA"}, "Please enter : KTUTOR KTUTOR.DAT\n"},
+        {{"--version", "KTUTOR.DAT"}, "Please enter : KTUTOR KTUTOR.DAT\n"},
+        {{"KTUTOR.DAT", "--version"}, "Syntax: KTUTOR KTUTOR.DAT\n"},
     };
     for (const Case& c : cases) {
         const auto failure = RunConsoleChecks(c.parameters);
@@ -29,6 +32,26 @@ TEST(ConsoleChecks, WrongParametersGiveTheirMessagesAndStatusOne) {
         EXPECT_EQ(failure->status, 1);
         EXPECT_EQ(failure->message, c.message);
     }
+}
+
+TEST(ConsoleChecks, OnlyTheOneParameterVersionAsksForTheVersion) {
+    struct Case {
+        std::vector<std::string> parameters;
+        bool asksForVersion;
+    };
+    const Case cases[] = {
+        {{"--version"}, true},
+        {{}, false},
+        {{"--version", "EXTRA"}, false},
+        {{"--version", "KTUTOR.DAT"}, false},
+        {{"KTUTOR.DAT", "--version"}, false},
+        {{"--VERSION"}, false},
+        {{"-version"}, false},
+        {{"KTUTOR.DAT"}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ktutor::AsksForVersion(c.parameters), c.asksForVersion)
+            << ::testing::PrintToString(c.parameters);
 }
 
 TEST(ConsoleChecks, MissingOrUnreadableFileIsReportedWithTheTrailingSpace) {
