@@ -110,12 +110,6 @@ std::unique_ptr<CToolPlot> CCramerDlg::CreatePlotWindow() {
                                           [this] { return CramerPrintedLines(m_n, m_texts); }));
 }
 
-void CCramerDlg::OnOK() {
-    // This tool closes its plot window before it ends.
-    ClosePlotWindow();
-    CToolDialog::OnOK();
-}
-
 std::vector<DialogRect> CCramerDlg::ResultAreas() const {
     return {{11, 113, 240, 78}};
 }
