@@ -53,11 +53,9 @@ bool CMatrixOpsDlg::OnInitDialog() {
 
 void CMatrixOpsDlg::InitControls() {
     const CRect client = GetClientRect();
-    m_status.CreateStatic(
-        "", FS_SUNKEN | FS_CENTER,
+    m_status.CreateStatusLine(
         {client.left + 2, client.bottom - 22, client.right - 2, client.bottom - 2}, this,
         IDC_MATRIX_OPS_STATUS);
-    m_status.SetAccessibleDescription("Status");
     for (int id : kSizeLists) {
         CWnd* list = GetDlgItem(id);
         const bool rows = id == IDC_MATRIX_OPS_ROWS_A || id == IDC_MATRIX_OPS_ROWS_B;

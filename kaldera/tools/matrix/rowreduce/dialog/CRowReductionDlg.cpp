@@ -46,11 +46,9 @@ void CRowReductionDlg::InitControls() {
         control->SetCurSel(0);
     }
     const CRect client = GetClientRect();
-    m_status.CreateStatic(
-        "", FS_SUNKEN | FS_CENTER,
+    m_status.CreateStatusLine(
         {client.left + 20, client.bottom - 70, client.right - 20, client.bottom - 50}, this,
         IDC_MATRIX_STATUS);
-    m_status.SetAccessibleDescription("Status");
     SizeFromLists(m_columns, m_rows);
     Rebuild();
 }
