@@ -35,6 +35,14 @@ bool CFrameStatic::CreateStatic(std::string_view text, std::uint32_t frameStyle,
     return created && Widget() != nullptr;
 }
 
+bool CFrameStatic::CreateStatusLine(const CRect& rect, CWnd* parent, int id) {
+    if (!CreateStatic("", FS_SUNKEN | FS_CENTER, rect, parent, id)) {
+        return false;
+    }
+    SetAccessibleDescription("Status");
+    return true;
+}
+
 CFrameStaticWidget* CFrameStatic::Widget() const {
     return qobject_cast<CFrameStaticWidget*>(GetSafeHwnd());
 }

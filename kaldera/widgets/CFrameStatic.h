@@ -23,6 +23,9 @@ public:
     // A new control of the given frame style, text, rectangle (pixels) and id on parent.
     bool CreateStatic(std::string_view text, std::uint32_t frameStyle, const CRect& rect,
                       CWnd* parent, int id);
+    // A status line: an empty sunken control with centred text at rect (pixels), which a
+    // screen reader names by its text and describes as "Status".
+    bool CreateStatusLine(const CRect& rect, CWnd* parent, int id);
     void SetColors(COLORREF fill, COLORREF textColor);
     void SetText(std::string_view text);
     // The text, at most 80 characters.

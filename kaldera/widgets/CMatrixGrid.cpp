@@ -53,3 +53,15 @@ void CMatrixGrid::FocusCell(int column, int row) {
         cell->SelectAllAndFocus();
     }
 }
+
+void CMatrixGrid::ResetEntries(const std::vector<std::vector<std::string>>& kept) {
+    for (int c = 0; c < Columns(); ++c) {
+        const auto column = static_cast<std::size_t>(c);
+        for (int r = 0; r < Rows(); ++r) {
+            const auto row = static_cast<std::size_t>(r);
+            SetRange(c, r, -999, 999);
+            SetText(c, r,
+                    column < kept.size() && row < kept[column].size() ? kept[column][row] : "0");
+        }
+    }
+}

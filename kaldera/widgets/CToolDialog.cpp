@@ -170,6 +170,9 @@ LRESULT CToolDialog::OnHelpMessage(WPARAM, LPARAM) {
 }
 
 void CToolDialog::OnOK() {
+    if (ClosesPlotBeforeEnding()) {
+        ClosePlotWindow();
+    }
     EndDialog(IDOK);
     ClosePlotWindow();
 }

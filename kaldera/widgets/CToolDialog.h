@@ -82,6 +82,9 @@ protected:
     virtual void InitControls() {}
     // Called by Plot when no plot window is open; nullptr: the tool has no plot.
     virtual std::unique_ptr<CToolPlot> CreatePlotWindow() { return nullptr; }
+    // Whether OK destroys the plot window before it ends the dialog; by default it ends the
+    // dialog first.
+    virtual bool ClosesPlotBeforeEnding() const { return false; }
 
     // The parts of the dialog (template units) whose texts are the tool's results; none:
     // the whole dialog.

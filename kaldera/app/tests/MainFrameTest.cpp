@@ -8,6 +8,7 @@
 #include "CommandIds.h"
 #include "Help.h"
 #include "Settings.h"
+#include "ToolIds.h"
 #include "ToolTable.h"
 
 #include <QAbstractButton>
@@ -444,6 +445,81 @@ TEST_F(MainFrameFixture, EachMenuItemAndToolbarButtonOpensItsOwnTool) {
             EXPECT_EQ(CaptionOfWindowOpenedBy(toolbar.at(c.toolbarSlot), window), c.caption)
                 << "toolbar slot " << c.toolbarSlot;
         }
+    }
+    EXPECT_TRUE(frame->IsWindowEnabled());
+}
+
+// The help pages a tool shows for its Help button and for F1.
+struct ToolHelpPages {
+    std::string byButton;
+    std::string byF1;
+};
+
+// Triggers action; in the tool it opens, clicks Help, then presses F1 where the focus is,
+// noting the help page each shows; closes the help window after each and the tool at the end.
+ToolHelpPages HelpPagesOfToolOpenedBy(QAction* action, QWidget* mainWindow) {
+    ToolHelpPages pages;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        QWidget* tool = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w != mainWindow && w->isVisible() && !w->inherits("QMenu")) {
+                tool = w;
+            }
+        }
+        auto* dialog = tool ? dynamic_cast<CDialog*>(CWnd::FromHandle(tool)) : nullptr;
+        if (!dialog) {
+            return;
+        }
+        probe.stop();
+        if (CWnd* help = dialog->GetDlgItem(IDC_TOOL_HELP)) {
+            QTest::mouseClick(help->GetSafeHwnd(), Qt::LeftButton);
+            pages.byButton = CurrentHelpPage();
+            WinHelp(HELP_QUIT);
+        }
+        QTest::keyClick(tool->focusWidget() ? tool->focusWidget() : tool, Qt::Key_F1);
+        QApplication::processEvents(); // the help message F1 posts to the tool
+        pages.byF1 = CurrentHelpPage();
+        WinHelp(HELP_QUIT);
+        QTest::keyClick(tool, Qt::Key_Escape);
+    });
+    probe.start(10);
+    action->trigger(); // returns when the tool's modal loop ends
+    probe.stop();
+    return pages;
+}
+
+TEST_F(MainFrameFixture, EachToolsHelpButtonAndF1ShowItsOwnHelpTopic) {
+    struct Case {
+        const char* menuItem;
+        int context;
+    };
+    const Case cases[] = {
+        {"&Chain Rule", 2000},
+        {"&Derivatives", 2001},
+        {"&Base Conversion", 2002},
+        {"&Trigonometry Functions", 2003},
+        {"&Crammer's Rule", 2004},
+        {"&Gaussian Elimination", 2005},
+        {"&Inverse of Matrix", 2006},
+        {"&Equation of a Line", 2007},
+        {"&Linear Equation Solving", 2008},
+        {"&Matrix Operations", 2009},
+        {"&Polynomial Intersection", 2010},
+        {"&Quadratic Equation", 2011},
+        {"&Simpson Rule", 2012},
+        {"&Trapezoidal Rule", 2013},
+        {"&User-Defined Function", 2014},
+        {"&Graph Setup", 2015},
+    };
+    QWidget* window = frame->GetSafeHwnd();
+    for (const Case& c : cases) {
+        QAction* item = FindMenuAction(window, QString::fromLatin1(c.menuItem));
+        ASSERT_NE(item, nullptr) << c.menuItem;
+        const std::string topic = "qrc:/help/" + std::to_string(c.context) + ".html";
+        const ToolHelpPages pages = HelpPagesOfToolOpenedBy(item, window);
+        EXPECT_EQ(pages.byButton, topic) << c.menuItem;
+        EXPECT_EQ(pages.byF1, topic) << c.menuItem;
     }
     EXPECT_TRUE(frame->IsWindowEnabled());
 }

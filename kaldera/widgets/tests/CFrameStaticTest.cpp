@@ -199,4 +199,17 @@ TEST_F(FrameStaticFixture, RunTimeControlTakesTheGivenStyle) {
     EXPECT_EQ(image.pixel(1, 10), kGray); // sunken
 }
 
+TEST_F(FrameStaticFixture, StatusLineIsSunkenCentredAndDescribedAsStatus) {
+    CFrameStatic status;
+    ASSERT_TRUE(status.CreateStatusLine(CRect{0, 30, 120, 50}, &m_dialog, 301));
+    EXPECT_EQ(status.GetFrameStyle(), FS_SUNKEN | FS_CENTER);
+    EXPECT_EQ(status.GetText(), "");
+    EXPECT_EQ(m_dialog.GetDlgItem(301)->GetSafeHwnd(), status.GetSafeHwnd());
+    status.SetText("New Matrix");
+    QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(status.GetSafeHwnd());
+    ASSERT_NE(a11y, nullptr);
+    EXPECT_EQ(a11y->text(QAccessible::Name).toStdString(), "New Matrix");
+    EXPECT_EQ(a11y->text(QAccessible::Description).toStdString(), "Status");
+}
+
 } // namespace

@@ -201,6 +201,32 @@ TEST_F(MatrixGridFixture, ValuesAndTextsOfCellsAndOfCellsThatDoNotExist) {
     EXPECT_EQ(display.GetText(1, 0), "");
 }
 
+TEST_F(MatrixGridFixture, ResetEntriesGivesEveryCellTheEntryRangeAndZeroOrItsKeptText) {
+    ASSERT_TRUE(entry.Create(&host, 2, 3, false));
+    entry.SetText(0, 0, "12");
+    entry.ResetEntries();
+    // Kept texts of a smaller earlier grid, by [column][row]: the cells beyond them get "0".
+    CMatrixGrid kept;
+    kept.SetOrigin(120, 10);
+    ASSERT_TRUE(kept.Create(&host, 3, 3, false));
+    kept.ResetEntries({{"1.5", "-2"}, {"7"}});
+    for (int c = 0; c < 2; ++c) {
+        for (int r = 0; r < 3; ++r) {
+            EXPECT_EQ(entry.Cell(c, r)->GetText(), "0") << c << r;
+            EXPECT_EQ(entry.Cell(c, r)->RangeMessage(), "Input range: -999.00 to 999.00");
+        }
+    }
+    std::vector<std::string> texts;
+    for (int c = 0; c < 3; ++c) {
+        for (int r = 0; r < 3; ++r) {
+            texts.push_back(kept.Cell(c, r)->GetText());
+            EXPECT_EQ(kept.Cell(c, r)->RangeMessage(), "Input range: -999.00 to 999.00");
+        }
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"1.5", "-2", "0", "7", "0", "0", "0", "0", "0"}));
+    EXPECT_TRUE(host.notices.empty()); // the program wrote them
+}
+
 TEST_F(MatrixGridFixture, DisplayCellSizeIsKeptForZeroOrLess) {
     display.SetCellSize(30, 0);
     EXPECT_EQ(display.MeasureSize(6, 5, false).cx, 6 * 30 + 5 * 5 + 10);

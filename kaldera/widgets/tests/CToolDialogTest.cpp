@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +31,7 @@ struct PlotLog {
     int redrawn = 0;
     int destroyed = 0;
     bool alive = false;
+    std::function<void()> onDestroy; // runs as the plot is destroyed
 };
 
 class CFakePlot : public CToolPlot {
@@ -43,6 +46,9 @@ public:
     void Destroy() override {
         ++m_log.destroyed;
         m_log.alive = false;
+        if (m_log.onDestroy) {
+            m_log.onDestroy();
+        }
     }
 
 private:
@@ -64,8 +70,10 @@ public:
     void Write(const CResultTable& table) { WriteResultTable(table); }
 
     std::vector<std::pair<double, double>> recomputes;
+    bool closesPlotFirst = false;
 
 protected:
+    bool ClosesPlotBeforeEnding() const override { return closesPlotFirst; }
     void Recompute() override { recomputes.emplace_back(FieldValue(110), FieldValue(111)); }
     std::unique_ptr<CToolPlot> CreatePlotWindow() override {
         return std::make_unique<CFakePlot>(m_log);
@@ -190,6 +198,20 @@ TEST_F(ToolDialogFixture, ClosingTheToolDestroysItsPlot) {
     Click(IDOK);
     EXPECT_EQ(log.destroyed, 1);
     EXPECT_EQ(tool.PlotWindow(), nullptr);
+}
+
+TEST_F(ToolDialogFixture, OkClosesThePlotBeforeOrAfterEndingAsTheToolChooses) {
+    for (const bool plotFirst : {false, true}) {
+        tool.closesPlotFirst = plotFirst;
+        tool.ShowWindow(SW_SHOW);
+        Click(IDC_TOOL_PLOT);
+        std::optional<bool> toolShownAtDestroy;
+        log.onDestroy = [&] { toolShownAtDestroy = tool.GetSafeHwnd()->isVisible(); };
+        Click(IDOK);
+        log.onDestroy = {};
+        EXPECT_EQ(toolShownAtDestroy, std::optional<bool>(plotFirst)) << plotFirst;
+        EXPECT_EQ(tool.PlotWindow(), nullptr);
+    }
 }
 
 TEST_F(ToolDialogFixture, EscapeAlsoClosesThePlot) {

@@ -43,12 +43,7 @@ void CCramerDlg::BuildGrid() {
     const int blockWidth = columns * cells.cellWidth + (columns - 1) * cells.gap;
     m_grid.SetOrigin((areaWidth - blockWidth) / 2, cells.top);
     m_grid.Create(this, columns, m_n, false);
-    for (int c = 0; c <= m_n; ++c) {
-        for (int r = 0; r < m_n; ++r) {
-            m_grid.SetRange(c, r, -999, 999);
-            m_grid.SetValue(c, r, 0, false);
-        }
-    }
+    m_grid.ResetEntries();
 }
 
 void CCramerDlg::ChooseVariables(int n) {
@@ -108,12 +103,6 @@ std::unique_ptr<CToolPlot> CCramerDlg::CreatePlotWindow() {
                                           CramerPlotFacts(), std::move(lines),
                                           [this] { return CramerPlotCaption(m_system); },
                                           [this] { return CramerPrintedLines(m_n, m_texts); }));
-}
-
-void CCramerDlg::OnOK() {
-    // This tool closes its plot window before it ends.
-    ClosePlotWindow();
-    CToolDialog::OnOK();
 }
 
 std::vector<DialogRect> CCramerDlg::ResultAreas() const {

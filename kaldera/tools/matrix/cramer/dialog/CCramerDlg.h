@@ -26,12 +26,13 @@ public:
     CDeterminantMatrixDlg* MatrixWindow() const { return m_matrixWindow; }
 
     bool OnInitDialog() override;
-    void OnOK() override;
 
     static const MessageMap s_messageMap;
     const MessageMap* GetMessageMap() const override { return &s_messageMap; }
 
 protected:
+    // OK closes the plot window first, then ends the dialog.
+    bool ClosesPlotBeforeEnding() const override { return true; }
     void InitControls() override;
     void Recompute() override;
     std::unique_ptr<CToolPlot> CreatePlotWindow() override;

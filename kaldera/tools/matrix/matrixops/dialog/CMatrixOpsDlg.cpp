@@ -28,23 +28,6 @@ CGridTexts SaveTexts(const CMatrixGrid& grid) {
     return texts;
 }
 
-// The saved text of cell (column, row), or "0" for a cell that had none.
-std::string SavedText(const CGridTexts& saved, int column, int row) {
-    const auto c = static_cast<std::size_t>(column);
-    const auto r = static_cast<std::size_t>(row);
-    return c < saved.size() && r < saved[c].size() ? saved[c][r] : std::string("0");
-}
-
-// Sets up every cell of a new entry grid: its range, and its saved text or "0".
-void FillEntries(CMatrixGrid& grid, const CGridTexts& saved) {
-    for (int c = 0; c < grid.Columns(); ++c) {
-        for (int r = 0; r < grid.Rows(); ++r) {
-            grid.SetRange(c, r, -999, 999);
-            grid.SetText(c, r, SavedText(saved, c, r));
-        }
-    }
-}
-
 } // namespace
 
 const MessageMap CMatrixOpsDlg::s_messageMap{
@@ -70,11 +53,9 @@ bool CMatrixOpsDlg::OnInitDialog() {
 
 void CMatrixOpsDlg::InitControls() {
     const CRect client = GetClientRect();
-    m_status.CreateStatic(
-        "", FS_SUNKEN | FS_CENTER,
+    m_status.CreateStatusLine(
         {client.left + 2, client.bottom - 22, client.right - 2, client.bottom - 2}, this,
         IDC_MATRIX_OPS_STATUS);
-    m_status.SetAccessibleDescription("Status");
     for (int id : kSizeLists) {
         CWnd* list = GetDlgItem(id);
         const bool rows = id == IDC_MATRIX_OPS_ROWS_A || id == IDC_MATRIX_OPS_ROWS_B;
@@ -109,8 +90,8 @@ void CMatrixOpsDlg::Rebuild(bool keepEntries) {
     m_b.Create(this, m_shapeB.columns, m_shapeB.rows, false, LoadResString(IDS_MATRIX_B));
     m_result.Create(this, m_resultShape.columns, m_resultShape.rows, false,
                     LoadResString(IDS_SOLUTION));
-    FillEntries(m_a, savedA);
-    FillEntries(m_b, savedB);
+    m_a.ResetEntries(savedA);
+    m_b.ResetEntries(savedB);
     const std::string zero = LoadResString(IDS_ZERO_CELL);
     for (int c = 0; c < m_resultShape.columns; ++c) {
         for (int r = 0; r < m_resultShape.rows; ++r) {

@@ -46,11 +46,9 @@ void CRowReductionDlg::InitControls() {
         control->SetCurSel(0);
     }
     const CRect client = GetClientRect();
-    m_status.CreateStatic(
-        "", FS_SUNKEN | FS_CENTER,
+    m_status.CreateStatusLine(
         {client.left + 20, client.bottom - 70, client.right - 20, client.bottom - 50}, this,
         IDC_MATRIX_STATUS);
-    m_status.SetAccessibleDescription("Status");
     SizeFromLists(m_columns, m_rows);
     Rebuild();
 }
@@ -81,10 +79,9 @@ void CRowReductionDlg::Rebuild() {
     m_display.SetOrigin(2 * space + entryWidth, 40);
     m_entry.Create(this, m_columns, m_rows, false);
     m_display.Create(this, m_columns, m_rows, false, LoadResString(m_displayTitleId));
+    m_entry.ResetEntries();
     for (int c = 0; c < m_columns; ++c) {
         for (int r = 0; r < m_rows; ++r) {
-            m_entry.SetRange(c, r, -999, 999);
-            m_entry.SetValue(c, r, 0, false);
             m_display.SetText(c, r, "0");
         }
     }

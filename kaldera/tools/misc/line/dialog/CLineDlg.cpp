@@ -35,12 +35,6 @@ std::unique_ptr<CToolPlot> CLineDlg::CreatePlotWindow() {
                   {[this] { return m_line.hasLine; }}));
 }
 
-void CLineDlg::OnOK() {
-    // This tool closes its plot window before it ends.
-    ClosePlotWindow();
-    CToolDialog::OnOK();
-}
-
 std::vector<DialogRect> CLineDlg::ResultAreas() const {
     return {{11, 95, 196, 60}};
 }

@@ -15,9 +15,9 @@ public:
 
     const CLineState& Line() const { return m_line; }
 
-    void OnOK() override;
-
 protected:
+    // OK closes the plot window first, then ends the dialog.
+    bool ClosesPlotBeforeEnding() const override { return true; }
     void Recompute() override;
     std::unique_ptr<CToolPlot> CreatePlotWindow() override;
     std::vector<DialogRect> ResultAreas() const override;

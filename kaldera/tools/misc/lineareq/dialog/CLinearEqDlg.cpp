@@ -44,12 +44,6 @@ std::unique_ptr<CToolPlot> CLinearEqDlg::CreatePlotWindow() {
     return std::make_unique<CPlotWnd>(this, std::move(description));
 }
 
-void CLinearEqDlg::OnOK() {
-    // This tool closes its plot window before it ends.
-    ClosePlotWindow();
-    CToolDialog::OnOK();
-}
-
 std::vector<DialogRect> CLinearEqDlg::ResultAreas() const {
     return {{8, 124, 222, 84}};
 }

@@ -13,9 +13,9 @@ class CLinearEqDlg : public CToolDialog {
 public:
     CLinearEqDlg();
 
-    void OnOK() override;
-
 protected:
+    // OK closes the plot window first, then ends the dialog.
+    bool ClosesPlotBeforeEnding() const override { return true; }
     void Recompute() override;
     std::unique_ptr<CToolPlot> CreatePlotWindow() override;
     std::vector<DialogRect> ResultAreas() const override;

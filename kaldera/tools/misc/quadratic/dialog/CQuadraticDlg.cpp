@@ -32,12 +32,6 @@ std::unique_ptr<CToolPlot> CQuadraticDlg::CreatePlotWindow() {
                   [this] { return QuadraticPrintedLines(m_result); }));
 }
 
-void CQuadraticDlg::OnOK() {
-    // This tool closes its plot window before it ends.
-    ClosePlotWindow();
-    CToolDialog::OnOK();
-}
-
 std::vector<DialogRect> CQuadraticDlg::ResultAreas() const {
     return {{8, 58, 186, 86}};
 }

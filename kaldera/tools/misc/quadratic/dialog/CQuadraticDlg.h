@@ -14,9 +14,9 @@ class CQuadraticDlg : public CToolDialog {
 public:
     CQuadraticDlg();
 
-    void OnOK() override;
-
 protected:
+    // OK closes the plot window first, then ends the dialog.
+    bool ClosesPlotBeforeEnding() const override { return true; }
     void Recompute() override;
     std::unique_ptr<CToolPlot> CreatePlotWindow() override;
     std::vector<DialogRect> ResultAreas() const override;
