@@ -14,6 +14,21 @@ CCellTextRows FractionTexts(const CExactMatrix& matrix) {
     return texts;
 }
 
+// Whether the augmented matrix's system has one solution, infinitely many or none.
+std::string SolutionLine(const CExactMatrix& augmented) {
+    const int unknowns = augmented.Columns() - 1;
+    const int rank = ExactRank(augmented, unknowns);
+    if (ExactRank(augmented, augmented.Columns()) > rank) {
+        return "The equations contradict each other: the system has no solution.";
+    }
+    if (rank == unknowns) {
+        return "The system has a unique solution.";
+    }
+    return augmented.Rows() == unknowns
+               ? "The coefficient matrix is singular: the system has infinitely many solutions."
+               : "The system has infinitely many solutions.";
+}
+
 const char* const kUnreadable = "A cell holds a number that cannot be read exactly.";
 
 } // namespace
@@ -27,13 +42,7 @@ CExactReport ExactReductionReport(const CCellTextRows& typed, const CCellTextRow
     }
     const CExactMatrix reduced = ExactRowReduction(*matrix);
     report.cells = FractionTexts(reduced);
-    const int unknowns = matrix->Columns() - 1;
-    if (ExactRank(*matrix, unknowns) < unknowns) {
-        report.lines.push_back(matrix->Rows() == unknowns
-                                   ? "The coefficient matrix is singular: the system has no "
-                                     "unique solution."
-                                   : "The system has no unique solution.");
-    }
+    report.lines.push_back(SolutionLine(*matrix));
     report.lines.push_back(RoundedComparisonLine(reduced, twoDecimalRun));
     return report;
 }

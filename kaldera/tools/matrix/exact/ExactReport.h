@@ -16,8 +16,8 @@ struct CExactReport {
     std::vector<std::string> lines;
 };
 
-// The row reduction of the typed augmented matrix, whether its coefficients decide the
-// system, and how the two-decimal run's final matrix compares with it.
+// The row reduction of the typed augmented matrix, whether the system has a unique solution,
+// infinitely many or none, and how the two-decimal run's final matrix compares with it.
 CExactReport ExactReductionReport(const CCellTextRows& typed, const CCellTextRows& twoDecimalRun);
 
 // The inverse of the typed matrix, or that it has none, and how the two-decimal run's

@@ -157,24 +157,51 @@ TEST(RoundedComparison, SaysWhereTheTwoDecimalRunDiffers) {
               "The two-decimal run reached the same matrix, rounded to two decimals.");
 }
 
-TEST(ExactReport, ReductionSaysWhenTheSystemHasNoUniqueSolution) {
+TEST(ExactReport, ReductionShowsTheReducedMatrixAndHowTheRunCompares) {
     const CExactReport thirds = ExactReductionReport({{"3", "1", "1"}, {"0", "3", "1"}},
                                                      {{"1", "0", "0.22"}, {"0", "1", "0.33"}});
     EXPECT_EQ(thirds.heading, "Reduced matrix");
     EXPECT_EQ(thirds.cells, (Texts{{"1", "0", "2/9"}, {"0", "1", "1/3"}}));
     EXPECT_EQ(thirds.lines,
               (std::vector<std::string>{
+                  "The system has a unique solution.",
                   "The two-decimal run reached the same matrix, rounded to two decimals."}));
+}
 
-    const CExactReport singular = ExactReductionReport({{"1", "2", "3"}, {"2", "4", "6"}},
-                                                       {{"1", "2", "3"}, {"0", "0", "0"}});
-    ASSERT_EQ(singular.lines.size(), 2u);
-    EXPECT_EQ(singular.lines[0],
-              "The coefficient matrix is singular: the system has no unique solution.");
-
-    const CExactReport wide =
-        ExactReductionReport({{"1", "2", "3", "4"}, {"0", "1", "1", "1"}}, {});
-    EXPECT_EQ(wide.lines[0], "The system has no unique solution.");
+TEST(ExactReport, ReductionSaysWhetherTheSystemHasOneSolutionManyOrNone) {
+    const char* const unique = "The system has a unique solution.";
+    const char* const none = "The equations contradict each other: the system has no solution.";
+    const char* const singular =
+        "The coefficient matrix is singular: the system has infinitely many solutions.";
+    const char* const many = "The system has infinitely many solutions.";
+    const struct {
+        const char* name;
+        Texts entries;
+        const char* line;
+    } cases[] = {
+        {"square, regular", {{"3", "1", "1"}, {"0", "3", "1"}}, unique},
+        {"x = 2 twice over", {{"1", "2"}, {"2", "4"}}, unique},
+        {"x = 1 and x = 2", {{"1", "1"}, {"1", "2"}}, none},
+        {"three equations, two unknowns, agreeing",
+         {{"1", "0", "1"}, {"0", "1", "2"}, {"1", "1", "3"}},
+         unique},
+        {"three equations, two unknowns, the third against the others",
+         {{"1", "0", "1"}, {"0", "1", "2"}, {"1", "1", "4"}},
+         none},
+        {"square, singular, rows agreeing", {{"1", "2", "3"}, {"2", "4", "6"}}, singular},
+        {"square, singular, rows conflicting", {{"1", "1", "2"}, {"1", "1", "3"}}, none},
+        {"all zero", {{"0", "0", "0"}, {"0", "0", "0"}}, singular},
+        {"no coefficients, a right-hand side", {{"0", "0", "1"}, {"0", "0", "0"}}, none},
+        {"fewer equations than unknowns", {{"1", "2", "3", "4"}, {"0", "1", "1", "1"}}, many},
+        {"fewer equations than unknowns, conflicting",
+         {{"1", "1", "1", "1"}, {"2", "2", "2", "3"}},
+         none},
+    };
+    for (const auto& c : cases) {
+        const CExactReport report = ExactReductionReport(c.entries, {});
+        ASSERT_EQ(report.lines.size(), 2u) << c.name;
+        EXPECT_EQ(report.lines[0], c.line) << c.name;
+    }
 }
 
 TEST(ExactReport, InverseOrItsAbsence) {
