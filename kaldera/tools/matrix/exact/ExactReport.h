@@ -9,11 +9,14 @@
 using CCellTextRows = std::vector<std::vector<std::string>>;
 
 // What the exact-result window shows: a heading, the matrix as fractions in lowest terms
-// (none when there is no matrix to show) and the lines below it.
+// (none when there is no matrix to show) and the lines below it. Each cell also has what a
+// screen reader says after its text: its place, counted from 0 as the tools count rows, and
+// the fraction in words ("row 1, column 0: minus 1 over 9").
 struct CExactReport {
     std::string heading;
     CCellTextRows cells;
     std::vector<std::string> lines;
+    CCellTextRows cellDescriptions;
 };
 
 // The row reduction of the typed augmented matrix, whether the system has a unique solution,

@@ -73,13 +73,27 @@ void CExactResultWnd::ShowReport(const CExactReport& report, CWnd* owner) {
         DestroyWindow();
     }
     RegisterDialogTemplate(ReportTemplate(report));
-    if (!Create(kTemplateId, owner) || !owner || !owner->IsWindow()) {
+    if (!Create(kTemplateId, owner)) {
+        return;
+    }
+    DescribeCells(report);
+    if (!owner || !owner->IsWindow()) {
         return;
     }
     // Beside the tool, so that both stay readable.
     const CRect own = GetWindowRect();
     MoveWindow(
         PlaceBeside(owner->GetWindowRect(), own.Width(), own.Height(), owner->GetScreenWorkArea()));
+}
+
+void CExactResultWnd::DescribeCells(const CExactReport& report) {
+    for (std::size_t row = 0; row < report.cellDescriptions.size(); ++row) {
+        for (std::size_t column = 0; column < report.cellDescriptions[row].size(); ++column) {
+            if (CWnd* cell = GetDlgItem(CellId(static_cast<int>(row), static_cast<int>(column)))) {
+                cell->SetAccessibleDescription(report.cellDescriptions[row][column]);
+            }
+        }
+    }
 }
 
 CRect CExactResultWnd::PlaceBeside(const CRect& tool, int width, int height, const CRect& area) {

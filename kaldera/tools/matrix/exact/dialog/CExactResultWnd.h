@@ -6,7 +6,8 @@
 
 // The window that shows an exact result beside a row-reduction tool: a heading, the matrix
 // as fractions in lowest terms, the lines of the report. Modeless; each report rebuilds it
-// at the size its texts need.
+// at the size its texts need. Each fraction cell is named by its text and described by its
+// place and the fraction in words.
 class CExactResultWnd : public CDialog {
 public:
     CExactResultWnd();
@@ -25,6 +26,8 @@ public:
     static constexpr int kHeadingId = 990;
 
 private:
+    void DescribeCells(const CExactReport& report);
+
     static constexpr int kFirstCellId = 1000;
     static constexpr int kMaxColumns = 16;
     static constexpr int kFirstLineId = 1300;

@@ -59,6 +59,26 @@ TEST(ExactDecimal, RoundsToHundredthsHalvesAwayFromZero) {
     }
 }
 
+TEST(ExactDecimal, SaysFractionsInWords) {
+    const struct {
+        CFraction value;
+        const char* words;
+    } cases[] = {
+        {CFraction(2), "2"},
+        {CFraction(-3), "minus 3"},
+        {CFraction(0), "0"},
+        {CFraction(1, 9), "1 over 9"},
+        {CFraction(-1, 9), "minus 1 over 9"},
+        {CFraction(-30300, 10000), "minus 303 over 100"}, // said in lowest terms
+        {CFraction(mpz_class("-123456789012345678901234567"), 10),
+         "minus 123456789012345678901234567 over 10"},
+    };
+    for (auto c : cases) {
+        c.value.canonicalize();
+        EXPECT_EQ(FractionInWords(c.value), c.words) << FractionText(c.value);
+    }
+}
+
 TEST(ExactRowReduction, ReducesAugmentedMatrices) {
     const struct {
         const char* name;
@@ -162,6 +182,9 @@ TEST(ExactReport, ReductionShowsTheReducedMatrixAndHowTheRunCompares) {
                                                      {{"1", "0", "0.22"}, {"0", "1", "0.33"}});
     EXPECT_EQ(thirds.heading, "Reduced matrix");
     EXPECT_EQ(thirds.cells, (Texts{{"1", "0", "2/9"}, {"0", "1", "1/3"}}));
+    EXPECT_EQ(thirds.cellDescriptions,
+              (Texts{{"row 0, column 0: 1", "row 0, column 1: 0", "row 0, column 2: 2 over 9"},
+                     {"row 1, column 0: 0", "row 1, column 1: 1", "row 1, column 2: 1 over 3"}}));
     EXPECT_EQ(thirds.lines,
               (std::vector<std::string>{
                   "The system has a unique solution.",
@@ -209,11 +232,15 @@ TEST(ExactReport, InverseOrItsAbsence) {
         ExactInverseReport({{"2", "1"}, {"1", "1"}}, {{"1", "-1"}, {"-1", "2"}});
     EXPECT_EQ(inverse.heading, "Inverse");
     EXPECT_EQ(inverse.cells, (Texts{{"1", "-1"}, {"-1", "2"}}));
+    EXPECT_EQ(inverse.cellDescriptions,
+              (Texts{{"row 0, column 0: 1", "row 0, column 1: minus 1"},
+                     {"row 1, column 0: minus 1", "row 1, column 1: 2"}}));
     EXPECT_EQ(inverse.lines.back(),
               "The two-decimal run reached the same matrix, rounded to two decimals.");
 
     const CExactReport singular = ExactInverseReport({{"1", "2"}, {"2", "4"}}, {});
     EXPECT_TRUE(singular.cells.empty());
+    EXPECT_TRUE(singular.cellDescriptions.empty());
     EXPECT_EQ(singular.lines,
               (std::vector<std::string>{"The matrix is singular: it has no inverse."}));
 

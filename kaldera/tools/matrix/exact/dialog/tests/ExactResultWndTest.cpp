@@ -9,11 +9,15 @@
 
 namespace {
 
-std::string AccessibleName(CWnd& window, int id) {
+std::string AccessibleText(CWnd& window, int id, QAccessible::Text which) {
     CWnd* control = window.GetDlgItem(id);
     QAccessibleInterface* a11y =
         control ? QAccessible::queryAccessibleInterface(control->GetSafeHwnd()) : nullptr;
-    return a11y ? a11y->text(QAccessible::Name).toStdString() : std::string();
+    return a11y ? a11y->text(which).toStdString() : std::string();
+}
+
+std::string AccessibleName(CWnd& window, int id) {
+    return AccessibleText(window, id, QAccessible::Name);
 }
 
 TEST(ExactResultWnd, ShowsTheFractionsAndLinesAndReadsThemOut) {
@@ -27,6 +31,10 @@ TEST(ExactResultWnd, ShowsTheFractionsAndLinesAndReadsThemOut) {
     EXPECT_EQ(window.GetDlgItemText(CExactResultWnd::CellId(0, 1)), "-1/9");
     EXPECT_EQ(window.GetDlgItemText(CExactResultWnd::CellId(1, 1)), "1/3");
     EXPECT_EQ(AccessibleName(window, CExactResultWnd::CellId(0, 1)), "-1/9");
+    EXPECT_EQ(AccessibleText(window, CExactResultWnd::CellId(0, 1), QAccessible::Description),
+              "row 0, column 1: minus 1 over 9");
+    EXPECT_EQ(AccessibleText(window, CExactResultWnd::CellId(1, 0), QAccessible::Description),
+              "row 1, column 0: 0");
     EXPECT_EQ(window.GetDlgItemText(CExactResultWnd::LineId(0)),
               "The two-decimal run differs first at row 0, column 1: it shows -0.04 where the "
               "exact value -1/9 rounds to -0.11.");
