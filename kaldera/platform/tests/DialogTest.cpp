@@ -6,6 +6,7 @@
 #include "ControlClass.h"
 #include "DialogTemplate.h"
 #include "MenuTemplate.h"
+#include "SystemMetrics.h"
 #include "TestSupport.h"
 
 #include <QAbstractItemView>
@@ -15,6 +16,8 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <algorithm>
@@ -309,6 +312,66 @@ TEST(Dialog, TheProgramMovesAndSizesAFixedSizeDialog) {
         dlg.EndDialog(IDOK);
     });
     dlg.DoModal();
+}
+
+namespace {
+constexpr int kScrollingDialog = 9004;
+
+// A modeless dialog of statics whose template asks for scroll bars.
+class CScrollingDlg : public CDialog {
+public:
+    CScrollingDlg() : CDialog(kScrollingDialog) {
+        RegisterDialogTemplate(DialogTemplate{
+            kScrollingDialog,
+            "Wide",
+            {0, 0, 400, 200},
+            WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE | WS_HSCROLL | WS_VSCROLL,
+            "MS Sans Serif",
+            8,
+            0,
+            {LText("top left", 200, 4, 4, 60, 10), RText("far corner", 201, 336, 186, 60, 10)}});
+    }
+    int paints = 0;
+    void OnPaint(CDC&) override { ++paints; }
+};
+} // namespace
+
+TEST(Dialog, AScrollingDialogMadeSmallerReachesEveryControl) {
+    CScrollingDlg dlg;
+    ASSERT_TRUE(dlg.Create());
+    QWidget* window = dlg.GetSafeHwnd();
+    const CRect full = dlg.GetClientRect();
+    EXPECT_EQ(window->size(), QSize(full.Width(), full.Height())); // no scroll bar yet
+    dlg.MoveWindow(0, 0, 300, 150);
+    QApplication::processEvents(); // the view shows its scroll bars
+    EXPECT_EQ(window->size(), QSize(300, 150));
+    // The client area keeps the template's size and its controls.
+    EXPECT_EQ(dlg.GetClientRect(), full);
+    EXPECT_EQ(dlg.GetDlgItemText(201), "far corner");
+
+    auto* view = window->findChild<QScrollArea*>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->accessibleName(), "Wide");
+    EXPECT_EQ(view->viewport()->width() + GetSystemMetrics(SM_CXVSCROLL), 300);
+    EXPECT_EQ(view->viewport()->height() + GetSystemMetrics(SM_CYHSCROLL), 150);
+    // No control takes the focus, so the view has it and the keyboard scrolls.
+    EXPECT_EQ(window->focusWidget(), view);
+    QTest::keyClick(view, Qt::Key_Right);
+    EXPECT_GT(view->horizontalScrollBar()->value(), 0);
+    QTest::keyClick(view, Qt::Key_PageDown);
+    EXPECT_GT(view->verticalScrollBar()->value(), 0);
+    view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum());
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+    QWidget* far = Item(dlg, 201);
+    const QRect shown(far->mapTo(view->viewport(), QPoint(0, 0)), far->size());
+    EXPECT_TRUE(view->viewport()->rect().contains(shown)) << shown.x() << "," << shown.y();
+
+    // The client area still paints through the dialog.
+    window->grab();
+    EXPECT_GT(dlg.paints, 0);
+    // Escape still reaches the dialog from the view.
+    QTest::keyClick(view, Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
 }
 
 TEST(Dialog, RadioGroupsAndCheckBoxes) {

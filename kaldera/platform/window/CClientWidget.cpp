@@ -32,8 +32,14 @@ CClientWidget::CClientWidget(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
 }
 
+// The window's handle object: the parent, or further up when the client area scrolls.
 CWnd* CClientWidget::Owner() const {
-    return CWnd::FromHandle(parentWidget());
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+        if (CWnd* owner = CWnd::FromHandle(w)) {
+            return owner;
+        }
+    }
+    return nullptr;
 }
 
 void CClientWidget::paintEvent(QPaintEvent*) {

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QWindow>
 
 namespace {
@@ -150,6 +151,10 @@ bool CDialog::Build(int templateId, bool modal) {
         }
     }
 
+    if (tpl->style & (WS_HSCROLL | WS_VSCROLL)) {
+        window->ScrollClientArea(tpl->style & WS_HSCROLL, tpl->style & WS_VSCROLL);
+        window->ScrollView()->setAccessibleName(QString::fromStdString(tpl->caption));
+    }
     QWidget* client = window->Client();
     const CSize base = BaseUnitsOf(window->font());
     QButtonGroup* radioGroup = nullptr;
@@ -231,6 +236,12 @@ bool CDialog::Build(int templateId, bool modal) {
                 break;
             }
         }
+    }
+    // A scrolling dialog without a control to take the focus gives it to its view, so that
+    // the keyboard scrolls.
+    if (!focus && window->ScrollView()) {
+        focus = window->ScrollView();
+        focus->setFocusPolicy(Qt::StrongFocus);
     }
     if (focus) {
         focus->setFocus(Qt::TabFocusReason);

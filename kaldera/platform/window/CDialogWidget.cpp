@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 QWidget* ClientArea(QWidget* window) {
@@ -36,6 +37,22 @@ void CDialogWidget::SetClientSize(QSize size) {
     const int menuHeight = m_menuBar ? m_menuBar->sizeHint().height() : 0;
     resize(size.width(), size.height() + menuHeight);
     m_client->resize(size);
+}
+
+void CDialogWidget::ScrollClientArea(bool horizontal, bool vertical) {
+    if (m_scrollView) {
+        return;
+    }
+    m_scrollView = new QScrollArea(this);
+    m_scrollView->setFrameShape(QFrame::NoFrame);
+    m_scrollView->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAsNeeded
+                                                          : Qt::ScrollBarAlwaysOff);
+    m_scrollView->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAsNeeded
+                                                      : Qt::ScrollBarAlwaysOff);
+    // Reached with the keyboard only when the dialog has no control to take the focus.
+    m_scrollView->setFocusPolicy(Qt::NoFocus);
+    delete layout()->replaceWidget(m_client, m_scrollView);
+    m_scrollView->setWidget(m_client);
 }
 
 void CDialogWidget::keyPressEvent(QKeyEvent* event) {

@@ -103,6 +103,15 @@ std::string FractionText(const CFraction& value) {
     return value.get_str(10);
 }
 
+std::string FractionInWords(const CFraction& value) {
+    const mpz_class magnitude = abs(value.get_num());
+    std::string words = sgn(value) < 0 ? "minus " + magnitude.get_str(10) : magnitude.get_str(10);
+    if (value.get_den() != 1) {
+        words += " over " + value.get_den().get_str(10);
+    }
+    return words;
+}
+
 CFraction RoundToHundredths(const CFraction& value) {
     // floor(|x| * 100 + 1/2) / 100, with the sign put back.
     const CFraction magnitude = abs(value) * 100 + CFraction(1, 2);

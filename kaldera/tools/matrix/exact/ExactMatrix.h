@@ -45,6 +45,10 @@ std::optional<CExactMatrix> ExactMatrixFromTexts(const std::vector<std::vector<s
 // A fraction in lowest terms: "2", "-1/3".
 std::string FractionText(const CFraction& value);
 
+// The same fraction as a screen reader should say it: "2", "minus 3", "1 over 9",
+// "minus 1 over 9".
+std::string FractionInWords(const CFraction& value);
+
 // A fraction of whole hundredths as two-decimal text without a trailing ".00": "0.33", "-2".
 std::string HundredthsText(const CFraction& hundredths);
 

@@ -4,14 +4,35 @@
 
 namespace {
 
-CCellTextRows FractionTexts(const CExactMatrix& matrix) {
-    CCellTextRows texts(static_cast<std::size_t>(matrix.Rows()));
+// The report's cells and their descriptions for the matrix.
+void ShowCells(const CExactMatrix& matrix, CExactReport& report) {
+    report.cells.assign(static_cast<std::size_t>(matrix.Rows()), {});
+    report.cellDescriptions.assign(static_cast<std::size_t>(matrix.Rows()), {});
     for (int row = 0; row < matrix.Rows(); ++row) {
         for (int column = 0; column < matrix.Columns(); ++column) {
-            texts[static_cast<std::size_t>(row)].push_back(FractionText(matrix.At(row, column)));
+            const CFraction& value = matrix.At(row, column);
+            const auto r = static_cast<std::size_t>(row);
+            report.cells[r].push_back(FractionText(value));
+            report.cellDescriptions[r].push_back("row " + std::to_string(row) + ", column " +
+                                                 std::to_string(column) + ": " +
+                                                 FractionInWords(value));
         }
     }
-    return texts;
+}
+
+// Whether the augmented matrix's system has one solution, infinitely many or none.
+std::string SolutionLine(const CExactMatrix& augmented) {
+    const int unknowns = augmented.Columns() - 1;
+    const int rank = ExactRank(augmented, unknowns);
+    if (ExactRank(augmented, augmented.Columns()) > rank) {
+        return "The equations contradict each other: the system has no solution.";
+    }
+    if (rank == unknowns) {
+        return "The system has a unique solution.";
+    }
+    return augmented.Rows() == unknowns
+               ? "The coefficient matrix is singular: the system has infinitely many solutions."
+               : "The system has infinitely many solutions.";
 }
 
 const char* const kUnreadable = "A cell holds a number that cannot be read exactly.";
@@ -19,27 +40,21 @@ const char* const kUnreadable = "A cell holds a number that cannot be read exact
 } // namespace
 
 CExactReport ExactReductionReport(const CCellTextRows& typed, const CCellTextRows& twoDecimalRun) {
-    CExactReport report{"Reduced matrix", {}, {}};
+    CExactReport report{"Reduced matrix", {}, {}, {}};
     const auto matrix = ExactMatrixFromTexts(typed);
     if (!matrix) {
         report.lines.push_back(kUnreadable);
         return report;
     }
     const CExactMatrix reduced = ExactRowReduction(*matrix);
-    report.cells = FractionTexts(reduced);
-    const int unknowns = matrix->Columns() - 1;
-    if (ExactRank(*matrix, unknowns) < unknowns) {
-        report.lines.push_back(matrix->Rows() == unknowns
-                                   ? "The coefficient matrix is singular: the system has no "
-                                     "unique solution."
-                                   : "The system has no unique solution.");
-    }
+    ShowCells(reduced, report);
+    report.lines.push_back(SolutionLine(*matrix));
     report.lines.push_back(RoundedComparisonLine(reduced, twoDecimalRun));
     return report;
 }
 
 CExactReport ExactInverseReport(const CCellTextRows& typed, const CCellTextRows& twoDecimalRun) {
-    CExactReport report{"Inverse", {}, {}};
+    CExactReport report{"Inverse", {}, {}, {}};
     const auto matrix = ExactMatrixFromTexts(typed);
     if (!matrix) {
         report.lines.push_back(kUnreadable);
@@ -53,7 +68,7 @@ CExactReport ExactInverseReport(const CCellTextRows& typed, const CCellTextRows&
         }
         return report;
     }
-    report.cells = FractionTexts(*inverse);
+    ShowCells(*inverse, report);
     report.lines.push_back(twoDecimalRun.empty() ? "The two-decimal run found no inverse."
                                                  : RoundedComparisonLine(*inverse, twoDecimalRun));
     return report;

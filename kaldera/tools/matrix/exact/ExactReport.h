@@ -9,15 +9,18 @@
 using CCellTextRows = std::vector<std::vector<std::string>>;
 
 // What the exact-result window shows: a heading, the matrix as fractions in lowest terms
-// (none when there is no matrix to show) and the lines below it.
+// (none when there is no matrix to show) and the lines below it. Each cell also has what a
+// screen reader says after its text: its place, counted from 0 as the tools count rows, and
+// the fraction in words ("row 1, column 0: minus 1 over 9").
 struct CExactReport {
     std::string heading;
     CCellTextRows cells;
     std::vector<std::string> lines;
+    CCellTextRows cellDescriptions;
 };
 
-// The row reduction of the typed augmented matrix, whether its coefficients decide the
-// system, and how the two-decimal run's final matrix compares with it.
+// The row reduction of the typed augmented matrix, whether the system has a unique solution,
+// infinitely many or none, and how the two-decimal run's final matrix compares with it.
 CExactReport ExactReductionReport(const CCellTextRows& typed, const CCellTextRows& twoDecimalRun);
 
 // The inverse of the typed matrix, or that it has none, and how the two-decimal run's

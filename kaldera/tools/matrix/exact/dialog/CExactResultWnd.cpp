@@ -1,11 +1,22 @@
 #include "CExactResultWnd.h"
 
 #include "DialogTemplate.h"
+#include "SystemMetrics.h"
 #include "WindowTypes.h"
 
 #include <algorithm>
 
 namespace {
+
+// The window's rectangle at (x, y), moved into the work area where it would leave it (an
+// empty area puts no bound).
+CRect PlaceWithin(int x, int y, CSize size, const CRect& area) {
+    if (area.Width() > 0 && area.Height() > 0) {
+        x = std::max(area.left, std::min(x, area.right - size.cx));
+        y = std::max(area.top, std::min(y, area.bottom - size.cy));
+    }
+    return {x, y, x + size.cx, y + size.cy};
+}
 
 constexpr int kTemplateId = 170;
 constexpr int kMargin = 8;
@@ -57,7 +68,7 @@ DialogTemplate ReportTemplate(const CExactReport& report) {
     return DialogTemplate{kTemplateId,
                           "Exact Result",
                           {0, 0, width + 2 * kMargin, y + kMargin},
-                          WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE,
+                          WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE | WS_HSCROLL | WS_VSCROLL,
                           "MS Sans Serif",
                           8,
                           0,
@@ -73,13 +84,50 @@ void CExactResultWnd::ShowReport(const CExactReport& report, CWnd* owner) {
         DestroyWindow();
     }
     RegisterDialogTemplate(ReportTemplate(report));
-    if (!Create(kTemplateId, owner) || !owner || !owner->IsWindow()) {
+    if (!Create(kTemplateId, owner)) {
         return;
     }
-    // Beside the tool, so that both stay readable.
+    DescribeCells(report);
+    const bool besideOwner = owner && owner->IsWindow();
+    const CRect area = besideOwner ? owner->GetScreenWorkArea() : GetScreenWorkArea();
+    // The window rectangle holds the frame around the client area, which still shows all of
+    // itself; MoveWindow sizes the window within the frame.
     const CRect own = GetWindowRect();
-    MoveWindow(
-        PlaceBeside(owner->GetWindowRect(), own.Width(), own.Height(), owner->GetScreenWorkArea()));
+    const CRect client = GetClientRect();
+    const CSize frame{own.Width() - client.Width(), own.Height() - client.Height()};
+    const CSize size = FitWithin(own.Width(), own.Height(), area,
+                                 {GetSystemMetrics(SM_CXVSCROLL), GetSystemMetrics(SM_CYHSCROLL)});
+    // Beside the tool, so that both stay readable.
+    const CRect placed = besideOwner ? PlaceBeside(owner->GetWindowRect(), size.cx, size.cy, area)
+                                     : PlaceWithin(own.left, own.top, size, area);
+    MoveWindow(placed.left, placed.top, placed.Width() - frame.cx, placed.Height() - frame.cy);
+}
+
+void CExactResultWnd::DescribeCells(const CExactReport& report) {
+    for (std::size_t row = 0; row < report.cellDescriptions.size(); ++row) {
+        for (std::size_t column = 0; column < report.cellDescriptions[row].size(); ++column) {
+            if (CWnd* cell = GetDlgItem(CellId(static_cast<int>(row), static_cast<int>(column)))) {
+                cell->SetAccessibleDescription(report.cellDescriptions[row][column]);
+            }
+        }
+    }
+}
+
+CSize CExactResultWnd::FitWithin(int width, int height, const CRect& area, CSize scrollBars) {
+    if (area.Width() <= 0 || area.Height() <= 0) {
+        return {width, height};
+    }
+    const bool horizontalBar = width > area.Width();
+    if (horizontalBar) {
+        height += scrollBars.cy;
+    }
+    if (height > area.Height()) {
+        width += scrollBars.cx;
+        if (!horizontalBar && width > area.Width()) {
+            height += scrollBars.cy;
+        }
+    }
+    return {std::min(width, area.Width()), std::min(height, area.Height())};
 }
 
 CRect CExactResultWnd::PlaceBeside(const CRect& tool, int width, int height, const CRect& area) {

@@ -6,7 +6,9 @@
 
 // The window that shows an exact result beside a row-reduction tool: a heading, the matrix
 // as fractions in lowest terms, the lines of the report. Modeless; each report rebuilds it
-// at the size its texts need.
+// at the size its texts need, within the screen's work area: what does not fit is reached
+// with scroll bars. Each fraction cell is named by its text and described by its place and
+// the fraction in words.
 class CExactResultWnd : public CDialog {
 public:
     CExactResultWnd();
@@ -19,12 +21,20 @@ public:
     // work area (an empty area puts no bound).
     static CRect PlaceBeside(const CRect& tool, int width, int height, const CRect& area);
 
+    // The size of a window whose texts need width x height: all of it where the work area
+    // allows, else the area's width or height, with room for the scroll bar (scrollBars: the
+    // width of a vertical one, the height of a horizontal one) that then appears along the
+    // other side (an empty area puts no bound).
+    static CSize FitWithin(int width, int height, const CRect& area, CSize scrollBars);
+
     // The controls, for whoever reads the window: cell (row, column) and line k.
     static int CellId(int row, int column) { return kFirstCellId + row * kMaxColumns + column; }
     static int LineId(int line) { return kFirstLineId + line; }
     static constexpr int kHeadingId = 990;
 
 private:
+    void DescribeCells(const CExactReport& report);
+
     static constexpr int kFirstCellId = 1000;
     static constexpr int kMaxColumns = 16;
     static constexpr int kFirstLineId = 1300;

@@ -59,6 +59,26 @@ TEST(ExactDecimal, RoundsToHundredthsHalvesAwayFromZero) {
     }
 }
 
+TEST(ExactDecimal, SaysFractionsInWords) {
+    const struct {
+        CFraction value;
+        const char* words;
+    } cases[] = {
+        {CFraction(2), "2"},
+        {CFraction(-3), "minus 3"},
+        {CFraction(0), "0"},
+        {CFraction(1, 9), "1 over 9"},
+        {CFraction(-1, 9), "minus 1 over 9"},
+        {CFraction(-30300, 10000), "minus 303 over 100"}, // said in lowest terms
+        {CFraction(mpz_class("-123456789012345678901234567"), 10),
+         "minus 123456789012345678901234567 over 10"},
+    };
+    for (auto c : cases) {
+        c.value.canonicalize();
+        EXPECT_EQ(FractionInWords(c.value), c.words) << FractionText(c.value);
+    }
+}
+
 TEST(ExactRowReduction, ReducesAugmentedMatrices) {
     const struct {
         const char* name;
@@ -157,24 +177,54 @@ TEST(RoundedComparison, SaysWhereTheTwoDecimalRunDiffers) {
               "The two-decimal run reached the same matrix, rounded to two decimals.");
 }
 
-TEST(ExactReport, ReductionSaysWhenTheSystemHasNoUniqueSolution) {
+TEST(ExactReport, ReductionShowsTheReducedMatrixAndHowTheRunCompares) {
     const CExactReport thirds = ExactReductionReport({{"3", "1", "1"}, {"0", "3", "1"}},
                                                      {{"1", "0", "0.22"}, {"0", "1", "0.33"}});
     EXPECT_EQ(thirds.heading, "Reduced matrix");
     EXPECT_EQ(thirds.cells, (Texts{{"1", "0", "2/9"}, {"0", "1", "1/3"}}));
+    EXPECT_EQ(thirds.cellDescriptions,
+              (Texts{{"row 0, column 0: 1", "row 0, column 1: 0", "row 0, column 2: 2 over 9"},
+                     {"row 1, column 0: 0", "row 1, column 1: 1", "row 1, column 2: 1 over 3"}}));
     EXPECT_EQ(thirds.lines,
               (std::vector<std::string>{
+                  "The system has a unique solution.",
                   "The two-decimal run reached the same matrix, rounded to two decimals."}));
+}
 
-    const CExactReport singular = ExactReductionReport({{"1", "2", "3"}, {"2", "4", "6"}},
-                                                       {{"1", "2", "3"}, {"0", "0", "0"}});
-    ASSERT_EQ(singular.lines.size(), 2u);
-    EXPECT_EQ(singular.lines[0],
-              "The coefficient matrix is singular: the system has no unique solution.");
-
-    const CExactReport wide =
-        ExactReductionReport({{"1", "2", "3", "4"}, {"0", "1", "1", "1"}}, {});
-    EXPECT_EQ(wide.lines[0], "The system has no unique solution.");
+TEST(ExactReport, ReductionSaysWhetherTheSystemHasOneSolutionManyOrNone) {
+    const char* const unique = "The system has a unique solution.";
+    const char* const none = "The equations contradict each other: the system has no solution.";
+    const char* const singular =
+        "The coefficient matrix is singular: the system has infinitely many solutions.";
+    const char* const many = "The system has infinitely many solutions.";
+    const struct {
+        const char* name;
+        Texts entries;
+        const char* line;
+    } cases[] = {
+        {"square, regular", {{"3", "1", "1"}, {"0", "3", "1"}}, unique},
+        {"x = 2 twice over", {{"1", "2"}, {"2", "4"}}, unique},
+        {"x = 1 and x = 2", {{"1", "1"}, {"1", "2"}}, none},
+        {"three equations, two unknowns, agreeing",
+         {{"1", "0", "1"}, {"0", "1", "2"}, {"1", "1", "3"}},
+         unique},
+        {"three equations, two unknowns, the third against the others",
+         {{"1", "0", "1"}, {"0", "1", "2"}, {"1", "1", "4"}},
+         none},
+        {"square, singular, rows agreeing", {{"1", "2", "3"}, {"2", "4", "6"}}, singular},
+        {"square, singular, rows conflicting", {{"1", "1", "2"}, {"1", "1", "3"}}, none},
+        {"all zero", {{"0", "0", "0"}, {"0", "0", "0"}}, singular},
+        {"no coefficients, a right-hand side", {{"0", "0", "1"}, {"0", "0", "0"}}, none},
+        {"fewer equations than unknowns", {{"1", "2", "3", "4"}, {"0", "1", "1", "1"}}, many},
+        {"fewer equations than unknowns, conflicting",
+         {{"1", "1", "1", "1"}, {"2", "2", "2", "3"}},
+         none},
+    };
+    for (const auto& c : cases) {
+        const CExactReport report = ExactReductionReport(c.entries, {});
+        ASSERT_EQ(report.lines.size(), 2u) << c.name;
+        EXPECT_EQ(report.lines[0], c.line) << c.name;
+    }
 }
 
 TEST(ExactReport, InverseOrItsAbsence) {
@@ -182,11 +232,15 @@ TEST(ExactReport, InverseOrItsAbsence) {
         ExactInverseReport({{"2", "1"}, {"1", "1"}}, {{"1", "-1"}, {"-1", "2"}});
     EXPECT_EQ(inverse.heading, "Inverse");
     EXPECT_EQ(inverse.cells, (Texts{{"1", "-1"}, {"-1", "2"}}));
+    EXPECT_EQ(inverse.cellDescriptions,
+              (Texts{{"row 0, column 0: 1", "row 0, column 1: minus 1"},
+                     {"row 1, column 0: minus 1", "row 1, column 1: 2"}}));
     EXPECT_EQ(inverse.lines.back(),
               "The two-decimal run reached the same matrix, rounded to two decimals.");
 
     const CExactReport singular = ExactInverseReport({{"1", "2"}, {"2", "4"}}, {});
     EXPECT_TRUE(singular.cells.empty());
+    EXPECT_TRUE(singular.cellDescriptions.empty());
     EXPECT_EQ(singular.lines,
               (std::vector<std::string>{"The matrix is singular: it has no inverse."}));
 

@@ -1,6 +1,9 @@
 #include "CExactResultWnd.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QScrollArea>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -9,11 +12,31 @@
 
 namespace {
 
-std::string AccessibleName(CWnd& window, int id) {
+std::string AccessibleText(CWnd& window, int id, QAccessible::Text which) {
     CWnd* control = window.GetDlgItem(id);
     QAccessibleInterface* a11y =
         control ? QAccessible::queryAccessibleInterface(control->GetSafeHwnd()) : nullptr;
-    return a11y ? a11y->text(QAccessible::Name).toStdString() : std::string();
+    return a11y ? a11y->text(which).toStdString() : std::string();
+}
+
+std::string AccessibleName(CWnd& window, int id) {
+    return AccessibleText(window, id, QAccessible::Name);
+}
+
+// Two-decimal entries near the fields' limits, as the exact-result benchmark takes them: the
+// inverse's fractions run to some 48 characters.
+CCellTextRows LargeEntries(int rows, int columns) {
+    CCellTextRows texts(static_cast<std::size_t>(rows));
+    unsigned state = 12345;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            state = state * 1103515245u + 12345u;
+            CFraction value(static_cast<long>((state >> 8) % 199999) - 99999, 100);
+            value.canonicalize();
+            texts[static_cast<std::size_t>(row)].push_back(HundredthsText(value));
+        }
+    }
+    return texts;
 }
 
 TEST(ExactResultWnd, ShowsTheFractionsAndLinesAndReadsThemOut) {
@@ -27,6 +50,10 @@ TEST(ExactResultWnd, ShowsTheFractionsAndLinesAndReadsThemOut) {
     EXPECT_EQ(window.GetDlgItemText(CExactResultWnd::CellId(0, 1)), "-1/9");
     EXPECT_EQ(window.GetDlgItemText(CExactResultWnd::CellId(1, 1)), "1/3");
     EXPECT_EQ(AccessibleName(window, CExactResultWnd::CellId(0, 1)), "-1/9");
+    EXPECT_EQ(AccessibleText(window, CExactResultWnd::CellId(0, 1), QAccessible::Description),
+              "row 0, column 1: minus 1 over 9");
+    EXPECT_EQ(AccessibleText(window, CExactResultWnd::CellId(1, 0), QAccessible::Description),
+              "row 1, column 0: 0");
     EXPECT_EQ(window.GetDlgItemText(CExactResultWnd::LineId(0)),
               "The two-decimal run differs first at row 0, column 1: it shows -0.04 where the "
               "exact value -1/9 rounds to -0.11.");
@@ -43,6 +70,70 @@ TEST(ExactResultWnd, ShowsTheFractionsAndLinesAndReadsThemOut) {
     EXPECT_EQ(window.GetDlgItem(CExactResultWnd::CellId(0, 0)), nullptr);
     EXPECT_EQ(window.GetDlgItemText(CExactResultWnd::LineId(0)),
               "The matrix is singular: it has no inverse.");
+}
+
+TEST(ExactResultWnd, ALargeInverseStaysWithinTheWorkAreaAndEveryCellIsReached) {
+    const CExactReport report = ExactInverseReport(LargeEntries(5, 5), {});
+    ASSERT_EQ(report.cells.size(), 5u);
+    CExactResultWnd window;
+    window.ShowReport(report, nullptr);
+    QApplication::processEvents(); // the view shows its scroll bars
+    ASSERT_TRUE(window.IsWindowVisible());
+    const CRect area = window.GetScreenWorkArea();
+    // The premise: the fractions need more room than the screen has.
+    ASSERT_GT(window.GetClientRect().Width(), area.Width());
+
+    const CRect placed = window.GetWindowRect();
+    EXPECT_GE(placed.left, area.left);
+    EXPECT_GE(placed.top, area.top);
+    EXPECT_LE(placed.right, area.right);
+    EXPECT_LE(placed.bottom, area.bottom);
+
+    auto* view = window.GetSafeHwnd()->findChild<QScrollArea*>();
+    ASSERT_NE(view, nullptr);
+    for (int row = 0; row < 5; ++row) {
+        for (int column = 0; column < 5; ++column) {
+            const int id = CExactResultWnd::CellId(row, column);
+            const std::string& text =
+                report.cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+            ASSERT_EQ(window.GetDlgItemText(id), text);
+            EXPECT_EQ(AccessibleName(window, id), text);
+            QWidget* cell = window.GetDlgItem(id)->GetSafeHwnd();
+            // Whole: the cell is as wide as its text.
+            EXPECT_GE(cell->width(),
+                      QFontMetrics(cell->font()).horizontalAdvance(QString::fromStdString(text)))
+                << text;
+            // Reached: scrolled to, all of it is in view.
+            view->ensureWidgetVisible(cell, 0, 0);
+            const QRect shown(cell->mapTo(view->viewport(), QPoint(0, 0)), cell->size());
+            EXPECT_TRUE(view->viewport()->rect().contains(shown)) << row << "," << column;
+        }
+    }
+}
+
+TEST(ExactResultWnd, FitsWithinTheWorkAreaWithRoomForTheScrollBars) {
+    const CRect area{0, 0, 800, 600};
+    const CSize bars{15, 14};
+    const struct {
+        const char* name;
+        int width;
+        int height;
+        CRect area;
+        CSize fitted;
+    } cases[] = {
+        {"fits", 500, 300, area, {500, 300}},
+        {"exactly the area", 800, 600, area, {800, 600}},
+        {"too wide: the horizontal bar adds its height", 1770, 200, area, {800, 214}},
+        {"too tall: the vertical bar adds its width", 400, 900, area, {415, 600}},
+        {"too wide, then too tall with the bar", 1770, 590, area, {800, 600}},
+        {"too tall, then too wide with the bar", 790, 900, area, {800, 600}},
+        {"too wide and too tall", 1770, 900, area, {800, 600}},
+        {"no known screen", 1770, 900, {}, {1770, 900}},
+    };
+    for (const auto& c : cases) {
+        const CSize fitted = CExactResultWnd::FitWithin(c.width, c.height, c.area, bars);
+        EXPECT_EQ(fitted, c.fitted) << c.name;
+    }
 }
 
 TEST(ExactResultWnd, StandsBesideTheToolWithinTheScreen) {

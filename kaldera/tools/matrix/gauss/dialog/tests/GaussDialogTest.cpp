@@ -146,6 +146,8 @@ TEST(GaussDialogTest, ContextMenuCopiesTheResultAndOpensTheExactResult) {
         EXPECT_EQ(exact.GetDlgItemText(CExactResultWnd::CellId(0, 2)), "2/9");
         EXPECT_EQ(exact.GetDlgItemText(CExactResultWnd::CellId(1, 2)), "1/3");
         EXPECT_EQ(exact.GetDlgItemText(CExactResultWnd::LineId(0)),
+                  "The system has a unique solution.");
+        EXPECT_EQ(exact.GetDlgItemText(CExactResultWnd::LineId(1)),
                   "The two-decimal run reached the same matrix, rounded to two decimals.");
     });
 }
