@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -106,8 +107,13 @@ TEST_F(SettingsFixture, ByteOrderMarkedFileIsReadAndRewrittenInPlace) {
 TEST_F(SettingsFixture, StartRemovesWhatKilledRunsLeftAndTellsOfAnUnreadableFile) {
     const auto stale = m_dir / "KALDERA.INI.writing-999999999-Xy12ab"; // beyond any process id
     std::ofstream(stale) << "[COLOR SECTION]\n";
+    const auto earlier = m_dir / "KALDERA.INI.Xy12ab"; // the earlier release's form, an hour old
+    std::ofstream(earlier) << "[COLOR SECTION]\n";
+    std::filesystem::last_write_time(earlier, std::filesystem::file_time_type::clock::now() -
+                                                  std::chrono::hours(1));
     EXPECT_TRUE(Load());
     EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_FALSE(std::filesystem::exists(earlier));
     std::filesystem::create_directory(m_dir / kProfileFileName);
     EXPECT_FALSE(Load());
     EXPECT_EQ(PrintSize, 8);

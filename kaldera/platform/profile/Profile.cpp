@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <dirent.h>
 #include <exception>
 #include <fcntl.h>
@@ -91,6 +92,41 @@ pid_t WriterOf(std::string_view name, const std::string& fileName) {
         }
     }
     return pid;
+}
+
+// Temporary files of the earlier form, "<file>.XXXXXX" (mkstemp's six letters and digits),
+// carry no writer. Such a file is one of a killed write once it has not changed for a
+// minute (a write takes milliseconds). Six letters that read as a word ("backup", "BACKUP",
+// "Backup") are more likely a person's name for a file than mkstemp's, and stay (about one in
+// sixty of mkstemp's names looks so).
+bool IsEarlierTemporaryName(std::string_view name, const std::string& fileName) {
+    constexpr std::size_t kRandomPart = 6;
+    if (name.size() != fileName.size() + 1 + kRandomPart ||
+        name.substr(0, fileName.size()) != fileName || name[fileName.size()] != '.') {
+        return false;
+    }
+    name.remove_prefix(fileName.size() + 1);
+    int lower = 0;
+    int upper = 0;
+    for (const char c : name) {
+        const auto u = static_cast<unsigned char>(c);
+        if (!std::isalnum(u)) {
+            return false;
+        }
+        lower += std::islower(u) ? 1 : 0;
+        upper += std::isupper(u) ? 1 : 0;
+    }
+    const bool word = lower + upper == static_cast<int>(kRandomPart) &&
+                      (upper == 0 || lower == 0 ||
+                       (upper == 1 && std::isupper(static_cast<unsigned char>(name[0]))));
+    return !word;
+}
+
+bool UnchangedForAMinute(const std::string& path) {
+    constexpr time_t kWriteLimit = 60;
+    struct stat info {};
+    return lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+           info.st_mtime + kWriteLimit < time(nullptr);
 }
 
 bool IsRunning(pid_t pid) {
@@ -249,9 +285,11 @@ void RemoveStaleTemporaryFiles(std::string_view fileName) {
     }
     std::vector<std::string> stale;
     while (const dirent* entry = readdir(folder)) {
+        const std::string file = dir + "/" + entry->d_name;
         const pid_t writer = WriterOf(entry->d_name, base);
-        if (writer > 0 && !IsRunning(writer)) {
-            stale.push_back(dir + "/" + entry->d_name);
+        if ((writer > 0 && !IsRunning(writer)) ||
+            (IsEarlierTemporaryName(entry->d_name, base) && UnchangedForAMinute(file))) {
+            stale.push_back(file);
         }
     }
     closedir(folder);

@@ -32,7 +32,8 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key,
 bool ProfileFileReadable(std::string_view fileName);
 
 // Removes the temporary files that writes of programs no longer running (killed while they
-// wrote) left beside the file; those of running writers stay.
+// wrote) left beside the file; those of running writers stay. Files of the earlier form
+// "<file>.XXXXXX", which name no writer, go once they are a minute old.
 void RemoveStaleTemporaryFiles(std::string_view fileName);
 
 // The full path of a profile file name as above.

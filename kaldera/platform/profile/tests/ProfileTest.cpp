@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -229,19 +230,34 @@ TEST_F(ProfileFile, TemporaryFilesOfWritersThatAreGoneAreRemoved) {
     waitpid(child, nullptr, 0);
     const std::string gone = std::to_string(child);
     const std::string running = std::to_string(getppid());
+    // The earlier form names no writer: its files go once they have not changed for a minute.
+    const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(2);
+    const auto fresh = fs::file_time_type::clock::now() - std::chrono::seconds(5);
     const struct {
         std::string name;
         bool removed;
+        fs::file_time_type modified;
     } files[] = {
-        {"KALDERA.INI.writing-" + gone + "-a1B2c3", true},
-        {"KALDERA.INI.writing-" + running + "-a1B2c3", false},
-        {"KALDERA.INI.backup", false},
-        {"KALDERA.INI.writing-" + gone + "-a1B2c3.mine", false},
-        {"KALDERA.INI.writing-x" + gone + "-a1B2c3", false},
-        {"OTHER.INI.writing-" + gone + "-a1B2c3", false},
+        {"KALDERA.INI.writing-" + gone + "-a1B2c3", true, fresh},
+        {"KALDERA.INI.writing-" + running + "-a1B2c3", false, fresh},
+        {"KALDERA.INI.writing-" + gone + "-a1B2c3.mine", false, fresh},
+        {"KALDERA.INI.writing-x" + gone + "-a1B2c3", false, fresh},
+        {"OTHER.INI.writing-" + gone + "-a1B2c3", false, fresh},
+        {"KALDERA.INI.q7Zk2P", true, old},
+        {"KALDERA.INI.x9wQ3a", false, fresh}, // perhaps being written now
+        {"KALDERA.INI.backup", false, old},   // a word: the user's own file
+        {"KALDERA.INI.BACKUP", false, old},
+        {"KALDERA.INI.Before", false, old},
+        {"KALDERA.INI.q7Zk2", false, old},
+        {"KALDERA.INI.q7Zk2P1", false, old},
+        {"KALDERA.INI.q7-k2P", false, old},
+        {"KALDERA.INIaq7Zk2P", false, old},
+        {"OTHER.INI.q7Zk2P", false, old},
     };
     for (const auto& f : files) {
-        std::ofstream(m_dir + "/" + f.name) << "[COLOR SECTION]\n";
+        const std::string path = m_dir + "/" + f.name;
+        std::ofstream(path) << "[COLOR SECTION]\n";
+        fs::last_write_time(path, f.modified);
     }
     Write("[COLOR SECTION]\nCOLOR ITEM=1\n");
     RemoveStaleTemporaryFiles("KALDERA.INI");
