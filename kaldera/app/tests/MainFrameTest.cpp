@@ -269,8 +269,9 @@ std::vector<std::pair<QAccessible::Role, std::string>> AccessibleChildren(QWidge
 TEST_F(MainFrameFixture, ToolbarPartsAreNamedAndItsSeparatorsStayOutOfTheTree) {
     QToolBar* bar = frame->GetSafeHwnd()->findChild<QToolBar*>();
     ASSERT_NE(bar, nullptr);
+    // At the window's normal width every button fits: the extension button is hidden and no
+    // part of the tree.
     const std::vector<std::pair<QAccessible::Role, std::string>> expected = {
-        {QAccessible::CheckBox, "More Buttons"}, // shows while the window is too narrow
         {QAccessible::Button, "Chain Rule"},
         {QAccessible::Button, "Integration of a function using Trapezoidal Rule"},
         {QAccessible::Button, "Integration of a function using Simpson Rule"},
@@ -284,6 +285,20 @@ TEST_F(MainFrameFixture, ToolbarPartsAreNamedAndItsSeparatorsStayOutOfTheTree) {
         {QAccessible::Button, "Context Help"},
     };
     EXPECT_EQ(AccessibleChildren(bar), expected);
+
+    // Too narrow for all of them: the extension button shows, and with it its part, named; the
+    // buttons that moved into its menu leave the tree.
+    frame->GetSafeHwnd()->resize(180, frame->GetSafeHwnd()->height());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return AccessibleChildren(bar).size() < expected.size(); }))
+        << "the toolbar kept every button at a width of 180";
+    const auto narrow = AccessibleChildren(bar);
+    ASSERT_FALSE(narrow.empty());
+    EXPECT_EQ(narrow.front(), std::make_pair(QAccessible::CheckBox, std::string("More Buttons")));
+    EXPECT_EQ(narrow[1], expected.front());
+    QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(bar);
+    for (int i = 0; i < a11y->childCount(); ++i) {
+        EXPECT_EQ(a11y->indexOfChild(a11y->child(i)), i);
+    }
 }
 
 TEST_F(MainFrameFixture, StatusMessagePaneIsReadAsTheTextItShowsAndAnnouncesChanges) {
