@@ -133,6 +133,35 @@ bool IsRunning(pid_t pid) {
     return pid == getpid() || kill(pid, 0) == 0 || errno != ESRCH;
 }
 
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+// A file that is there and read-only, by permission or by its mode bits (which even an
+// administrator's run respects): the user's choice, which a write keeps.
+bool IsReadOnlyFile(const std::string& path, const struct stat& info) {
+    return access(path.c_str(), W_OK) != 0 || (info.st_mode & 0222) == 0;
+}
+
+// Whether a file can be made in dir: in dir itself or, where it is missing, in the nearest
+// folder above it that is there (a write creates the folders below).
+bool CanCreateIn(std::string dir) {
+    for (;;) {
+        struct stat info {};
+        if (stat(dir.c_str(), &info) == 0) {
+            return S_ISDIR(info.st_mode) && access(dir.c_str(), W_OK | X_OK) == 0;
+        }
+        if (errno != ENOENT || dir == "." || dir == "/") {
+            return false;
+        }
+        dir = FolderOf(dir);
+    }
+}
+
 bool MakeDirectories(const std::string& dir) {
     if (dir.empty()) {
         return true;
@@ -257,9 +286,7 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key,
         if (stat(path.c_str(), &info) != 0) {
             return false;
         }
-        // Read-only (by permission or by its mode bits, which even an administrator's run
-        // respects): the user's choice, kept.
-        if (access(path.c_str(), W_OK) != 0 || (info.st_mode & 0222) == 0) {
+        if (IsReadOnlyFile(path, info)) {
             return false;
         }
         mode = info.st_mode & 07777;
@@ -272,6 +299,20 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key,
 bool ProfileFileReadable(std::string_view fileName) {
     std::string text;
     return ReadFile(ProfilePath(fileName), text) != ReadResult::Unreadable;
+}
+
+bool ProfileFileWritable(std::string_view fileName) {
+    const std::string path = ResolvedPath(ProfilePath(fileName));
+    struct stat info {};
+    if (stat(path.c_str(), &info) == 0) {
+        if (!S_ISREG(info.st_mode) || access(path.c_str(), R_OK) != 0 ||
+            IsReadOnlyFile(path, info)) {
+            return false;
+        }
+    } else if (errno != ENOENT) {
+        return false;
+    }
+    return CanCreateIn(FolderOf(path));
 }
 
 void RemoveStaleTemporaryFiles(std::string_view fileName) {

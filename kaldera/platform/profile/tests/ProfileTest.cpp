@@ -139,10 +139,33 @@ TEST_F(ProfileFile, GarbledFileGivesDefaultsAndKeepsItsLines) {
 
 TEST_F(ProfileFile, ReadOnlyFileIsLeftAloneAndStillRead) {
     Write("[COLOR SECTION]\nCOLOR ITEM=2\n");
+    EXPECT_TRUE(ProfileFileWritable("KALDERA.INI"));
     chmod(Path().c_str(), 0444);
+    EXPECT_FALSE(ProfileFileWritable("KALDERA.INI")); // known before a write is tried
     EXPECT_EQ(GetPrivateProfileInt("COLOR SECTION", "COLOR ITEM", 0, "KALDERA.INI"), 2);
     EXPECT_FALSE(WritePrivateProfileString("COLOR SECTION", "COLOR ITEM", "3", "KALDERA.INI"));
     EXPECT_EQ(Read(), "[COLOR SECTION]\nCOLOR ITEM=2\n");
+}
+
+// Whether a write would be refused, told before it is tried, by the folder it would be made in.
+TEST_F(ProfileFile, FolderThatTakesNoFilesIsKnownBeforeWriting) {
+    EXPECT_TRUE(ProfileFileWritable("KALDERA.INI")); // a first run
+    setenv("XDG_CONFIG_HOME", (m_dir + "/deeper/config").c_str(), 1);
+    EXPECT_TRUE(ProfileFileWritable("KALDERA.INI")); // the write makes the folders
+    std::ofstream(m_dir + "/plain") << "a file, no folder\n";
+    setenv("XDG_CONFIG_HOME", (m_dir + "/plain/config").c_str(), 1);
+    EXPECT_FALSE(ProfileFileWritable("KALDERA.INI"));
+    EXPECT_FALSE(WritePrivateProfileString("A", "B", "1", "KALDERA.INI"));
+
+    setenv("XDG_CONFIG_HOME", m_dir.c_str(), 1);
+    Write("[A]\nB=1\n");
+    chmod(m_dir.c_str(), 0500);
+    if (access(m_dir.c_str(), W_OK) == 0) {
+        GTEST_SKIP() << "running as a user who may write in any folder";
+    }
+    EXPECT_FALSE(ProfileFileWritable("KALDERA.INI"));
+    EXPECT_FALSE(WritePrivateProfileString("A", "B", "2", "KALDERA.INI"));
+    EXPECT_EQ(Read(), "[A]\nB=1\n");
 }
 
 TEST_F(ProfileFile, UnreadableFileGivesDefaultsAndIsNotReplaced) {
@@ -175,6 +198,7 @@ TEST_F(ProfileFile, DirectoryOrPipeInPlaceOfTheFileIsNoFile) {
     EXPECT_TRUE(ProfileFileReadable("KALDERA.INI")); // missing: a first run
     fs::create_directory(Path());
     EXPECT_FALSE(ProfileFileReadable("KALDERA.INI"));
+    EXPECT_FALSE(ProfileFileWritable("KALDERA.INI"));
     EXPECT_EQ(GetPrivateProfileInt("A", "B", 5, "KALDERA.INI"), 5);
     EXPECT_FALSE(WritePrivateProfileString("A", "B", "2", "KALDERA.INI"));
     // A named pipe nobody writes to: no file either, and reading it does not wait.
