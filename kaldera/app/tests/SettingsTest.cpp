@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -118,6 +119,27 @@ TEST_F(SettingsFixture, StartRemovesWhatKilledRunsLeftAndTellsOfAnUnreadableFile
     EXPECT_FALSE(Load());
     EXPECT_EQ(PrintSize, 8);
     EXPECT_FALSE(SaveSettings());
+}
+
+TEST_F(SettingsFixture, ReadOnlyFileIsKnownAtStartAndToldWithItsFolder) {
+    EXPECT_TRUE(SettingsWritable()); // a first run: the end of it makes the file
+    WriteFile("[COLOR SECTION]\nCOLOR ITEM=2\n");
+    EXPECT_TRUE(SettingsWritable());
+    chmod((m_dir / kProfileFileName).c_str(), 0444);
+    EXPECT_TRUE(Load());
+    EXPECT_EQ(BackgroundStyle, 2);
+    EXPECT_FALSE(SettingsWritable());
+    EXPECT_FALSE(SaveSettings());
+    EXPECT_EQ(ReadFile(), "[COLOR SECTION]\nCOLOR ITEM=2\n");
+    EXPECT_EQ(SettingsFolder(), m_dir.string());
+    EXPECT_EQ(UnwritableSettingsMessage(),
+              "The settings file KALDERA.INI in the folder " + m_dir.string() +
+                  " cannot be written. The choices made in this run will not be saved unless it "
+                  "can be written when the program ends.");
+    EXPECT_EQ(UnsavedSettingsMessage(), "The settings file KALDERA.INI in the folder " +
+                                            m_dir.string() +
+                                            " could not be written. The choices made in this run "
+                                            "are not saved.");
 }
 
 TEST(SettingsValues, ValidValues) {
