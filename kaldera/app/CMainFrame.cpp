@@ -1,6 +1,7 @@
 #include "CMainFrame.h"
 
 #include "CMenu.h"
+#include "CSolverApp.h"
 #include "CToolDialog.h"
 #include "CommandIds.h"
 #include "F1Filter.h"
@@ -70,6 +71,13 @@ void CMainFrame::OnPaint(CDC& dc) {
     if (m_afterFirstPaint) {
         PostToEventLoop(std::exchange(m_afterFirstPaint, {}));
     }
+}
+
+void CMainFrame::OnDestroy() {
+    if (auto* app = dynamic_cast<CSolverApp*>(AfxGetApp()); app && app->m_pMainWnd == this) {
+        app->OnMainWindowClosing();
+    }
+    CFrameWnd::OnDestroy();
 }
 
 void CMainFrame::AfterFirstPaint(std::function<void()> action) {

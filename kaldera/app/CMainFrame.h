@@ -19,6 +19,8 @@ public:
 
     int OnCreate() override;
     void OnPaint(CDC& dc) override;
+    // Closing, still on the screen: the application saves the settings (CSolverApp).
+    void OnDestroy() override;
 
     // The Options pop-up (position 4 of the menu bar); check marks are set by position.
     CMenu* OptionsMenu();

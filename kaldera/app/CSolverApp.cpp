@@ -9,6 +9,7 @@
 #include "CSplashWnd.h"
 #include "CommandIds.h"
 #include "Cursor.h"
+#include "EndSignals.h"
 #include "MessageBox.h"
 #include "Platform.h"
 #include "Settings.h"
@@ -74,7 +75,11 @@ bool CSolverApp::InitInstance() {
 
     if (!LoadSettings([this](int style) { SelectBackgroundStyle(style); },
                       [this](int weight) { SelectPrintWeight(weight); })) {
+        m_toldSettingsUnsaved = true;
         AfxMessageBox(kUnreadableSettingsMessage, MB_ICONEXCLAMATION);
+    } else if (!SettingsWritable()) {
+        m_toldSettingsUnsaved = true;
+        AfxMessageBox(UnwritableSettingsMessage(), MB_ICONEXCLAMATION);
     }
 
     if (m_showBanner) {
@@ -86,6 +91,16 @@ bool CSolverApp::InitInstance() {
         });
     }
     return true;
+}
+
+void CSolverApp::OnMainWindowClosing() {
+    // The destructor saves again (as it does on every end): a file the user makes writable
+    // while the message shows still gets the choices.
+    if (SaveSettings() || m_toldSettingsUnsaved || EndSignalClosing()) {
+        return;
+    }
+    m_toldSettingsUnsaved = true;
+    AfxMessageBox(UnsavedSettingsMessage(), MB_ICONEXCLAMATION);
 }
 
 void CSolverApp::OnToolCommand(int id) {

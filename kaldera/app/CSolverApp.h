@@ -6,7 +6,9 @@ class CMainFrame;
 
 // The application object: start-up, the main-menu commands (tools, Graph Setup, About, the
 // Options items, and the platform's print-setup and help commands), and the settings, which
-// its destructor writes back to the profile file.
+// its destructor writes back to the profile file. Settings that cannot be saved are told once
+// in a run: at start when the file cannot be read or written, else when the main window
+// closes and the save then fails.
 class CSolverApp : public CWinApp {
 public:
     CSolverApp();
@@ -23,6 +25,11 @@ public:
     void SelectBackgroundStyle(int style);
     void SelectPrintWeight(int weight);
 
+    // The main window is closing (File > Exit, its close button, an end signal) and still on
+    // the screen: saves the settings and, unless the session is ending, says so once when that
+    // fails.
+    void OnMainWindowClosing();
+
     // For tests: start without the modal banner.
     void SetShowBanner(bool show) { m_showBanner = show; }
 
@@ -32,4 +39,5 @@ public:
 private:
     CMainFrame* Frame() const;
     bool m_showBanner = true;
+    bool m_toldSettingsUnsaved = false;
 };

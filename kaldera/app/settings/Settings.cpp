@@ -73,3 +73,23 @@ bool SaveSettings() {
          ok;
     return ok;
 }
+
+bool SettingsWritable() {
+    return ProfileFileWritable(kProfileFileName);
+}
+
+std::string SettingsFolder() {
+    const std::string path = ProfilePath(kProfileFileName);
+    return path.substr(0, path.size() - std::string_view(kProfileFileName).size() - 1);
+}
+
+std::string UnwritableSettingsMessage() {
+    return "The settings file KALDERA.INI in the folder " + SettingsFolder() +
+           " cannot be written. The choices made in this run will not be saved unless it can "
+           "be written when the program ends.";
+}
+
+std::string UnsavedSettingsMessage() {
+    return "The settings file KALDERA.INI in the folder " + SettingsFolder() +
+           " could not be written. The choices made in this run are not saved.";
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 // The three stored settings (BackgroundStyle, PrintWeight, PrintSize) and the profile file
 // that keeps them between runs. Plain C++ over the profile calls.
@@ -29,3 +30,14 @@ constexpr const char* kUnreadableSettingsMessage =
 // Writes BackgroundStyle, PrintWeight and PrintSize, in this order, as decimal texts.
 // Returns false when the file could not be written.
 bool SaveSettings();
+
+// False when saving would be refused now: the profile file is read-only or its folder takes no
+// new files (a full disk shows only when saving). The user should be told at start, while
+// there is still time to change that (UnwritableSettingsMessage).
+bool SettingsWritable();
+// The folder that holds the profile file.
+std::string SettingsFolder();
+// Told once in a run: the profile file cannot be written (at start), or saving the settings
+// failed as the program ends.
+std::string UnwritableSettingsMessage();
+std::string UnsavedSettingsMessage();

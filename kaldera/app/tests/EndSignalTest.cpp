@@ -4,9 +4,11 @@
 #include "CSolverApp.h"
 #include "CommandIds.h"
 #include "EndSignals.h"
+#include "MessageBox.h"
 #include "Settings.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QTimer>
 #include <QWidget>
 
@@ -22,9 +24,11 @@
 #include <spawn.h>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 extern char** environ;
 
@@ -151,6 +155,70 @@ TEST(EndSignalInProcess, EndsTheOpenModalDialogThenClosesTheMainWindow) {
     watchdog.stop();
     EXPECT_EQ(MainFrame(), nullptr);
     EXPECT_FALSE(QApplication::topLevelWidgets().contains(mainWindow) && mainWindow->isVisible());
+}
+
+// A session that ends while the settings file cannot be written: the program still ends as
+// File > Exit does, and shows no message box that would hold the session up.
+TEST(EndSignalInProcess, ShowsNoMessageBoxWhenTheSettingsCannotBeSaved) {
+    const fs::path profile = fs::path(std::getenv("XDG_CONFIG_HOME")) / kProfileFileName;
+    fs::remove_all(profile);
+    std::ofstream(profile) << "[COLOR SECTION]\nCOLOR ITEM=1\n";
+    std::vector<std::string> boxes;
+    SetMessageBoxHook([&boxes](const MessageBoxInfo& box) {
+        boxes.push_back(box.text);
+        return IDOK;
+    });
+    {
+        CSolverApp app;
+        app.SetShowBanner(false);
+        ASSERT_TRUE(app.InitInstance());
+        InstallEndSignals();
+        MainFrame()->OnCommand(BN_CLICKED, ID_OPTIONS_PATTERN1 + 2);
+        chmod(profile.c_str(), 0444); // after the start, which found it writable
+        QTimer::singleShot(0, [] { raise(SIGTERM); });
+        QTimer::singleShot(5000, qApp, &QCoreApplication::quit);
+        QCoreApplication::exec(); // the main window's close ends this loop
+        EXPECT_EQ(MainFrame(), nullptr);
+    }
+    EXPECT_EQ(boxes, std::vector<std::string>{});
+    EXPECT_EQ(ReadAll(profile), "[COLOR SECTION]\nCOLOR ITEM=1\n");
+    SetMessageBoxHook([](const MessageBoxInfo&) { return IDOK; });
+    fs::remove_all(profile);
+}
+
+// The session ends while the message that the settings could not be saved is up (the user
+// chose File > Exit): the message goes, and the main window, already closing, closes once.
+TEST(EndSignalInProcess, EndsTheMessageOfUnsavedSettingsAndClosesTheMainWindowOnce) {
+    const fs::path profile = fs::path(std::getenv("XDG_CONFIG_HOME")) / kProfileFileName;
+    fs::remove_all(profile);
+    std::ofstream(profile) << "[COLOR SECTION]\nCOLOR ITEM=1\n";
+    int boxes = 0;
+    bool mainWindowUpAfterTheSignal = false;
+    SetMessageBoxHook([&](const MessageBoxInfo&) {
+        ++boxes;
+        // As a message box's own loop: the signal is handled while it shows.
+        raise(SIGTERM);
+        QEventLoop loop;
+        QTimer::singleShot(300, &loop, &QEventLoop::quit);
+        loop.exec();
+        mainWindowUpAfterTheSignal = MainFrame() && MainFrame()->GetSafeHwnd();
+        return IDOK;
+    });
+    {
+        CSolverApp app;
+        app.SetShowBanner(false);
+        ASSERT_TRUE(app.InitInstance());
+        InstallEndSignals();
+        chmod(profile.c_str(), 0444);
+        MainFrame()->OnCommand(BN_CLICKED, ID_APP_EXIT); // File > Exit
+        EXPECT_EQ(MainFrame(), nullptr);
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QCoreApplication::exec(); // what the signal left queued runs here, with no window left
+    }
+    EXPECT_EQ(boxes, 1);
+    EXPECT_TRUE(mainWindowUpAfterTheSignal) << "closed again under the closing window";
+    SetMessageBoxHook([](const MessageBoxInfo&) { return IDOK; });
+    fs::remove_all(profile);
 }
 
 } // namespace

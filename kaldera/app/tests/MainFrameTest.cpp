@@ -7,6 +7,7 @@
 #include "CSplashWnd.h"
 #include "CommandIds.h"
 #include "Help.h"
+#include "MessageBox.h"
 #include "Settings.h"
 #include "ToolIds.h"
 #include "ToolTable.h"
@@ -31,7 +32,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -270,8 +276,9 @@ std::vector<std::pair<QAccessible::Role, std::string>> AccessibleChildren(QWidge
 TEST_F(MainFrameFixture, ToolbarPartsAreNamedAndItsSeparatorsStayOutOfTheTree) {
     QToolBar* bar = frame->GetSafeHwnd()->findChild<QToolBar*>();
     ASSERT_NE(bar, nullptr);
+    // At the window's normal width every button fits: the extension button is hidden and no
+    // part of the tree.
     const std::vector<std::pair<QAccessible::Role, std::string>> expected = {
-        {QAccessible::CheckBox, "More Buttons"}, // shows while the window is too narrow
         {QAccessible::Button, "Chain Rule"},
         {QAccessible::Button, "Integration of a function using Trapezoidal Rule"},
         {QAccessible::Button, "Integration of a function using Simpson Rule"},
@@ -285,6 +292,20 @@ TEST_F(MainFrameFixture, ToolbarPartsAreNamedAndItsSeparatorsStayOutOfTheTree) {
         {QAccessible::Button, "Context Help"},
     };
     EXPECT_EQ(AccessibleChildren(bar), expected);
+
+    // Too narrow for all of them: the extension button shows, and with it its part, named; the
+    // buttons that moved into its menu leave the tree.
+    frame->GetSafeHwnd()->resize(180, frame->GetSafeHwnd()->height());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return AccessibleChildren(bar).size() < expected.size(); }))
+        << "the toolbar kept every button at a width of 180";
+    const auto narrow = AccessibleChildren(bar);
+    ASSERT_FALSE(narrow.empty());
+    EXPECT_EQ(narrow.front(), std::make_pair(QAccessible::CheckBox, std::string("More Buttons")));
+    EXPECT_EQ(narrow[1], expected.front());
+    QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(bar);
+    for (int i = 0; i < a11y->childCount(); ++i) {
+        EXPECT_EQ(a11y->indexOfChild(a11y->child(i)), i);
+    }
 }
 
 TEST_F(MainFrameFixture, StatusMessagePaneIsReadAsTheTextItShowsAndAnnouncesChanges) {
@@ -564,6 +585,101 @@ TEST(SettingsRoundTrip, ChoicesSurviveARestart) {
     EXPECT_FALSE(options->GetMenuState(0, MF_BYPOSITION) & MF_CHECKED);
     EXPECT_TRUE(options->GetMenuState(7, MF_BYPOSITION) & MF_CHECKED);
     CloseMainWindow();
+}
+
+// A settings file that cannot be written, as the user meets it: told once in a run, in a
+// message box naming the file and its folder: at start when it shows then, else when the main
+// window closes (still on the screen) and the save fails; never after the application object
+// has gone.
+TEST(UnsavedSettings, AreToldOnceAtStartOrWhileTheMainWindowCloses) {
+    enum class File { Writable, ReadOnlyAtStart, UnreadableAtStart, ReadOnlyDuringRun };
+    enum class Close { FileExit, CloseButton };
+    struct Box {
+        std::string text;
+        bool mainWindowUp;
+    };
+    const struct {
+        const char* name;
+        File file;
+        Close close;
+        std::vector<Box> (*told)(); // the boxes the run shows
+    } cases[] = {
+        {"writable", File::Writable, Close::FileExit, [] { return std::vector<Box>{}; }},
+        {"read-only at start", File::ReadOnlyAtStart, Close::FileExit,
+         [] {
+             return std::vector<Box>{{UnwritableSettingsMessage(), true}};
+         }},
+        {"unreadable at start", File::UnreadableAtStart, Close::CloseButton,
+         [] {
+             return std::vector<Box>{{kUnreadableSettingsMessage, true}};
+         }},
+        {"read-only during the run, File > Exit", File::ReadOnlyDuringRun, Close::FileExit,
+         [] {
+             return std::vector<Box>{{UnsavedSettingsMessage(), true}};
+         }},
+        {"read-only during the run, close button", File::ReadOnlyDuringRun, Close::CloseButton,
+         [] {
+             return std::vector<Box>{{UnsavedSettingsMessage(), true}};
+         }},
+    };
+    const std::string profile = ProfileFile();
+    const std::string before = "[COLOR SECTION]\nCOLOR ITEM=1\n";
+    std::vector<Box> shown;
+    SetMessageBoxHook([&shown](const MessageBoxInfo& box) {
+        const bool up =
+            MainFrame() && MainFrame()->GetSafeHwnd() && MainFrame()->GetSafeHwnd()->isVisible();
+        shown.push_back({box.text, up});
+        return IDOK;
+    });
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(profile);
+        if (c.file == File::UnreadableAtStart) {
+            std::filesystem::create_directory(profile);
+        } else {
+            std::ofstream(profile) << before;
+        }
+        if (c.file == File::ReadOnlyAtStart) {
+            chmod(profile.c_str(), 0444);
+        }
+        shown.clear();
+        BackgroundStyle = DefaultBackgroundStyle;
+        PrintWeight = DefaultPrintWeight;
+        auto app = std::make_unique<CSolverApp>();
+        app->SetShowBanner(false);
+        ASSERT_TRUE(app->InitInstance()) << c.name;
+        MainFrame()->OnCommand(BN_CLICKED, ID_OPTIONS_PATTERN1 + 2);
+        if (c.file == File::ReadOnlyDuringRun) {
+            chmod(profile.c_str(), 0444);
+        }
+        QWidget* window = MainFrame()->GetSafeHwnd();
+        if (c.close == Close::FileExit) {
+            QAction* exit = FindMenuAction(window, QStringLiteral("E&xit"));
+            ASSERT_NE(exit, nullptr);
+            exit->trigger();
+        } else {
+            window->close();
+        }
+        EXPECT_EQ(MainFrame(), nullptr) << c.name;
+        CloseMainWindow();
+        app.reset(); // the destructor saves once more, and tells nothing
+        const std::vector<Box> told = c.told();
+        ASSERT_EQ(shown.size(), told.size()) << c.name;
+        for (std::size_t i = 0; i < told.size(); ++i) {
+            EXPECT_EQ(shown[i].text, told[i].text) << c.name;
+            EXPECT_TRUE(shown[i].mainWindowUp) << c.name;
+        }
+        if (c.file != File::UnreadableAtStart) {
+            std::ifstream in(profile);
+            const std::string after(std::istreambuf_iterator<char>(in), {});
+            if (c.file == File::Writable) {
+                EXPECT_EQ(after.rfind("[COLOR SECTION]\nCOLOR ITEM=3\n", 0), 0u) << after;
+            } else {
+                EXPECT_EQ(after, before) << c.name;
+            }
+        }
+    }
+    SetMessageBoxHook([](const MessageBoxInfo&) { return IDOK; });
+    std::filesystem::remove_all(profile);
 }
 
 // Start-up as main() runs it: the banner comes once the main window is on the screen, over it

@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -106,12 +108,38 @@ TEST_F(SettingsFixture, ByteOrderMarkedFileIsReadAndRewrittenInPlace) {
 TEST_F(SettingsFixture, StartRemovesWhatKilledRunsLeftAndTellsOfAnUnreadableFile) {
     const auto stale = m_dir / "KALDERA.INI.writing-999999999-Xy12ab"; // beyond any process id
     std::ofstream(stale) << "[COLOR SECTION]\n";
+    const auto earlier = m_dir / "KALDERA.INI.Xy12ab"; // the earlier release's form, an hour old
+    std::ofstream(earlier) << "[COLOR SECTION]\n";
+    std::filesystem::last_write_time(earlier, std::filesystem::file_time_type::clock::now() -
+                                                  std::chrono::hours(1));
     EXPECT_TRUE(Load());
     EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_FALSE(std::filesystem::exists(earlier));
     std::filesystem::create_directory(m_dir / kProfileFileName);
     EXPECT_FALSE(Load());
     EXPECT_EQ(PrintSize, 8);
     EXPECT_FALSE(SaveSettings());
+}
+
+TEST_F(SettingsFixture, ReadOnlyFileIsKnownAtStartAndToldWithItsFolder) {
+    EXPECT_TRUE(SettingsWritable()); // a first run: the end of it makes the file
+    WriteFile("[COLOR SECTION]\nCOLOR ITEM=2\n");
+    EXPECT_TRUE(SettingsWritable());
+    chmod((m_dir / kProfileFileName).c_str(), 0444);
+    EXPECT_TRUE(Load());
+    EXPECT_EQ(BackgroundStyle, 2);
+    EXPECT_FALSE(SettingsWritable());
+    EXPECT_FALSE(SaveSettings());
+    EXPECT_EQ(ReadFile(), "[COLOR SECTION]\nCOLOR ITEM=2\n");
+    EXPECT_EQ(SettingsFolder(), m_dir.string());
+    EXPECT_EQ(UnwritableSettingsMessage(),
+              "The settings file KALDERA.INI in the folder " + m_dir.string() +
+                  " cannot be written. The choices made in this run will not be saved unless it "
+                  "can be written when the program ends.");
+    EXPECT_EQ(UnsavedSettingsMessage(), "The settings file KALDERA.INI in the folder " +
+                                            m_dir.string() +
+                                            " could not be written. The choices made in this run "
+                                            "are not saved.");
 }
 
 TEST(SettingsValues, ValidValues) {

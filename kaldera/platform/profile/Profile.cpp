@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <dirent.h>
 #include <exception>
 #include <fcntl.h>
@@ -93,8 +94,72 @@ pid_t WriterOf(std::string_view name, const std::string& fileName) {
     return pid;
 }
 
+// Temporary files of the earlier form, "<file>.XXXXXX" (mkstemp's six letters and digits),
+// carry no writer. Such a file is one of a killed write once it has not changed for a
+// minute (a write takes milliseconds). Six letters that read as a word ("backup", "BACKUP",
+// "Backup") are more likely a person's name for a file than mkstemp's, and stay (about one in
+// sixty of mkstemp's names looks so).
+bool IsEarlierTemporaryName(std::string_view name, const std::string& fileName) {
+    constexpr std::size_t kRandomPart = 6;
+    if (name.size() != fileName.size() + 1 + kRandomPart ||
+        name.substr(0, fileName.size()) != fileName || name[fileName.size()] != '.') {
+        return false;
+    }
+    name.remove_prefix(fileName.size() + 1);
+    int lower = 0;
+    int upper = 0;
+    for (const char c : name) {
+        const auto u = static_cast<unsigned char>(c);
+        if (!std::isalnum(u)) {
+            return false;
+        }
+        lower += std::islower(u) ? 1 : 0;
+        upper += std::isupper(u) ? 1 : 0;
+    }
+    const bool word = lower + upper == static_cast<int>(kRandomPart) &&
+                      (upper == 0 || lower == 0 ||
+                       (upper == 1 && std::isupper(static_cast<unsigned char>(name[0]))));
+    return !word;
+}
+
+bool UnchangedForAMinute(const std::string& path) {
+    constexpr time_t kWriteLimit = 60;
+    struct stat info {};
+    return lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+           info.st_mtime + kWriteLimit < time(nullptr);
+}
+
 bool IsRunning(pid_t pid) {
     return pid == getpid() || kill(pid, 0) == 0 || errno != ESRCH;
+}
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+// A file that is there and read-only, by permission or by its mode bits (which even an
+// administrator's run respects): the user's choice, which a write keeps.
+bool IsReadOnlyFile(const std::string& path, const struct stat& info) {
+    return access(path.c_str(), W_OK) != 0 || (info.st_mode & 0222) == 0;
+}
+
+// Whether a file can be made in dir: in dir itself or, where it is missing, in the nearest
+// folder above it that is there (a write creates the folders below).
+bool CanCreateIn(std::string dir) {
+    for (;;) {
+        struct stat info {};
+        if (stat(dir.c_str(), &info) == 0) {
+            return S_ISDIR(info.st_mode) && access(dir.c_str(), W_OK | X_OK) == 0;
+        }
+        if (errno != ENOENT || dir == "." || dir == "/") {
+            return false;
+        }
+        dir = FolderOf(dir);
+    }
 }
 
 bool MakeDirectories(const std::string& dir) {
@@ -221,9 +286,7 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key,
         if (stat(path.c_str(), &info) != 0) {
             return false;
         }
-        // Read-only (by permission or by its mode bits, which even an administrator's run
-        // respects): the user's choice, kept.
-        if (access(path.c_str(), W_OK) != 0 || (info.st_mode & 0222) == 0) {
+        if (IsReadOnlyFile(path, info)) {
             return false;
         }
         mode = info.st_mode & 07777;
@@ -238,6 +301,20 @@ bool ProfileFileReadable(std::string_view fileName) {
     return ReadFile(ProfilePath(fileName), text) != ReadResult::Unreadable;
 }
 
+bool ProfileFileWritable(std::string_view fileName) {
+    const std::string path = ResolvedPath(ProfilePath(fileName));
+    struct stat info {};
+    if (stat(path.c_str(), &info) == 0) {
+        if (!S_ISREG(info.st_mode) || access(path.c_str(), R_OK) != 0 ||
+            IsReadOnlyFile(path, info)) {
+            return false;
+        }
+    } else if (errno != ENOENT) {
+        return false;
+    }
+    return CanCreateIn(FolderOf(path));
+}
+
 void RemoveStaleTemporaryFiles(std::string_view fileName) {
     const std::string path = ResolvedPath(ProfilePath(fileName));
     const std::size_t slash = path.rfind('/');
@@ -249,9 +326,11 @@ void RemoveStaleTemporaryFiles(std::string_view fileName) {
     }
     std::vector<std::string> stale;
     while (const dirent* entry = readdir(folder)) {
+        const std::string file = dir + "/" + entry->d_name;
         const pid_t writer = WriterOf(entry->d_name, base);
-        if (writer > 0 && !IsRunning(writer)) {
-            stale.push_back(dir + "/" + entry->d_name);
+        if ((writer > 0 && !IsRunning(writer)) ||
+            (IsEarlierTemporaryName(entry->d_name, base) && UnchangedForAMinute(file))) {
+            stale.push_back(file);
         }
     }
     closedir(folder);

@@ -31,8 +31,14 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key,
 // file alone. A missing file is readable (it gives the defaults and is created by a write).
 bool ProfileFileReadable(std::string_view fileName);
 
+// False when a write would be refused now: the file is there but unreadable or read-only,
+// or its folder (where that is missing, the nearest folder above it, under which a write
+// creates it) takes no new files. A full disk shows only when writing.
+bool ProfileFileWritable(std::string_view fileName);
+
 // Removes the temporary files that writes of programs no longer running (killed while they
-// wrote) left beside the file; those of running writers stay.
+// wrote) left beside the file; those of running writers stay. Files of the earlier form
+// "<file>.XXXXXX", which name no writer, go once they are a minute old.
 void RemoveStaleTemporaryFiles(std::string_view fileName);
 
 // The full path of a profile file name as above.

@@ -96,7 +96,9 @@ bool IsToolBarDecoration(const QWidget* widget) {
     return widget->inherits("QToolBarSeparator");
 }
 
-// A toolbar: its buttons, without the separators between them.
+// A toolbar: its buttons as they show, without the separators between them. Parts the
+// toolbar hides (the extension button while every button fits, buttons that moved into the
+// extension's menu) are left out until they show.
 class CToolBarAccessible : public QAccessibleWidget {
 public:
     explicit CToolBarAccessible(QWidget* widget)
@@ -127,7 +129,7 @@ private:
         QList<QWidget*> parts;
         for (QObject* object : widget()->children()) {
             auto* part = qobject_cast<QWidget*>(object);
-            if (part && !part->isWindow() && !IsToolBarDecoration(part)) {
+            if (part && !part->isWindow() && !part->isHidden() && !IsToolBarDecoration(part)) {
                 parts.append(part);
             }
         }

@@ -10,7 +10,8 @@ class QWidget;
 //   and the active state while they are active;
 // - radio buttons carry the radio button role with their checked state, however the layer
 //   groups them;
-// - a toolbar's separators are decoration and stay out of the tree;
+// - a toolbar's separators are decoration and stay out of the tree, and so do its parts while
+//   hidden (the extension button while every button fits);
 // - a widget marked as static text (a painted static, the status bar's message pane) is
 //   exposed with the role StaticText, its accessible name (or else its "text" property) as
 //   name and its "text" property as value, like a label. AnnounceTextChange tells assistive

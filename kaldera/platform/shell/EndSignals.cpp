@@ -21,6 +21,8 @@ namespace {
 // The self-pipe: the handler writes a byte, the event loop reads it.
 int g_pipe[2] = {-1, -1};
 
+bool g_closing = false;
+
 void OnEndSignal(int) {
     const int saved = errno;
     const char byte = 1;
@@ -53,7 +55,9 @@ void CloseMainWindow(int attemptsLeft) {
         return;
     }
     if (CWnd* main = AfxGetMainWnd(); main && main->GetSafeHwnd()) {
+        g_closing = true; // the window closes before OnCommand returns
         main->OnCommand(BN_CLICKED, ID_APP_EXIT);
+        g_closing = false;
     } else {
         QCoreApplication::quit();
     }
@@ -90,4 +94,8 @@ void InstallEndSignals() {
     action.sa_flags = SA_RESTART;
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGHUP, &action, nullptr);
+}
+
+bool EndSignalClosing() {
+    return g_closing;
 }

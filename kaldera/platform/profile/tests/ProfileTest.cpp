@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -138,10 +139,33 @@ TEST_F(ProfileFile, GarbledFileGivesDefaultsAndKeepsItsLines) {
 
 TEST_F(ProfileFile, ReadOnlyFileIsLeftAloneAndStillRead) {
     Write("[COLOR SECTION]\nCOLOR ITEM=2\n");
+    EXPECT_TRUE(ProfileFileWritable("KALDERA.INI"));
     chmod(Path().c_str(), 0444);
+    EXPECT_FALSE(ProfileFileWritable("KALDERA.INI")); // known before a write is tried
     EXPECT_EQ(GetPrivateProfileInt("COLOR SECTION", "COLOR ITEM", 0, "KALDERA.INI"), 2);
     EXPECT_FALSE(WritePrivateProfileString("COLOR SECTION", "COLOR ITEM", "3", "KALDERA.INI"));
     EXPECT_EQ(Read(), "[COLOR SECTION]\nCOLOR ITEM=2\n");
+}
+
+// Whether a write would be refused, told before it is tried, by the folder it would be made in.
+TEST_F(ProfileFile, FolderThatTakesNoFilesIsKnownBeforeWriting) {
+    EXPECT_TRUE(ProfileFileWritable("KALDERA.INI")); // a first run
+    setenv("XDG_CONFIG_HOME", (m_dir + "/deeper/config").c_str(), 1);
+    EXPECT_TRUE(ProfileFileWritable("KALDERA.INI")); // the write makes the folders
+    std::ofstream(m_dir + "/plain") << "a file, no folder\n";
+    setenv("XDG_CONFIG_HOME", (m_dir + "/plain/config").c_str(), 1);
+    EXPECT_FALSE(ProfileFileWritable("KALDERA.INI"));
+    EXPECT_FALSE(WritePrivateProfileString("A", "B", "1", "KALDERA.INI"));
+
+    setenv("XDG_CONFIG_HOME", m_dir.c_str(), 1);
+    Write("[A]\nB=1\n");
+    chmod(m_dir.c_str(), 0500);
+    if (access(m_dir.c_str(), W_OK) == 0) {
+        GTEST_SKIP() << "running as a user who may write in any folder";
+    }
+    EXPECT_FALSE(ProfileFileWritable("KALDERA.INI"));
+    EXPECT_FALSE(WritePrivateProfileString("A", "B", "2", "KALDERA.INI"));
+    EXPECT_EQ(Read(), "[A]\nB=1\n");
 }
 
 TEST_F(ProfileFile, UnreadableFileGivesDefaultsAndIsNotReplaced) {
@@ -174,6 +198,7 @@ TEST_F(ProfileFile, DirectoryOrPipeInPlaceOfTheFileIsNoFile) {
     EXPECT_TRUE(ProfileFileReadable("KALDERA.INI")); // missing: a first run
     fs::create_directory(Path());
     EXPECT_FALSE(ProfileFileReadable("KALDERA.INI"));
+    EXPECT_FALSE(ProfileFileWritable("KALDERA.INI"));
     EXPECT_EQ(GetPrivateProfileInt("A", "B", 5, "KALDERA.INI"), 5);
     EXPECT_FALSE(WritePrivateProfileString("A", "B", "2", "KALDERA.INI"));
     // A named pipe nobody writes to: no file either, and reading it does not wait.
@@ -229,19 +254,34 @@ TEST_F(ProfileFile, TemporaryFilesOfWritersThatAreGoneAreRemoved) {
     waitpid(child, nullptr, 0);
     const std::string gone = std::to_string(child);
     const std::string running = std::to_string(getppid());
+    // The earlier form names no writer: its files go once they have not changed for a minute.
+    const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(2);
+    const auto fresh = fs::file_time_type::clock::now() - std::chrono::seconds(5);
     const struct {
         std::string name;
         bool removed;
+        fs::file_time_type modified;
     } files[] = {
-        {"KALDERA.INI.writing-" + gone + "-a1B2c3", true},
-        {"KALDERA.INI.writing-" + running + "-a1B2c3", false},
-        {"KALDERA.INI.backup", false},
-        {"KALDERA.INI.writing-" + gone + "-a1B2c3.mine", false},
-        {"KALDERA.INI.writing-x" + gone + "-a1B2c3", false},
-        {"OTHER.INI.writing-" + gone + "-a1B2c3", false},
+        {"KALDERA.INI.writing-" + gone + "-a1B2c3", true, fresh},
+        {"KALDERA.INI.writing-" + running + "-a1B2c3", false, fresh},
+        {"KALDERA.INI.writing-" + gone + "-a1B2c3.mine", false, fresh},
+        {"KALDERA.INI.writing-x" + gone + "-a1B2c3", false, fresh},
+        {"OTHER.INI.writing-" + gone + "-a1B2c3", false, fresh},
+        {"KALDERA.INI.q7Zk2P", true, old},
+        {"KALDERA.INI.x9wQ3a", false, fresh}, // perhaps being written now
+        {"KALDERA.INI.backup", false, old},   // a word: the user's own file
+        {"KALDERA.INI.BACKUP", false, old},
+        {"KALDERA.INI.Before", false, old},
+        {"KALDERA.INI.q7Zk2", false, old},
+        {"KALDERA.INI.q7Zk2P1", false, old},
+        {"KALDERA.INI.q7-k2P", false, old},
+        {"KALDERA.INIaq7Zk2P", false, old},
+        {"OTHER.INI.q7Zk2P", false, old},
     };
     for (const auto& f : files) {
-        std::ofstream(m_dir + "/" + f.name) << "[COLOR SECTION]\n";
+        const std::string path = m_dir + "/" + f.name;
+        std::ofstream(path) << "[COLOR SECTION]\n";
+        fs::last_write_time(path, f.modified);
     }
     Write("[COLOR SECTION]\nCOLOR ITEM=1\n");
     RemoveStaleTemporaryFiles("KALDERA.INI");
