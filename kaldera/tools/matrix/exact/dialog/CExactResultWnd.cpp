@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int kTemplateId = 170;
 constexpr int kMargin = 8;
 constexpr int kLineHeight = 10;
 constexpr int kRowPitch = 12;
@@ -20,7 +19,7 @@ int TextWidth(const std::string& text) {
 
 DialogTemplate ReportTemplate(const CExactReport& report) {
     std::vector<DialogControl> controls;
-    controls.push_back(LText(report.heading, CExactResultWnd::kHeadingId, kMargin, kMargin,
+    controls.push_back(LText(report.heading, IDC_EXACT_HEADING, kMargin, kMargin,
                              std::max(TextWidth(report.heading), 40), kLineHeight));
     int y = kMargin + kRowPitch + 4;
     int gridWidth = 0;
@@ -54,7 +53,7 @@ DialogTemplate ReportTemplate(const CExactReport& report) {
         width = std::max(width, lineWidth);
         y += lines * kLineHeight + 4;
     }
-    return DialogTemplate{kTemplateId,
+    return DialogTemplate{IDD_EXACT_RESULT,
                           "Exact Result",
                           {0, 0, width + 2 * kMargin, y + kMargin},
                           WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE,
@@ -66,14 +65,14 @@ DialogTemplate ReportTemplate(const CExactReport& report) {
 
 } // namespace
 
-CExactResultWnd::CExactResultWnd() : CDialog(kTemplateId) {}
+CExactResultWnd::CExactResultWnd() : CDialog(IDD_EXACT_RESULT) {}
 
 void CExactResultWnd::ShowReport(const CExactReport& report, CWnd* owner) {
     if (IsWindow()) {
         DestroyWindow();
     }
     RegisterDialogTemplate(ReportTemplate(report));
-    if (!Create(kTemplateId, owner) || !owner || !owner->IsWindow()) {
+    if (!Create(IDD_EXACT_RESULT, owner) || !owner || !owner->IsWindow()) {
         return;
     }
     // Beside the tool, so that both stay readable.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ExactReport.h"
+#include "ExactResultIds.h"
 
 #include "CDialog.h"
 
@@ -19,13 +20,10 @@ public:
     // work area (an empty area puts no bound).
     static CRect PlaceBeside(const CRect& tool, int width, int height, const CRect& area);
 
-    // The controls, for whoever reads the window: cell (row, column) and line k.
-    static int CellId(int row, int column) { return kFirstCellId + row * kMaxColumns + column; }
-    static int LineId(int line) { return kFirstLineId + line; }
-    static constexpr int kHeadingId = 990;
-
-private:
-    static constexpr int kFirstCellId = 1000;
-    static constexpr int kMaxColumns = 16;
-    static constexpr int kFirstLineId = 1300;
+    // The controls, for whoever reads the window: cell (row, column) and line k (the heading
+    // is IDC_EXACT_HEADING).
+    static int CellId(int row, int column) {
+        return IDC_EXACT_FIRST_CELL + row * EXACT_CELLS_PER_ROW + column;
+    }
+    static int LineId(int line) { return IDC_EXACT_FIRST_LINE + line; }
 };
