@@ -12,13 +12,12 @@
 //       IDD_QUADRATIC, "Quadratic Equation", {0, 0, 261, 145},
 //       WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, "MS Sans Serif", 8, 0,
 //       {
-//           Custom("customstatic", "Equation: AX^2 + BX + C", -1, 8, 8, 186, 18, frameStyle),
+//           LText("F(x) =", -1, 8, 38, 26, 10),
 //           EditText(IDC_QUAD_A, 36, 36, 36, 13),
 //           OwnerDrawButton("OK", IDOK, 208, 8, 42, 24),
 //       }});
 //
-// (The program's own templates are the files of kaldera/res/dialogs, which register them
-// when the resources load.)
+// The program's templates use the helpers of res/dialogs/DialogResource.h (QuadraticDialog.cpp).
 // Positions and sizes are dialog units (see DialogBaseUnits). Control class names are those
 // of the old resource scripts ("button", "edit", "static", "combobox") or of a class
 // registered with RegisterControlClass (e.g. "customstatic").

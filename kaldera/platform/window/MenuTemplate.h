@@ -3,14 +3,16 @@
 #include <string>
 #include <vector>
 
-// Menus and accelerator tables as plain data, written like resource scripts:
+// Menus and accelerator tables as plain data, written like resource scripts, with the ids
+// named in the menu's ids header (as the plot window's menu, res/menus/PlotMenu.cpp):
 //
-//   const MenuTemplate kPlotMenu{123, {
-//       Popup("&File", {MenuItem("&Print", 32790), MenuItem("Print &Setup", 57606),
-//                       MenuSeparator(), MenuItem("&Exit", 1)}),
-//       Popup("&PrintSize", {MenuItem("&100%", 30000), MenuItem("&80%", 30001, true)}),
-//   }};
-//   RegisterMenuTemplate(kPlotMenu);
+//   RegisterMenuTemplate(MenuTemplate{IDR_PLOT_MENU, {
+//       Popup("&File", {MenuItem("&Print", ID_PLOT_PRINT), MenuSeparator(),
+//                       MenuItem("&Exit", ID_PLOT_EXIT)}),
+//       Popup("&Graph", {MenuItem("&Setup", ID_GRAPH_SETUP)}),
+//   }});
+//   RegisterAcceleratorTable(
+//       AcceleratorTable{IDR_PLOT_MENU, {{'C', FVIRTKEY | FCONTROL, ID_PLOT_COPY_PICTURE}}});
 //
 // Texts keep their '&' mnemonics; a '\t' separates the shortcut text shown on the right.
 struct MenuItemTemplate {

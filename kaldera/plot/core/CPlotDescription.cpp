@@ -4,8 +4,9 @@
 
 #include <utility>
 
-std::string PlotTitle(const CPlotDescription& spec) {
-    return spec.title.empty() ? LoadResString(static_cast<unsigned>(spec.titleId)) : spec.title;
+std::string PlotTitle(const CPlotDescription& description) {
+    return description.title.empty() ? LoadResString(static_cast<unsigned>(description.titleId))
+                                     : description.title;
 }
 
 CPlotDescription PlotDescriptionFromFacts(const CPlotFacts& facts,
@@ -13,10 +14,10 @@ CPlotDescription PlotDescriptionFromFacts(const CPlotFacts& facts,
                                           std::function<std::string()> equationText,
                                           std::function<std::vector<std::string>()> printedLines,
                                           std::vector<std::function<bool()>> enabled) {
-    CPlotDescription spec;
-    spec.titleId = static_cast<int>(facts.titleId);
-    spec.title = facts.title;
-    spec.printedTitleSize = facts.printedTitleSize;
+    CPlotDescription description;
+    description.titleId = static_cast<int>(facts.titleId);
+    description.title = facts.title;
+    description.printedTitleSize = facts.printedTitleSize;
     for (std::size_t k = 0; k < facts.curves.size() && k < evaluators.size(); ++k) {
         const CCurveFacts& curve = facts.curves[k];
         CPlotCurveDescription entry;
@@ -26,11 +27,11 @@ CPlotDescription PlotDescriptionFromFacts(const CPlotFacts& facts,
         if (k < enabled.size()) {
             entry.enabled = std::move(enabled[k]);
         }
-        spec.curves.push_back(std::move(entry));
+        description.curves.push_back(std::move(entry));
     }
-    spec.legend = facts.legend;
-    spec.equationText = std::move(equationText);
-    spec.printedLines = std::move(printedLines);
-    spec.plotButtonRedraws = facts.plotButtonRedraws;
-    return spec;
+    description.legend = facts.legend;
+    description.equationText = std::move(equationText);
+    description.printedLines = std::move(printedLines);
+    description.plotButtonRedraws = facts.plotButtonRedraws;
+    return description;
 }

@@ -41,7 +41,7 @@ struct CPlotDescription {
 };
 
 // The window and printed title: the fixed title, else the string titleId.
-std::string PlotTitle(const CPlotDescription& spec);
+std::string PlotTitle(const CPlotDescription& description);
 
 // A tool's plot from the facts its model states and the evaluators of its curves (curve k
 // is evaluators[k]; enabled[k], where given, switches it).

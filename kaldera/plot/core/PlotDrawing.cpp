@@ -236,22 +236,23 @@ void DrawLegend(CGraphState& state, bool onScreen, const std::vector<std::string
     dc.SelectObject(previousPen);
 }
 
-void FillCurveStyles(const CPlotDescription& spec, bool onPaper) {
-    const std::size_t count = std::min<std::size_t>(spec.curves.size(), MaxPlotCurves);
+void FillCurveStyles(const CPlotDescription& description, bool onPaper) {
+    const std::size_t count = std::min<std::size_t>(description.curves.size(), MaxPlotCurves);
     for (std::size_t k = 0; k < count; ++k) {
-        CurveStyleTable[k] = onPaper ? spec.curves[k].paperPen : spec.curves[k].screenPen;
+        CurveStyleTable[k] =
+            onPaper ? description.curves[k].paperPen : description.curves[k].screenPen;
     }
 }
 
-void DrawPlot(CGraphState& state, const CPlotDescription& spec, CDC& dc) {
-    if (spec.equationText) {
-        spec.equationText();
+void DrawPlot(CGraphState& state, const CPlotDescription& description, CDC& dc) {
+    if (description.equationText) {
+        description.equationText();
     }
     DrawAxesAndGrid(state, dc);
     const CPen previousPen = dc.GetCurrentPen();
-    const std::size_t count = std::min<std::size_t>(spec.curves.size(), MaxPlotCurves);
+    const std::size_t count = std::min<std::size_t>(description.curves.size(), MaxPlotCurves);
     for (std::size_t k = 0; k < count; ++k) {
-        const CPlotCurveDescription& curve = spec.curves[k];
+        const CPlotCurveDescription& curve = description.curves[k];
         if (!curve.evaluate || (curve.enabled && !curve.enabled())) {
             continue;
         }
@@ -262,18 +263,19 @@ void DrawPlot(CGraphState& state, const CPlotDescription& spec, CDC& dc) {
     }
     dc.SelectObject(previousPen);
     ResetMapping(dc);
-    if (spec.equationText) {
-        spec.equationText();
+    if (description.equationText) {
+        description.equationText();
     }
 }
 
-void PaintPlot(CGraphState& state, const CPlotDescription& spec, CDC& dc, const CRect& client) {
+void PaintPlot(CGraphState& state, const CPlotDescription& description, CDC& dc,
+               const CRect& client) {
     state.plotRect = client;
     state.plotRect.top += PlotCaptionHeight;
-    FillCurveStyles(spec, false);
+    FillCurveStyles(description, false);
     state.onScreen = 1;
-    DrawPlot(state, spec, dc);
-    if (!spec.legend.empty()) {
-        DrawLegend(state, true, spec.legend, CRect{0, 0, client.right, client.bottom}, dc);
+    DrawPlot(state, description, dc);
+    if (!description.legend.empty()) {
+        DrawLegend(state, true, description.legend, CRect{0, 0, client.right, client.bottom}, dc);
     }
 }

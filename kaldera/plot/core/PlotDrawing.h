@@ -39,10 +39,11 @@ void DrawLegend(CGraphState& state, bool onScreen, const std::vector<std::string
 
 // The tool's draw step: equation text, axes and grid, the enabled curves with the pens of the
 // curve style table, mapping reset. state.plotRect is the area in device units.
-void DrawPlot(CGraphState& state, const CPlotDescription& spec, CDC& dc);
+void DrawPlot(CGraphState& state, const CPlotDescription& description, CDC& dc);
 
 // One paint of a plot window's client area below the caption strip, legend included.
-void PaintPlot(CGraphState& state, const CPlotDescription& spec, CDC& dc, const CRect& client);
+void PaintPlot(CGraphState& state, const CPlotDescription& description, CDC& dc,
+               const CRect& client);
 
 // Fills the curve style table with the tool's screen or paper pens.
-void FillCurveStyles(const CPlotDescription& spec, bool onPaper);
+void FillCurveStyles(const CPlotDescription& description, bool onPaper);

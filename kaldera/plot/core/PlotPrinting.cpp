@@ -120,29 +120,31 @@ void PrintLine(CGraphState& state, int size, bool math, std::string_view text, C
     dc.SelectObject(previousFont);
 }
 
-void PrintPlotPage(CGraphState& state, const CPlotDescription& spec, CDC& dc, int printSize) {
+void PrintPlotPage(CGraphState& state, const CPlotDescription& description, CDC& dc,
+                   int printSize) {
     const CRect graph = GetPrintRect(dc, printSize);
-    FillCurveStyles(spec, true);
+    FillCurveStyles(description, true);
     state.onScreen = 0;
     state.plotRect = graph;
-    DrawPlot(state, spec, dc);
+    DrawPlot(state, description, dc);
     MaskMargins(dc, graph);
     PrintAxisLabels(state, graph, dc);
-    if (!spec.legend.empty()) {
-        DrawLegend(state, false, spec.legend, graph, dc);
+    if (!description.legend.empty()) {
+        DrawLegend(state, false, description.legend, graph, dc);
     }
     state.plotRect = graph;
-    PrintLine(state, spec.printedTitleSize, false, PlotTitle(spec), dc);
-    if (spec.printedEquationLines) {
-        for (const std::string& line : spec.printedEquationLines()) {
+    PrintLine(state, description.printedTitleSize, false, PlotTitle(description), dc);
+    if (description.printedEquationLines) {
+        for (const std::string& line : description.printedEquationLines()) {
             PrintLine(state, 15, true, line, dc);
         }
     } else {
-        const std::string equation = spec.equationText ? spec.equationText() : std::string();
+        const std::string equation =
+            description.equationText ? description.equationText() : std::string();
         PrintLine(state, 15, true, equation, dc);
     }
-    if (spec.printedLines) {
-        for (const std::string& line : spec.printedLines()) {
+    if (description.printedLines) {
+        for (const std::string& line : description.printedLines()) {
             PrintLine(state, 15, false, line, dc);
         }
     }

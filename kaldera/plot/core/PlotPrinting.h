@@ -23,4 +23,4 @@ void PrintLine(CGraphState& state, int size, bool math, std::string_view text, C
 
 // Everything printed on the one page of a plot: graph, axis numbers, legend, title, equation
 // and the tool's further lines. The caller starts and ends the document and the page.
-void PrintPlotPage(CGraphState& state, const CPlotDescription& spec, CDC& dc, int printSize);
+void PrintPlotPage(CGraphState& state, const CPlotDescription& description, CDC& dc, int printSize);

@@ -21,8 +21,8 @@ std::optional<int> SampleAtColumn(const CGraphState& state, int px) {
     return x;
 }
 
-std::string PlotTipText(const CGraphState& state, const CPlotDescription& spec, const CRect& area,
-                        CPoint p) {
+std::string PlotTipText(const CGraphState& state, const CPlotDescription& description,
+                        const CRect& area, CPoint p) {
     if (!area.PtInRect(p)) {
         return {};
     }
@@ -31,16 +31,17 @@ std::string PlotTipText(const CGraphState& state, const CPlotDescription& spec, 
         return {};
     }
     std::string text = "x = " + std::to_string(*x);
-    const std::size_t count = std::min<std::size_t>(spec.curves.size(), MaxPlotCurves);
+    const std::size_t count = std::min<std::size_t>(description.curves.size(), MaxPlotCurves);
     for (std::size_t k = 0; k < count; ++k) {
-        const CPlotCurveDescription& curve = spec.curves[k];
+        const CPlotCurveDescription& curve = description.curves[k];
         if (!curve.evaluate || (curve.enabled && !curve.enabled())) {
             continue;
         }
         char value[32];
         const double y = curve.evaluate(*x);
         FormatResult(value, y);
-        const std::string name = k < spec.legend.size() ? spec.legend[k] : std::string("F(x)");
+        const std::string name =
+            k < description.legend.size() ? description.legend[k] : std::string("F(x)");
         text += "   " + name + " = " + value;
     }
     return text;

@@ -9,7 +9,7 @@
 // window. One object serves every plot window; there is at most one plot window at a time.
 class CPlotCaption : public CFrameStatic {
 public:
-    static constexpr unsigned kFrameStyle = 0x150;
+    static constexpr unsigned kFrameStyle = FS_SMALLMATH | FS_INSET | FS_CENTER;
     static constexpr int kControlId = 1001;
 
     // Puts the strip at rect of parent, with empty text. A strip already shown there stays:

@@ -3,6 +3,7 @@
 #include "AppSettings.h"
 #include "F1Filter.h"
 #include "Help.h"
+#include "QuadraticIds.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -23,6 +24,10 @@
 namespace {
 
 constexpr int kTemplateId = 9103;
+// The test tool's two fields; its help goes to a topic the help file has.
+constexpr int kFieldA = 110;
+constexpr int kFieldStep = 111;
+constexpr unsigned long kHelpContext = HELP_QUADRATIC;
 
 // A plot window stand-in that records what the tool asks of it.
 struct PlotLog {
@@ -56,14 +61,15 @@ private:
 };
 
 constexpr CToolField kFields[] = {
-    {110, NE_DECIMAL, -99, 99, 3, "A"},
-    {111, NE_DECIMAL | NE_INTEGER, 0, 200, 10, "Step"},
+    {kFieldA, NE_DECIMAL, -99, 99, 3, "A"},
+    {kFieldStep, NE_DECIMAL | NE_INTEGER, 0, 200, 10, "Step"},
 };
 
 // Records every recompute with the values it read.
 class CTestTool : public CToolDialog {
 public:
-    explicit CTestTool(PlotLog& log) : CToolDialog(kTemplateId, 2011, kFields), m_log(log) {}
+    explicit CTestTool(PlotLog& log)
+        : CToolDialog(kTemplateId, kHelpContext, kFields), m_log(log) {}
     void ValuesChanged() { RedrawPlot(); }
     std::size_t Buttons() const { return PictureButtonCount(); }
     CNumEdit& FieldOf(int id) { return Field(id); }
@@ -74,7 +80,9 @@ public:
 
 protected:
     bool ClosesPlotBeforeEnding() const override { return closesPlotFirst; }
-    void Recompute() override { recomputes.emplace_back(FieldValue(110), FieldValue(111)); }
+    void Recompute() override {
+        recomputes.emplace_back(FieldValue(kFieldA), FieldValue(kFieldStep));
+    }
     std::unique_ptr<CToolPlot> CreatePlotWindow() override {
         return std::make_unique<CFakePlot>(m_log);
     }
@@ -85,11 +93,11 @@ private:
 
 std::vector<DialogControl> TestControls() {
     std::vector<DialogControl> controls{
-        EditText(110, 10, 10, 40, 12),
-        EditText(111, 60, 10, 40, 12),
+        EditText(kFieldA, 10, 10, 40, 12),
+        EditText(kFieldStep, 60, 10, 40, 12),
         OwnerDrawButton("OK", IDOK, 10, 60, 42, 24),
-        OwnerDrawButton("Help", 105, 60, 60, 42, 24),
-        OwnerDrawButton("Plot", 106, 110, 60, 42, 24),
+        OwnerDrawButton("Help", IDC_TOOL_HELP, 60, 60, 42, 24),
+        OwnerDrawButton("Plot", IDC_TOOL_PLOT, 110, 60, 42, 24),
     };
     for (int id = IDC_RESULT_TABLE; id < IDC_RESULT_TABLE + 12; ++id) {
         controls.push_back(RText("", id, 10 + (id % 4) * 40, 30, 36, 10));
@@ -128,13 +136,13 @@ TEST_F(ToolDialogFixture, SetUpAttachesTheTableThenRecomputesOnceWithEveryInitia
         EXPECT_EQ(field.TypeFlags(), row.type) << row.name;
         EXPECT_EQ(field.Minimum(), row.minimum) << row.name;
         EXPECT_EQ(field.Maximum(), row.maximum) << row.name;
-        EXPECT_EQ(field.GetText(), row.id == 110 ? "3" : "10") << row.name;
+        EXPECT_EQ(field.GetText(), row.id == kFieldA ? "3" : "10") << row.name;
         QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(field.GetSafeHwnd());
         ASSERT_NE(a11y, nullptr);
         EXPECT_EQ(a11y->role(), QAccessible::EditableText);
         EXPECT_EQ(a11y->text(QAccessible::Name).toStdString(), row.name);
     }
-    auto* first = qobject_cast<QLineEdit*>(tool.FieldOf(110).GetSafeHwnd());
+    auto* first = qobject_cast<QLineEdit*>(tool.FieldOf(kFieldA).GetSafeHwnd());
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->hasFocus() || tool.GetSafeHwnd()->focusWidget() == first);
     EXPECT_EQ(first->selectedText(), "3");
@@ -142,9 +150,9 @@ TEST_F(ToolDialogFixture, SetUpAttachesTheTableThenRecomputesOnceWithEveryInitia
 
 TEST_F(ToolDialogFixture, EveryChangeOfATableFieldRecomputes) {
     using Values = std::pair<double, double>;
-    QTest::keyClicks(tool.FieldOf(111).GetSafeHwnd(), "7"); // typed
+    QTest::keyClicks(tool.FieldOf(kFieldStep).GetSafeHwnd(), "7"); // typed
     EXPECT_EQ(tool.recomputes.back(), (Values{3, 107}));
-    tool.SetDlgItemText(110, "-5"); // set by the program
+    tool.SetDlgItemText(kFieldA, "-5"); // set by the program
     EXPECT_EQ(tool.recomputes.back(), (Values{-5, 107}));
 }
 
@@ -223,11 +231,11 @@ TEST_F(ToolDialogFixture, EscapeAlsoClosesThePlot) {
 TEST_F(ToolDialogFixture, HelpButtonAndF1ReachTheSameTopic) {
     Click(IDC_TOOL_HELP);
     const std::string page = CurrentHelpPage();
-    EXPECT_NE(page.find("2011"), std::string::npos) << page;
+    EXPECT_NE(page.find(std::to_string(kHelpContext)), std::string::npos) << page;
     WinHelp(HELP_QUIT);
     HelpMessageId = RegisterWindowMessage("commdlg_help");
     InstallF1Filter(HelpMessageId);
-    QTest::keyClick(tool.GetDlgItem(110)->GetSafeHwnd(), Qt::Key_F1);
+    QTest::keyClick(tool.GetDlgItem(kFieldA)->GetSafeHwnd(), Qt::Key_F1);
     QApplication::processEvents();
     RemoveF1Filter();
     EXPECT_EQ(CurrentHelpPage(), page);

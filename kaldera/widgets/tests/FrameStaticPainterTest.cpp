@@ -43,12 +43,13 @@ FrameStaticLook Look(unsigned style) {
 }
 
 TEST(FrameStaticPainter, OutlineOnlyWithMathRaisedOrSunkenBits) {
-    for (unsigned style : {0x01u, 0x02u, 0x04u, 0x10u, 0x40u, 0x80u, 0x150u}) {
+    for (unsigned style : {FS_MATHTEXT, FS_RAISED, FS_SUNKEN, FS_CENTER, FS_INSET, FS_ETCHED,
+                           FS_SMALLMATH | FS_INSET | FS_CENTER}) {
         CRecordingDC dc;
         PaintFrameStatic(dc, CRect{0, 0, 60, 20}, Look(style), "");
         const auto rects = dc.CallsOf(DCCall::Op::Rectangle);
         ASSERT_FALSE(rects.empty());
-        const bool outlined = (style & 0x07) != 0;
+        const bool outlined = (style & (FS_MATHTEXT | FS_RAISED | FS_SUNKEN)) != 0;
         EXPECT_EQ(rects[0].pen, CPen::Stock(outlined ? BLACK_PEN : NULL_PEN)) << style;
         EXPECT_EQ(rects[0].brush, CBrush::Solid(RGB(192, 192, 192))) << style;
         EXPECT_EQ((CRect{rects[0].a, rects[0].b, rects[0].c, rects[0].d}), (CRect{0, 0, 60, 20}));
@@ -68,7 +69,7 @@ TEST(FrameStaticPainter, RaisedAndSunkenFrameLines) {
     EXPECT_EQ(Segments(raised), raisedLines);
 
     CRecordingDC sunken;
-    PaintFrameStatic(sunken, r, Look(FS_SUNKEN | 0x08), "");
+    PaintFrameStatic(sunken, r, Look(FS_SUNKEN | FS_LEFT), "");
     const std::vector<Segment> sunkenLines = {
         {{1, 19}, {1, 1}, kGray1},
         {{1, 1}, {59, 1}, kGray1},
@@ -111,12 +112,12 @@ struct TextCase {
 TEST(FrameStaticPainter, PlainTextOffsets) {
     const CRect r{0, 0, 100, 25};
     const TextCase cases[] = {
-        {FS_RAISED, "ABC", 1 + 10},          // left, 10-pixel offset
-        {0x12, "ABC", 1 + (100 - 18) / 2},   // centred
-        {0x22, "ABC", 1 + (100 - 18 - 10)},  // right with margin
-        {0x32, "ABC", 1 + (100 - 18 - 10)},  // right wins over centre
-        {0x12, std::string(20, 'W'), 1 + 0}, // too wide: offset 0
-        {0x12, "x^2", 1 + (100 - 18) / 2},   // '^' drawn as a character
+        {FS_RAISED, "ABC", 1 + 10},                                     // left, 10-pixel offset
+        {FS_RAISED | FS_CENTER, "ABC", 1 + (100 - 18) / 2},             // centred
+        {FS_RAISED | FS_RIGHT, "ABC", 1 + (100 - 18 - 10)},             // right with margin
+        {FS_RAISED | FS_CENTER | FS_RIGHT, "ABC", 1 + (100 - 18 - 10)}, // right wins over centre
+        {FS_RAISED | FS_CENTER, std::string(20, 'W'), 1 + 0},           // too wide: offset 0
+        {FS_RAISED | FS_CENTER, "x^2", 1 + (100 - 18) / 2},             // '^' drawn as a character
     };
     for (const TextCase& c : cases) {
         CRecordingDC dc;
@@ -135,7 +136,7 @@ TEST(FrameStaticPainter, PlainTextOffsets) {
 
 TEST(FrameStaticPainter, TextIsCutAt79Characters) {
     CRecordingDC dc;
-    PaintFrameStatic(dc, CRect{0, 0, 100, 25}, Look(0x12), std::string(100, 'a'));
+    PaintFrameStatic(dc, CRect{0, 0, 100, 25}, Look(FS_RAISED | FS_CENTER), std::string(100, 'a'));
     const auto texts = dc.CallsOf(DCCall::Op::ExtTextOut);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].text.size(), 79u);
@@ -143,7 +144,7 @@ TEST(FrameStaticPainter, TextIsCutAt79Characters) {
 
 TEST(FrameStaticPainter, CustomColoursReachFillAndText) {
     CRecordingDC dc;
-    FrameStaticLook look = Look(0x12);
+    FrameStaticLook look = Look(FS_RAISED | FS_CENTER);
     look.fill = RGB(255, 255, 255);
     look.textColor = RGB(255, 0, 0);
     PaintFrameStatic(dc, CRect{0, 0, 100, 25}, look, "A");
@@ -156,9 +157,10 @@ TEST(FrameStaticPainter, CustomColoursReachFillAndText) {
 namespace {
 
 TEST(FrameStaticPainter, MathTextStylesRaiseTheExponent) {
-    // Style 0x03, as the equation caption of the quadratic tool: '^' is not drawn.
+    // Raised math text, as the equation caption of the quadratic tool: '^' is not drawn.
     CRecordingDC dc;
-    PaintFrameStatic(dc, CRect{0, 0, 200, 20}, Look(0x03), "Equation: AX^2 + BX + C");
+    PaintFrameStatic(dc, CRect{0, 0, 200, 20}, Look(FS_RAISED | FS_MATHTEXT),
+                     "Equation: AX^2 + BX + C");
     std::string drawn;
     for (const DCCall& call : dc.Calls()) {
         if (call.op == DCCall::Op::TextOut || call.op == DCCall::Op::ExtTextOut) {
@@ -168,9 +170,10 @@ TEST(FrameStaticPainter, MathTextStylesRaiseTheExponent) {
     EXPECT_EQ(drawn.find('^'), std::string::npos);
     EXPECT_NE(drawn.find('2'), std::string::npos);
 
-    // Style 0x150: no outline, small Helv font, text inside the inset.
+    // The plot caption's style: no outline, small Helv font, text inside the inset.
     CRecordingDC strip;
-    PaintFrameStatic(strip, CRect{0, 0, 200, 20}, Look(0x150), "Y = X^2");
+    PaintFrameStatic(strip, CRect{0, 0, 200, 20}, Look(FS_SMALLMATH | FS_INSET | FS_CENTER),
+                     "Y = X^2");
     bool helv = false;
     for (const DCCall& call : strip.CallsOf(DCCall::Op::SelectFont)) {
         helv = helv || call.text == "Helv";

@@ -37,9 +37,9 @@ TEST(GraphSettingsTest, PrintSizeMenuPositionsAndCommands) {
     EXPECT_EQ(PrintSizeMenuPosition(3), 4);
     EXPECT_EQ(PrintSizeMenuPosition(4), 1);
     EXPECT_EQ(PrintSizeMenuPosition(0), 1);
-    EXPECT_EQ(PrintSizeOfCommand(30000), 10);
-    EXPECT_EQ(PrintSizeOfCommand(30004), 3);
-    EXPECT_EQ(PrintSizeOfCommand(30005), 0);
+    EXPECT_EQ(PrintSizeOfCommand(ID_PRINT_SIZE_FIRST), 10);
+    EXPECT_EQ(PrintSizeOfCommand(ID_PRINT_SIZE_FIRST + 4), 3);
+    EXPECT_EQ(PrintSizeOfCommand(ID_PRINT_SIZE_FIRST + 5), 0);
     EXPECT_EQ(PrintSizeOfCommand(ID_PLOT_PRINT), 0);
 }
 

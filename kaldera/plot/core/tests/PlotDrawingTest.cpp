@@ -74,19 +74,19 @@ constexpr COLORREF Maroon = RGB(128, 0, 0);
 constexpr COLORREF Teal = RGB(0, 128, 128);
 
 CPlotDescription OneCurve(CurveEvaluator f) {
-    CPlotDescription spec;
-    spec.titleId = 25;
-    spec.curves.push_back({std::move(f), {PS_SOLID, Navy}, {PS_SOLID, Navy}, {}});
-    return spec;
+    CPlotDescription description;
+    description.titleId = 25;
+    description.curves.push_back({std::move(f), {PS_SOLID, Navy}, {PS_SOLID, Navy}, {}});
+    return description;
 }
 
 class PlotDrawingTest : public ::testing::Test {
 protected:
     // A plot window whose area below the caption strip is 400 x 300 pixels.
-    void Paint(const CPlotDescription& spec, int width = 400,
+    void Paint(const CPlotDescription& description, int width = 400,
                int height = 300 + PlotCaptionHeight) {
         dc.Clear();
-        PaintPlot(state, spec, dc, CRect{0, 0, width, height});
+        PaintPlot(state, description, dc, CRect{0, 0, width, height});
     }
 
     // Device point of a function-unit point under the mapping the curves are drawn with.
@@ -320,13 +320,13 @@ TEST_F(PlotDrawingTest, OverflowedValueLiftsThePenAtZero) {
 // Markers at -3, 2.5 (no sample there) and 5 (reached with the pen lifted): only -3 gets
 // its vertical line, in the pen of style entry 1, and the curve goes on from the sample.
 TEST_F(PlotDrawingTest, LimitMarkersDropFromSamplesReachedWithThePenDown) {
-    CPlotDescription spec = OneCurve([](double x) {
+    CPlotDescription description = OneCurve([](double x) {
         OverflowFlag = x == 5 ? 1 : 0;
         return 7.0;
     });
-    spec.curves.push_back({{}, {PS_SOLID, Maroon}, {PS_SOLID, Maroon}, {}});
-    spec.curves.front().markers = [] { return std::vector<double>{-3, 2.5, 5}; };
-    Paint(spec);
+    description.curves.push_back({{}, {PS_SOLID, Maroon}, {PS_SOLID, Maroon}, {}});
+    description.curves.front().markers = [] { return std::vector<double>{-3, 2.5, 5}; };
+    Paint(description);
     OverflowFlag = 0;
     const std::vector<Line> markers = LinesInColour(dc.Calls(), Maroon);
     ASSERT_EQ(markers.size(), 1u);
@@ -351,31 +351,31 @@ TEST_F(PlotDrawingTest, ResizeKeepsOriginInTheMiddleBelowTheCaption) {
 }
 
 TEST_F(PlotDrawingTest, DisabledCurvesAreSkippedButTheLegendListsAll) {
-    CPlotDescription spec;
+    CPlotDescription description;
     bool tanOn = false;
-    spec.curves = {
+    description.curves = {
         {[](double) { return 1.0; }, {PS_SOLID, Navy}, {PS_SOLID, Navy}, {}},
         {[](double) { return 2.0; }, {PS_SOLID, Maroon}, {PS_DOT, Navy}, {}},
         {[](double) { return 3.0; }, {PS_SOLID, Teal}, {PS_DASH, Navy}, [&] { return tanOn; }},
     };
-    spec.legend = {"Sine", "Cos", "Tan"};
-    Paint(spec);
+    description.legend = {"Sine", "Cos", "Tan"};
+    Paint(description);
     EXPECT_EQ(PenCalls(dc.Calls(), Teal).size(), 2u); // only the legend's sample line
     EXPECT_GT(PenCalls(dc.Calls(), Maroon).size(), 400u);
     const auto texts = dc.TextOutTexts();
     EXPECT_EQ(std::vector<std::string>(texts.end() - 3, texts.end()),
               (std::vector<std::string>{"Sine", "Cos", "Tan"}));
     tanOn = true;
-    Paint(spec);
+    Paint(description);
     EXPECT_GT(PenCalls(dc.Calls(), Teal).size(), 400u);
 }
 
 TEST_F(PlotDrawingTest, LegendBoxGeometryOnScreen) {
     // The recording font is 13 pixels high, 6 wide: "Cos" measures 18 x 13.
-    CPlotDescription spec;
-    spec.curves = {{[](double) { return 0.0; }, {PS_SOLID, Navy}, {}, {}},
-                   {[](double) { return 0.0; }, {PS_SOLID, Maroon}, {}, {}}};
-    FillCurveStyles(spec, false);
+    CPlotDescription description;
+    description.curves = {{[](double) { return 0.0; }, {PS_SOLID, Navy}, {}, {}},
+                          {[](double) { return 0.0; }, {PS_SOLID, Maroon}, {}, {}}};
+    FillCurveStyles(description, false);
     DrawLegend(state, true, {"Sine", "Cos", "Tan"}, CRect{0, 0, 400, 328}, dc);
     const auto rects = dc.CallsOf(Op::Rectangle);
     ASSERT_EQ(rects.size(), 1u);
@@ -420,12 +420,12 @@ TEST_F(PlotDrawingTest, LegendWithOneLabelMeasuresThatLabel) {
 
 TEST_F(PlotDrawingTest, EquationTextIsRebuiltBeforeAndAfterDrawing) {
     int rebuilt = 0;
-    CPlotDescription spec = OneCurve([](double) { return 0.0; });
-    spec.equationText = [&] {
+    CPlotDescription description = OneCurve([](double) { return 0.0; });
+    description.equationText = [&] {
         ++rebuilt;
         return std::string("F(X) = 0");
     };
-    Paint(spec);
+    Paint(description);
     EXPECT_EQ(rebuilt, 2);
     // The mapping is back to device units when painting ends.
     EXPECT_EQ(dc.LPtoDP(CPoint{7, 9}), (CPoint{7, 9}));

@@ -156,15 +156,15 @@ TEST(PrintLineTest, PlainAndMathLinesAdvanceThePrintPosition) {
 TEST(PrintPlotPageTest, GraphAxisNumbersLegendTitleEquationAndLines) {
     CRecordingDC dc{2400, 3150};
     CGraphState state;
-    CPlotDescription spec;
-    spec.titleId = 28;
-    spec.curves = {
+    CPlotDescription description;
+    description.titleId = 28;
+    description.curves = {
         {[](double x) { return x; }, {PS_SOLID, RGB(0, 0, 128)}, {PS_SOLID, RGB(0, 0, 128)}, {}},
         {[](double) { return 1.0; }, {PS_SOLID, RGB(128, 0, 0)}, {PS_DOT, RGB(128, 0, 0)}, {}}};
-    spec.legend = {"F(x)", "F'(x)"};
-    spec.equationText = [] { return std::string("F(X) = X"); };
-    spec.printedLines = [] { return std::vector<std::string>{"Solution: X1 = 1"}; };
-    PrintPlotPage(state, spec, dc, 10);
+    description.legend = {"F(x)", "F'(x)"};
+    description.equationText = [] { return std::string("F(X) = X"); };
+    description.printedLines = [] { return std::vector<std::string>{"Solution: X1 = 1"}; };
+    PrintPlotPage(state, description, dc, 10);
 
     EXPECT_EQ(state.onScreen, 0);
     EXPECT_EQ(state.plotRect, (CRect{0, 0, 2380, 2380}));
@@ -205,14 +205,14 @@ TEST(PrintPlotPageTest, FixedTitleAtItsSizeAndEquationLinesOfTheirOwn) {
     for (int k = 0; k < 2; ++k) {
         CRecordingDC dc{2400, 3150};
         CGraphState state;
-        CPlotDescription spec;
-        spec.title = "Polynomial Intersection";
-        spec.printedTitleSize = sizes[k];
-        spec.equationText = [] { return std::string("F1(X) = X # F2(X) = 2"); };
-        spec.printedEquationLines = [] {
+        CPlotDescription description;
+        description.title = "Polynomial Intersection";
+        description.printedTitleSize = sizes[k];
+        description.equationText = [] { return std::string("F1(X) = X # F2(X) = 2"); };
+        description.printedEquationLines = [] {
             return std::vector<std::string>{"F1(X) = X", "F2(X) = 2"};
         };
-        PrintPlotPage(state, spec, dc, 10);
+        PrintPlotPage(state, description, dc, 10);
         const auto& calls = dc.Calls();
         const DCCall* title = FindText(calls, "Polynomial Intersection");
         const DCCall* first = FindText(calls, "1");
@@ -231,13 +231,13 @@ TEST(PrintPlotPageTest, GridOffTitleStarts35PixelsBelowTheGraph) {
     CRecordingDC dc{2400, 3150};
     CGraphState state;
     state.drawGrid = 0;
-    CPlotDescription spec;
-    spec.titleId = 25;
-    spec.curves = {{[](double x) { return x * x; },
-                    {PS_SOLID, RGB(0, 0, 128)},
-                    {PS_SOLID, RGB(0, 0, 128)},
-                    {}}};
-    PrintPlotPage(state, spec, dc, 3);
+    CPlotDescription description;
+    description.titleId = 25;
+    description.curves = {{[](double x) { return x * x; },
+                           {PS_SOLID, RGB(0, 0, 128)},
+                           {PS_SOLID, RGB(0, 0, 128)},
+                           {}}};
+    PrintPlotPage(state, description, dc, 3);
     const DCCall* title = FindText(dc.Calls(), "Quadratic Equation");
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->a, 833);
@@ -254,12 +254,12 @@ TEST(PrintPlotPageTest, ExtraBoldPrintMakesEveryHelvTextHeavy) {
     PrintWeight = 900;
     CRecordingDC dc{2400, 3150};
     CGraphState state;
-    CPlotDescription spec;
-    spec.titleId = 29;
-    spec.curves = {{[](double) { return 0.0; }, {}, {}, {}}};
-    spec.legend = {"Sine"};
-    spec.equationText = [] { return std::string("F(x) = 0"); };
-    PrintPlotPage(state, spec, dc, 8);
+    CPlotDescription description;
+    description.titleId = 29;
+    description.curves = {{[](double) { return 0.0; }, {}, {}, {}}};
+    description.legend = {"Sine"};
+    description.equationText = [] { return std::string("F(x) = 0"); };
+    PrintPlotPage(state, description, dc, 8);
     PrintWeight = previousWeight;
     int helvFonts = 0;
     for (const DCCall& c : dc.CallsOf(Op::SelectFont)) {

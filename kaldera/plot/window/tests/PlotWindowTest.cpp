@@ -68,11 +68,11 @@ TEST_F(PlotWindowTest, TitleCaptionAndPrintSizeMenu) {
     CMenu* sizes = plot->GetMenu()->GetSubMenu(2);
     ASSERT_NE(sizes, nullptr);
     EXPECT_EQ(sizes->GetMenuState(1, MF_BYPOSITION) & MF_CHECKED, MF_CHECKED); // 80 %
-    plot->OnCommand(BN_CLICKED, 30004);
+    plot->OnCommand(BN_CLICKED, ID_PRINT_SIZE_FIRST + 4);
     EXPECT_EQ(PrintSize, 3);
     EXPECT_EQ(sizes->GetMenuState(4, MF_BYPOSITION) & MF_CHECKED, MF_CHECKED);
     EXPECT_EQ(sizes->GetMenuState(1, MF_BYPOSITION) & MF_CHECKED, 0u);
-    plot->OnCommand(BN_CLICKED, 30000);
+    plot->OnCommand(BN_CLICKED, ID_PRINT_SIZE_FIRST);
     EXPECT_EQ(PrintSize, 10);
     EXPECT_EQ(sizes->GetMenuState(0, MF_BYPOSITION) & MF_CHECKED, MF_CHECKED);
 }

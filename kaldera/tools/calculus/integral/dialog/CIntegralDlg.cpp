@@ -132,7 +132,7 @@ void CIntegralDlg::Recompute() {
 }
 
 std::unique_ptr<CToolPlot> CIntegralDlg::CreatePlotWindow() {
-    CPlotDescription spec = PlotDescriptionFromFacts(
+    CPlotDescription description = PlotDescriptionFromFacts(
         IntegralPlotFacts(m_rule), {[this](double x) { return m_function.Value(x); }, {}},
         [this] { return m_function.BuildEquationText(); },
         [this] {
@@ -140,10 +140,10 @@ std::unique_ptr<CToolPlot> CIntegralDlg::CreatePlotWindow() {
                                         GetDlgItemText(IDC_SOLUTION), m_errorText);
         });
     // The limits as the fields hold them when the curve is drawn.
-    spec.curves.front().markers = [this] {
+    description.curves.front().markers = [this] {
         return std::vector<double>{FieldValue(IDC_LOWER_LIMIT), FieldValue(IDC_UPPER_LIMIT)};
     };
-    return std::make_unique<CPlotWnd>(this, std::move(spec));
+    return std::make_unique<CPlotWnd>(this, std::move(description));
 }
 
 std::vector<DialogRect> CIntegralDlg::ResultAreas() const {

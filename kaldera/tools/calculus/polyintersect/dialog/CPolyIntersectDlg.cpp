@@ -35,16 +35,16 @@ void CPolyIntersectDlg::Recompute() {
 }
 
 std::unique_ptr<CToolPlot> CPolyIntersectDlg::CreatePlotWindow() {
-    CPlotDescription spec =
+    CPlotDescription description =
         PlotDescriptionFromFacts(PolyIntersectPlotFacts(),
                                  {[this](double x) { return CubicValue(m_input.f1, x); },
                                   [this](double x) { return CubicValue(m_input.f2, x); }},
                                  [this] { return PolyIntersectCaptionText(m_input); });
-    spec.printedEquationLines = [this] {
+    description.printedEquationLines = [this] {
         return std::vector<std::string>{CubicEquationText("F1(X) = ", m_input.f1),
                                         CubicEquationText("F2(X) = ", m_input.f2)};
     };
-    return std::make_unique<CPlotWnd>(this, std::move(spec));
+    return std::make_unique<CPlotWnd>(this, std::move(description));
 }
 
 std::vector<DialogRect> CPolyIntersectDlg::ResultAreas() const {

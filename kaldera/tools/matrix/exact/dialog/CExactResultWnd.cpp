@@ -8,6 +8,7 @@
 
 namespace {
 
+<<<<<<< HEAD
 // The window's rectangle at (x, y), moved into the work area where it would leave it (an
 // empty area puts no bound).
 CRect PlaceWithin(int x, int y, CSize size, const CRect& area) {
@@ -19,6 +20,8 @@ CRect PlaceWithin(int x, int y, CSize size, const CRect& area) {
 }
 
 constexpr int kTemplateId = 170;
+=======
+>>>>>>> fixF
 constexpr int kMargin = 8;
 constexpr int kLineHeight = 10;
 constexpr int kRowPitch = 12;
@@ -31,7 +34,7 @@ int TextWidth(const std::string& text) {
 
 DialogTemplate ReportTemplate(const CExactReport& report) {
     std::vector<DialogControl> controls;
-    controls.push_back(LText(report.heading, CExactResultWnd::kHeadingId, kMargin, kMargin,
+    controls.push_back(LText(report.heading, IDC_EXACT_HEADING, kMargin, kMargin,
                              std::max(TextWidth(report.heading), 40), kLineHeight));
     int y = kMargin + kRowPitch + 4;
     int gridWidth = 0;
@@ -65,7 +68,7 @@ DialogTemplate ReportTemplate(const CExactReport& report) {
         width = std::max(width, lineWidth);
         y += lines * kLineHeight + 4;
     }
-    return DialogTemplate{kTemplateId,
+    return DialogTemplate{IDD_EXACT_RESULT,
                           "Exact Result",
                           {0, 0, width + 2 * kMargin, y + kMargin},
                           WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE | WS_HSCROLL | WS_VSCROLL,
@@ -77,14 +80,18 @@ DialogTemplate ReportTemplate(const CExactReport& report) {
 
 } // namespace
 
-CExactResultWnd::CExactResultWnd() : CDialog(kTemplateId) {}
+CExactResultWnd::CExactResultWnd() : CDialog(IDD_EXACT_RESULT) {}
 
 void CExactResultWnd::ShowReport(const CExactReport& report, CWnd* owner) {
     if (IsWindow()) {
         DestroyWindow();
     }
     RegisterDialogTemplate(ReportTemplate(report));
+<<<<<<< HEAD
     if (!Create(kTemplateId, owner)) {
+=======
+    if (!Create(IDD_EXACT_RESULT, owner) || !owner || !owner->IsWindow()) {
+>>>>>>> fixF
         return;
     }
     DescribeCells(report);

@@ -45,7 +45,7 @@ TEST(ExactResultWnd, ShowsTheFractionsAndLinesAndReadsThemOut) {
         ExactInverseReport({{"3", "1"}, {"0", "3"}}, {{"0.33", "-0.04"}, {"0", "0.33"}}), nullptr);
     ASSERT_TRUE(window.IsWindowVisible());
     EXPECT_EQ(window.GetWindowText(), "Exact Result");
-    EXPECT_EQ(window.GetDlgItemText(CExactResultWnd::kHeadingId), "Inverse");
+    EXPECT_EQ(window.GetDlgItemText(IDC_EXACT_HEADING), "Inverse");
     EXPECT_EQ(window.GetDlgItemText(CExactResultWnd::CellId(0, 0)), "1/3");
     EXPECT_EQ(window.GetDlgItemText(CExactResultWnd::CellId(0, 1)), "-1/9");
     EXPECT_EQ(window.GetDlgItemText(CExactResultWnd::CellId(1, 1)), "1/3");

@@ -142,7 +142,7 @@ TEST(GaussDialogTest, ContextMenuCopiesTheResultAndOpensTheExactResult) {
         ChooseFromContextMenu(dialog, 500, "Exact Result");
         CExactResultWnd& exact = dialog.ExactResultWindow();
         ASSERT_TRUE(exact.IsWindowVisible());
-        EXPECT_EQ(exact.GetDlgItemText(CExactResultWnd::kHeadingId), "Reduced matrix");
+        EXPECT_EQ(exact.GetDlgItemText(IDC_EXACT_HEADING), "Reduced matrix");
         EXPECT_EQ(exact.GetDlgItemText(CExactResultWnd::CellId(0, 2)), "2/9");
         EXPECT_EQ(exact.GetDlgItemText(CExactResultWnd::CellId(1, 2)), "1/3");
         EXPECT_EQ(exact.GetDlgItemText(CExactResultWnd::LineId(0)),

@@ -81,7 +81,7 @@ TEST(InverseDialogTest, ExactResultInvertsTheMatrixTheRunStartedFrom) {
         ASSERT_EQ(Texts(dialog.EntryGrid(), 2), (Rows{{"1", "0"}, {"0", "1"}}));
         ChooseFromContextMenu(dialog, 500, "Exact Result");
         CExactResultWnd& exact = dialog.ExactResultWindow();
-        EXPECT_EQ(exact.GetDlgItemText(CExactResultWnd::kHeadingId), "Inverse");
+        EXPECT_EQ(exact.GetDlgItemText(IDC_EXACT_HEADING), "Inverse");
         EXPECT_EQ(exact.GetDlgItemText(CExactResultWnd::CellId(0, 0)), "1/3");
         EXPECT_EQ(exact.GetDlgItemText(CExactResultWnd::CellId(0, 1)), "-1/9");
         EXPECT_EQ(exact.GetDlgItemText(CExactResultWnd::CellId(1, 0)), "0");
