@@ -317,9 +317,9 @@ TEST_F(MainFrameFixture, StatusMessagePaneIsReadAsTheTextItShowsAndAnnouncesChan
     }
     ASSERT_NE(pane, nullptr);
     const std::vector<std::pair<QAccessible::Role, std::string>> parts = {
-        {QAccessible::Grip, "Size Grip"},  {QAccessible::StaticText, "For Help, press F1"},
-        {QAccessible::StaticText, "CAP"},  {QAccessible::StaticText, "NUM"},
-        {QAccessible::StaticText, "SCRL"},
+        {QAccessible::Grip, "Size Grip"},         {QAccessible::StaticText, "For Help, press F1"},
+        {QAccessible::StaticText, "Caps Lock"},   {QAccessible::StaticText, "Num Lock"},
+        {QAccessible::StaticText, "Scroll Lock"},
     };
     EXPECT_EQ(AccessibleChildren(pane->parentWidget()), parts);
     QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(pane);
@@ -343,6 +343,60 @@ TEST_F(MainFrameFixture, StatusMessagePaneIsReadAsTheTextItShowsAndAnnouncesChan
     QApplication::sendEvent(frame->GetSafeHwnd(), &leave);
     EXPECT_EQ(a11y->text(QAccessible::Name).toStdString(), "For Help, press F1");
     EXPECT_EQ(heard, changed);
+    SetAccessibleEventHook({});
+}
+
+// The lock indicators, whose painted text is empty while the lock is off, are read by their
+// lock and its state; a press of the lock key is heard on that indicator alone.
+TEST_F(MainFrameFixture, LockIndicatorsAreReadByTheirLockAndItsStateAndAnnounceChanges) {
+    const struct {
+        Qt::Key key;
+        int pane;
+        const char* name;
+        const char* shownWhileOn;
+    } locks[] = {
+        {Qt::Key_CapsLock, 1, "Caps Lock", "CAP"},
+        {Qt::Key_NumLock, 2, "Num Lock", "NUM"},
+        {Qt::Key_ScrollLock, 3, "Scroll Lock", "SCRL"},
+    };
+    std::vector<std::pair<int, int>> heard; // pane, event
+    SetAccessibleEventHook([&](QWidget* widget, int event) {
+        if (const QVariant pane = widget->property("kalderaPane"); pane.isValid()) {
+            heard.emplace_back(pane.toInt(), event);
+        }
+    });
+    const auto seen = [this](int index) {
+        QLabel* pane = nullptr;
+        for (QLabel* label : frame->GetSafeHwnd()->findChildren<QLabel*>()) {
+            if (label->property("kalderaPane").toInt() == index) {
+                pane = label;
+            }
+        }
+        QAccessibleInterface* a11y = pane ? QAccessible::queryAccessibleInterface(pane) : nullptr;
+        return a11y ? a11y->text(QAccessible::Name).toStdString() + ": " +
+                          a11y->text(QAccessible::Value).toStdString() + " / " +
+                          a11y->text(QAccessible::Description).toStdString()
+                    : std::string("no indicator");
+    };
+    for (const auto& lock : locks) {
+        const std::string name = lock.name;
+        EXPECT_EQ(seen(lock.pane), name + ": off / off");
+        EXPECT_EQ(frame->StatusBar().GetPaneText(lock.pane), "");
+        for (const bool on : {true, false}) {
+            heard.clear();
+            QTest::keyClick(frame->GetSafeHwnd(), lock.key);
+            EXPECT_EQ(frame->StatusBar().GetPaneText(lock.pane), on ? lock.shownWhileOn : "");
+            EXPECT_EQ(seen(lock.pane), name + (on ? ": on / on" : ": off / off"));
+            const std::vector<std::pair<int, int>> changed = {
+                {lock.pane, QAccessible::DescriptionChanged},
+                {lock.pane, QAccessible::ValueChanged}};
+            EXPECT_EQ(heard, changed) << name << (on ? " on" : " off");
+        }
+    }
+    // Another key leaves the locks as they are, and says nothing.
+    heard.clear();
+    QTest::keyClick(frame->GetSafeHwnd(), Qt::Key_A);
+    EXPECT_TRUE(heard.empty());
     SetAccessibleEventHook({});
 }
 

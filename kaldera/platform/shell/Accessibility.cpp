@@ -17,6 +17,8 @@ namespace {
 
 constexpr const char* kStaticTextProperty = "kalderaStaticText";
 constexpr const char* kFrameWindowProperty = "kalderaFrameWindow";
+// Set on an indicator; its value is the indicator's state.
+constexpr const char* kIndicatorOnProperty = "kalderaIndicatorOn";
 
 std::function<void(QWidget*, int)>& EventHook() {
     static std::function<void(QWidget*, int)> hook;
@@ -46,6 +48,29 @@ public:
         default:
             return QAccessibleWidget::text(t);
         }
+    }
+};
+
+// A status bar indicator: named by what it indicates, with its state as value and
+// description (the description is what reaches a screen reader on every bridge).
+class CIndicatorAccessible : public QAccessibleWidget {
+public:
+    explicit CIndicatorAccessible(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override {
+        switch (t) {
+        case QAccessible::Value:
+        case QAccessible::Description:
+            return StateText(widget());
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+
+    static QString StateText(const QWidget* indicator) {
+        return indicator->property(kIndicatorOnProperty).toBool() ? QStringLiteral("on")
+                                                                  : QStringLiteral("off");
     }
 };
 
@@ -175,6 +200,9 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
     if (widget->property(kStaticTextProperty).toBool()) {
         return new CStaticTextAccessible(widget);
     }
+    if (widget->property(kIndicatorOnProperty).isValid()) {
+        return new CIndicatorAccessible(widget);
+    }
     if (className == QLatin1String("QRadioButton")) {
         return new CRadioButtonAccessible(widget);
     }
@@ -233,6 +261,24 @@ void MarkAsFrameWindow(QWidget* window) {
     if (window) {
         window->setProperty(kFrameWindowProperty, true);
     }
+}
+
+void MarkAsIndicator(QWidget* widget) {
+    if (widget) {
+        widget->setProperty(kIndicatorOnProperty, false);
+    }
+}
+
+void SetIndicatorState(QWidget* widget, bool on) {
+    if (!widget || !widget->property(kIndicatorOnProperty).isValid() ||
+        widget->property(kIndicatorOnProperty).toBool() == on) {
+        return;
+    }
+    widget->setProperty(kIndicatorOnProperty, on);
+    QAccessibleEvent descriptionChanged(widget, QAccessible::DescriptionChanged);
+    Send(widget, descriptionChanged);
+    QAccessibleValueChangeEvent valueChanged(widget, CIndicatorAccessible::StateText(widget));
+    Send(widget, valueChanged);
 }
 
 void AnnounceTextChange(QWidget* widget) {

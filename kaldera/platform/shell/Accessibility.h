@@ -19,6 +19,13 @@ class QWidget;
 //   for marked widgets.
 void MarkAsStaticText(QWidget* widget);
 void AnnounceTextChange(QWidget* widget);
+// A status bar indicator (the pane of a lock key) is exposed as a static text named by its
+// accessible name (what it indicates), whatever it paints, with its state, "on" or "off", as
+// value and description; it starts off. SetIndicatorState sets that state and announces a
+// change (description and value change events). Mark the widget before anything asks for its
+// interface (setting its accessible name does).
+void MarkAsIndicator(QWidget* widget);
+void SetIndicatorState(QWidget* widget, bool on);
 // Whether widget is a static text: a plain label or a widget marked as static text.
 bool IsStaticText(const QWidget* widget);
 // A label for a control that shows no caption of its own (a drop-down list, whose accessible
