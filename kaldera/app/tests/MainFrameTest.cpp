@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QRadioButton>
@@ -398,6 +399,49 @@ TEST_F(MainFrameFixture, LockIndicatorsAreReadByTheirLockAndItsStateAndAnnounceC
     QTest::keyClick(frame->GetSafeHwnd(), Qt::Key_A);
     EXPECT_TRUE(heard.empty());
     SetAccessibleEventHook({});
+}
+
+// The main window as a screen reader sees it: an active window named by its title, holding
+// the menu bar, the toolbar and the status bar. Its blank work area has nothing to read or use
+// and stays out of the tree (Qt alone shows it as an unnamed client area), also for a screen
+// reader that asks what lies under the pointer there.
+TEST_F(MainFrameFixture, MainWindowIsAnActiveWindowWithoutItsBlankWorkArea) {
+    QWidget* window = frame->GetSafeHwnd();
+    QWidget* workArea = static_cast<QMainWindow*>(window)->centralWidget();
+    ASSERT_NE(workArea, nullptr);
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitFor([window] { return window->isActiveWindow(); }, 1000));
+    QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(window);
+    ASSERT_NE(a11y, nullptr);
+    EXPECT_EQ(a11y->role(), QAccessible::Window);
+    EXPECT_EQ(a11y->text(QAccessible::Name).toStdString(), "KALDERA Windows Application");
+    EXPECT_TRUE(a11y->state().active);
+    const std::vector<QAccessible::Role> parts = {QAccessible::MenuBar, QAccessible::ToolBar,
+                                                  QAccessible::StatusBar};
+    std::vector<QAccessible::Role> roles;
+    for (const auto& [role, name] : AccessibleChildren(window)) {
+        roles.push_back(role);
+    }
+    EXPECT_EQ(roles, parts);
+    for (int i = 0; i < a11y->childCount(); ++i) {
+        EXPECT_EQ(a11y->indexOfChild(a11y->child(i)), i);
+    }
+    const QPoint middle = workArea->mapToGlobal(workArea->rect().center());
+    EXPECT_EQ(a11y->childAt(middle.x(), middle.y()), nullptr);
+
+    // A control placed there would be reached through the work area, which then takes part.
+    auto* control = new QLineEdit(workArea);
+    control->setAccessibleName(QStringLiteral("Field"));
+    control->show();
+    EXPECT_EQ(a11y->childCount(), 4);
+    QAccessibleInterface* area =
+        a11y->child(a11y->indexOfChild(QAccessible::queryAccessibleInterface(workArea)));
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->object(), workArea);
+    EXPECT_EQ(AccessibleChildren(workArea), (std::vector<std::pair<QAccessible::Role, std::string>>{
+                                                {QAccessible::EditableText, "Field"}}));
+    delete control;
+    EXPECT_EQ(a11y->childCount(), 3);
 }
 
 // Every dialog of the program, opened as the user opens it, as a screen reader sees it.

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QVariant>
 #include <QWidget>
@@ -162,6 +163,45 @@ private:
     }
 };
 
+// A main window: its menu bar, toolbars and status bar, as Qt shows them, but without its work
+// area while that is blank (the central widget with no control in it), which Qt would show as
+// an unnamed client area with nothing to read.
+class CMainWindowAccessible : public QAccessibleWidget {
+public:
+    explicit CMainWindowAccessible(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::Window) {}
+
+    int childCount() const override { return static_cast<int>(Parts().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QAccessibleInterface*> parts = Parts();
+        return index >= 0 && index < parts.size() ? parts[index] : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const QList<QAccessibleInterface*> parts = Parts();
+        for (qsizetype i = 0; child && i < parts.size(); ++i) {
+            if (parts[i]->object() == child->object()) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    }
+
+private:
+    QList<QAccessibleInterface*> Parts() const {
+        const QWidget* central = static_cast<const QMainWindow*>(widget())->centralWidget();
+        const bool blank =
+            central && central->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty();
+        QList<QAccessibleInterface*> parts;
+        for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
+            QAccessibleInterface* part = QAccessibleWidget::child(i);
+            if (part && !(blank && part->object() == central)) {
+                parts.append(part);
+            }
+        }
+        return parts;
+    }
+};
+
 // A message box as a dialog named by its caption; its message is its description, so that a
 // screen reader reads it out with the window.
 class CMessageBoxAccessible : public QAccessibleWidget {
@@ -211,6 +251,9 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
     }
     if (className == QLatin1String("QToolBar")) {
         return new CToolBarAccessible(widget);
+    }
+    if (className == QLatin1String("QMainWindow")) {
+        return new CMainWindowAccessible(widget);
     }
     if (className == QLatin1String("QToolBarSeparator")) {
         return new QAccessibleWidget(widget, QAccessible::Separator);

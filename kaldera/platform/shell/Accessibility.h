@@ -12,6 +12,8 @@ class QWidget;
 //   groups them;
 // - a toolbar's separators are decoration and stay out of the tree, and so do its parts while
 //   hidden (the extension button while every button fits);
+// - a main window's work area (its central widget) stays out of the tree while it is blank,
+//   holding no control: there is nothing in it to read or to use;
 // - a widget marked as static text (a painted static, the status bar's message pane) is
 //   exposed with the role StaticText, its accessible name (or else its "text" property) as
 //   name and its "text" property as value, like a label. AnnounceTextChange tells assistive
