@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QRadioButton>
@@ -317,9 +318,9 @@ TEST_F(MainFrameFixture, StatusMessagePaneIsReadAsTheTextItShowsAndAnnouncesChan
     }
     ASSERT_NE(pane, nullptr);
     const std::vector<std::pair<QAccessible::Role, std::string>> parts = {
-        {QAccessible::Grip, "Size Grip"},  {QAccessible::StaticText, "For Help, press F1"},
-        {QAccessible::StaticText, "CAP"},  {QAccessible::StaticText, "NUM"},
-        {QAccessible::StaticText, "SCRL"},
+        {QAccessible::Grip, "Size Grip"},         {QAccessible::StaticText, "For Help, press F1"},
+        {QAccessible::StaticText, "Caps Lock"},   {QAccessible::StaticText, "Num Lock"},
+        {QAccessible::StaticText, "Scroll Lock"},
     };
     EXPECT_EQ(AccessibleChildren(pane->parentWidget()), parts);
     QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(pane);
@@ -344,6 +345,103 @@ TEST_F(MainFrameFixture, StatusMessagePaneIsReadAsTheTextItShowsAndAnnouncesChan
     EXPECT_EQ(a11y->text(QAccessible::Name).toStdString(), "For Help, press F1");
     EXPECT_EQ(heard, changed);
     SetAccessibleEventHook({});
+}
+
+// The lock indicators, whose painted text is empty while the lock is off, are read by their
+// lock and its state; a press of the lock key is heard on that indicator alone.
+TEST_F(MainFrameFixture, LockIndicatorsAreReadByTheirLockAndItsStateAndAnnounceChanges) {
+    const struct {
+        Qt::Key key;
+        int pane;
+        const char* name;
+        const char* shownWhileOn;
+    } locks[] = {
+        {Qt::Key_CapsLock, 1, "Caps Lock", "CAP"},
+        {Qt::Key_NumLock, 2, "Num Lock", "NUM"},
+        {Qt::Key_ScrollLock, 3, "Scroll Lock", "SCRL"},
+    };
+    std::vector<std::pair<int, int>> heard; // pane, event
+    SetAccessibleEventHook([&](QWidget* widget, int event) {
+        if (const QVariant pane = widget->property("kalderaPane"); pane.isValid()) {
+            heard.emplace_back(pane.toInt(), event);
+        }
+    });
+    const auto seen = [this](int index) {
+        QLabel* pane = nullptr;
+        for (QLabel* label : frame->GetSafeHwnd()->findChildren<QLabel*>()) {
+            if (label->property("kalderaPane").toInt() == index) {
+                pane = label;
+            }
+        }
+        QAccessibleInterface* a11y = pane ? QAccessible::queryAccessibleInterface(pane) : nullptr;
+        return a11y ? a11y->text(QAccessible::Name).toStdString() + ": " +
+                          a11y->text(QAccessible::Value).toStdString() + " / " +
+                          a11y->text(QAccessible::Description).toStdString()
+                    : std::string("no indicator");
+    };
+    for (const auto& lock : locks) {
+        const std::string name = lock.name;
+        EXPECT_EQ(seen(lock.pane), name + ": off / off");
+        EXPECT_EQ(frame->StatusBar().GetPaneText(lock.pane), "");
+        for (const bool on : {true, false}) {
+            heard.clear();
+            QTest::keyClick(frame->GetSafeHwnd(), lock.key);
+            EXPECT_EQ(frame->StatusBar().GetPaneText(lock.pane), on ? lock.shownWhileOn : "");
+            EXPECT_EQ(seen(lock.pane), name + (on ? ": on / on" : ": off / off"));
+            const std::vector<std::pair<int, int>> changed = {
+                {lock.pane, QAccessible::DescriptionChanged},
+                {lock.pane, QAccessible::ValueChanged}};
+            EXPECT_EQ(heard, changed) << name << (on ? " on" : " off");
+        }
+    }
+    // Another key leaves the locks as they are, and says nothing.
+    heard.clear();
+    QTest::keyClick(frame->GetSafeHwnd(), Qt::Key_A);
+    EXPECT_TRUE(heard.empty());
+    SetAccessibleEventHook({});
+}
+
+// The main window as a screen reader sees it: an active window named by its title, holding
+// the menu bar, the toolbar and the status bar. Its blank work area has nothing to read or use
+// and stays out of the tree (Qt alone shows it as an unnamed client area), also for a screen
+// reader that asks what lies under the pointer there.
+TEST_F(MainFrameFixture, MainWindowIsAnActiveWindowWithoutItsBlankWorkArea) {
+    QWidget* window = frame->GetSafeHwnd();
+    QWidget* workArea = static_cast<QMainWindow*>(window)->centralWidget();
+    ASSERT_NE(workArea, nullptr);
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitFor([window] { return window->isActiveWindow(); }, 1000));
+    QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(window);
+    ASSERT_NE(a11y, nullptr);
+    EXPECT_EQ(a11y->role(), QAccessible::Window);
+    EXPECT_EQ(a11y->text(QAccessible::Name).toStdString(), "KALDERA Windows Application");
+    EXPECT_TRUE(a11y->state().active);
+    const std::vector<QAccessible::Role> parts = {QAccessible::MenuBar, QAccessible::ToolBar,
+                                                  QAccessible::StatusBar};
+    std::vector<QAccessible::Role> roles;
+    for (const auto& [role, name] : AccessibleChildren(window)) {
+        roles.push_back(role);
+    }
+    EXPECT_EQ(roles, parts);
+    for (int i = 0; i < a11y->childCount(); ++i) {
+        EXPECT_EQ(a11y->indexOfChild(a11y->child(i)), i);
+    }
+    const QPoint middle = workArea->mapToGlobal(workArea->rect().center());
+    EXPECT_EQ(a11y->childAt(middle.x(), middle.y()), nullptr);
+
+    // A control placed there would be reached through the work area, which then takes part.
+    auto* control = new QLineEdit(workArea);
+    control->setAccessibleName(QStringLiteral("Field"));
+    control->show();
+    EXPECT_EQ(a11y->childCount(), 4);
+    QAccessibleInterface* area =
+        a11y->child(a11y->indexOfChild(QAccessible::queryAccessibleInterface(workArea)));
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->object(), workArea);
+    EXPECT_EQ(AccessibleChildren(workArea), (std::vector<std::pair<QAccessible::Role, std::string>>{
+                                                {QAccessible::EditableText, "Field"}}));
+    delete control;
+    EXPECT_EQ(a11y->childCount(), 3);
 }
 
 // Every dialog of the program, opened as the user opens it, as a screen reader sees it.

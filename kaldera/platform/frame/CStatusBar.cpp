@@ -32,6 +32,32 @@ std::string IndicatorText(int id) {
     }
 }
 
+// What a screen reader calls an indicator pane, whatever it shows.
+QString IndicatorName(int id) {
+    switch (id) {
+    case ID_INDICATOR_CAPS:
+        return QStringLiteral("Caps Lock");
+    case ID_INDICATOR_NUM:
+        return QStringLiteral("Num Lock");
+    case ID_INDICATOR_SCRL:
+        return QStringLiteral("Scroll Lock");
+    default:
+        return QString::fromStdString(IndicatorText(id));
+    }
+}
+
+QLabel* PaneAt(QWidget* bar, int index) {
+    if (!bar) {
+        return nullptr;
+    }
+    for (QLabel* pane : bar->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (pane->property("kalderaPane").toInt() == index) {
+            return pane;
+        }
+    }
+    return nullptr;
+}
+
 // Lock states: from the window system where it tells, else seen from key presses (all off
 // until toggled).
 bool g_locks[3] = {false, false, false};
@@ -79,7 +105,9 @@ bool CStatusBar::SetIndicators(const int* ids, int count) {
             pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(
                                       QString::fromStdString(IndicatorText(ids[i]))) +
                                   10);
-            pane->setAccessibleName(QString::fromStdString(IndicatorText(ids[i])));
+            // Read as the lock it shows, on or off, and heard again when that changes.
+            MarkAsIndicator(pane);
+            pane->setAccessibleName(IndicatorName(ids[i]));
             bar->addPermanentWidget(pane);
         }
     }
@@ -88,30 +116,17 @@ bool CStatusBar::SetIndicators(const int* ids, int count) {
 }
 
 void CStatusBar::SetPaneText(int index, std::string_view text) {
-    auto* bar = qobject_cast<QStatusBar*>(GetSafeHwnd());
-    if (!bar) {
-        return;
-    }
-    for (QLabel* pane : bar->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
-        const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-        if (pane->property("kalderaPane").toInt() == index && pane->text() != shown) {
-            pane->setText(shown);
-            AnnounceTextChange(pane);
-        }
+    QLabel* pane = PaneAt(GetSafeHwnd(), index);
+    const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    if (pane && pane->text() != shown) {
+        pane->setText(shown);
+        AnnounceTextChange(pane);
     }
 }
 
 std::string CStatusBar::GetPaneText(int index) const {
-    auto* bar = qobject_cast<QStatusBar*>(GetSafeHwnd());
-    if (!bar) {
-        return {};
-    }
-    for (QLabel* pane : bar->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (pane->property("kalderaPane").toInt() == index) {
-            return pane->text().toStdString();
-        }
-    }
-    return {};
+    const QLabel* pane = PaneAt(GetSafeHwnd(), index);
+    return pane ? pane->text().toStdString() : std::string();
 }
 
 void CStatusBar::UpdateIndicators() {
@@ -122,7 +137,9 @@ void CStatusBar::UpdateIndicators() {
     for (int i = 0; i < GetPaneCount(); ++i) {
         const int id = m_ids[static_cast<std::size_t>(i)];
         if (id >= ID_INDICATOR_CAPS && id <= ID_INDICATOR_SCRL) {
-            SetPaneText(i, g_locks[id - ID_INDICATOR_CAPS] ? IndicatorText(id) : std::string());
+            const bool on = g_locks[id - ID_INDICATOR_CAPS];
+            SetPaneText(i, on ? IndicatorText(id) : std::string());
+            SetIndicatorState(PaneAt(GetSafeHwnd(), i), on);
         }
     }
 }

@@ -11,7 +11,8 @@ class CFrameWnd;
 
 // A status bar at the bottom of a frame: the message pane (ID_SEPARATOR) and indicator panes
 // (ID_INDICATOR_CAPS, _NUM, _SCRL show their strings "CAP", "NUM", "SCRL" while the lock is
-// on). The message pane shows the idle text, or the prompt of the highlighted menu item.
+// on; a screen reader hears them as "Caps Lock", "Num Lock", "Scroll Lock", on or off). The
+// message pane shows the idle text, or the prompt of the highlighted menu item.
 class CStatusBar : public CWnd {
 public:
     bool Create(CFrameWnd* parent, int id = AFX_IDW_STATUS_BAR);

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QVariant>
 #include <QWidget>
@@ -17,6 +18,8 @@ namespace {
 
 constexpr const char* kStaticTextProperty = "kalderaStaticText";
 constexpr const char* kFrameWindowProperty = "kalderaFrameWindow";
+// Set on an indicator; its value is the indicator's state.
+constexpr const char* kIndicatorOnProperty = "kalderaIndicatorOn";
 
 std::function<void(QWidget*, int)>& EventHook() {
     static std::function<void(QWidget*, int)> hook;
@@ -46,6 +49,29 @@ public:
         default:
             return QAccessibleWidget::text(t);
         }
+    }
+};
+
+// A status bar indicator: named by what it indicates, with its state as value and
+// description (the description is what reaches a screen reader on every bridge).
+class CIndicatorAccessible : public QAccessibleWidget {
+public:
+    explicit CIndicatorAccessible(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override {
+        switch (t) {
+        case QAccessible::Value:
+        case QAccessible::Description:
+            return StateText(widget());
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+
+    static QString StateText(const QWidget* indicator) {
+        return indicator->property(kIndicatorOnProperty).toBool() ? QStringLiteral("on")
+                                                                  : QStringLiteral("off");
     }
 };
 
@@ -137,6 +163,45 @@ private:
     }
 };
 
+// A main window: its menu bar, toolbars and status bar, as Qt shows them, but without its work
+// area while that is blank (the central widget with no control in it), which Qt would show as
+// an unnamed client area with nothing to read.
+class CMainWindowAccessible : public QAccessibleWidget {
+public:
+    explicit CMainWindowAccessible(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::Window) {}
+
+    int childCount() const override { return static_cast<int>(Parts().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QAccessibleInterface*> parts = Parts();
+        return index >= 0 && index < parts.size() ? parts[index] : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const QList<QAccessibleInterface*> parts = Parts();
+        for (qsizetype i = 0; child && i < parts.size(); ++i) {
+            if (parts[i]->object() == child->object()) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    }
+
+private:
+    QList<QAccessibleInterface*> Parts() const {
+        const QWidget* central = static_cast<const QMainWindow*>(widget())->centralWidget();
+        const bool blank =
+            central && central->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty();
+        QList<QAccessibleInterface*> parts;
+        for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
+            QAccessibleInterface* part = QAccessibleWidget::child(i);
+            if (part && !(blank && part->object() == central)) {
+                parts.append(part);
+            }
+        }
+        return parts;
+    }
+};
+
 // A message box as a dialog named by its caption; its message is its description, so that a
 // screen reader reads it out with the window.
 class CMessageBoxAccessible : public QAccessibleWidget {
@@ -175,6 +240,9 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
     if (widget->property(kStaticTextProperty).toBool()) {
         return new CStaticTextAccessible(widget);
     }
+    if (widget->property(kIndicatorOnProperty).isValid()) {
+        return new CIndicatorAccessible(widget);
+    }
     if (className == QLatin1String("QRadioButton")) {
         return new CRadioButtonAccessible(widget);
     }
@@ -183,6 +251,9 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
     }
     if (className == QLatin1String("QToolBar")) {
         return new CToolBarAccessible(widget);
+    }
+    if (className == QLatin1String("QMainWindow")) {
+        return new CMainWindowAccessible(widget);
     }
     if (className == QLatin1String("QToolBarSeparator")) {
         return new QAccessibleWidget(widget, QAccessible::Separator);
@@ -233,6 +304,24 @@ void MarkAsFrameWindow(QWidget* window) {
     if (window) {
         window->setProperty(kFrameWindowProperty, true);
     }
+}
+
+void MarkAsIndicator(QWidget* widget) {
+    if (widget) {
+        widget->setProperty(kIndicatorOnProperty, false);
+    }
+}
+
+void SetIndicatorState(QWidget* widget, bool on) {
+    if (!widget || !widget->property(kIndicatorOnProperty).isValid() ||
+        widget->property(kIndicatorOnProperty).toBool() == on) {
+        return;
+    }
+    widget->setProperty(kIndicatorOnProperty, on);
+    QAccessibleEvent descriptionChanged(widget, QAccessible::DescriptionChanged);
+    Send(widget, descriptionChanged);
+    QAccessibleValueChangeEvent valueChanged(widget, CIndicatorAccessible::StateText(widget));
+    Send(widget, valueChanged);
 }
 
 void AnnounceTextChange(QWidget* widget) {

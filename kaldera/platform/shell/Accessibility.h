@@ -12,6 +12,8 @@ class QWidget;
 //   groups them;
 // - a toolbar's separators are decoration and stay out of the tree, and so do its parts while
 //   hidden (the extension button while every button fits);
+// - a main window's work area (its central widget) stays out of the tree while it is blank,
+//   holding no control: there is nothing in it to read or to use;
 // - a widget marked as static text (a painted static, the status bar's message pane) is
 //   exposed with the role StaticText, its accessible name (or else its "text" property) as
 //   name and its "text" property as value, like a label. AnnounceTextChange tells assistive
@@ -19,6 +21,13 @@ class QWidget;
 //   for marked widgets.
 void MarkAsStaticText(QWidget* widget);
 void AnnounceTextChange(QWidget* widget);
+// A status bar indicator (the pane of a lock key) is exposed as a static text named by its
+// accessible name (what it indicates), whatever it paints, with its state, "on" or "off", as
+// value and description; it starts off. SetIndicatorState sets that state and announces a
+// change (description and value change events). Mark the widget before anything asks for its
+// interface (setting its accessible name does).
+void MarkAsIndicator(QWidget* widget);
+void SetIndicatorState(QWidget* widget, bool on);
 // Whether widget is a static text: a plain label or a widget marked as static text.
 bool IsStaticText(const QWidget* widget);
 // A label for a control that shows no caption of its own (a drop-down list, whose accessible

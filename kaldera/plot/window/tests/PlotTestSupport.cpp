@@ -113,6 +113,26 @@ std::string AccessibleNameOf(CDialog& dialog, int id) {
     return a11y ? a11y->text(QAccessible::Name).toStdString() : std::string();
 }
 
+std::string PlotWindowAsHeard(CPlotWnd& plot) {
+    QWidget* window = plot.GetSafeHwnd();
+    if (!window) {
+        return "no window";
+    }
+    (void)QTest::qWaitFor([window] { return window->isActiveWindow(); }, 1000);
+    QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(window);
+    if (!a11y) {
+        return "no accessible interface";
+    }
+    std::string heard = "role " + std::to_string(a11y->role());
+    if (a11y->role() == QAccessible::Window) {
+        heard = "window";
+    } else if (a11y->role() == QAccessible::Dialog) {
+        heard = "dialog";
+    }
+    heard += " \"" + a11y->text(QAccessible::Name).toStdString() + "\"";
+    return heard + (a11y->state().active ? ", active" : ", inactive");
+}
+
 int RunModal(CDialog& dialog, const std::function<void()>& body) {
     QTimer::singleShot(0, [&] {
         body();

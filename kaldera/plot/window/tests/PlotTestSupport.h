@@ -39,6 +39,10 @@ std::vector<std::string> ChooseFromContextMenu(CDialog& dialog, int id, const st
 
 // What a screen reader calls control id of dialog (empty when it has no such control).
 std::string AccessibleNameOf(CDialog& dialog, int id);
+// The plot window as a screen reader hears it, once the window system has made it active (or
+// after a second): its role, its name and whether it is active, as in
+// `window "Quadratic Equation", active`.
+std::string PlotWindowAsHeard(CPlotWnd& plot);
 
 // Runs dialog modally; body runs inside its event loop, then OK ends the dialog.
 int RunModal(CDialog& dialog, const std::function<void()>& body);

@@ -6,6 +6,9 @@
 #include "Clipboard.h"
 #include "ToolDialogChecks.h"
 
+#include <QApplication>
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -83,6 +86,8 @@ TEST(QuadraticDialogTest, PlotOpensAndRedrawsOnEveryEdit) {
         CPlotWnd* plot = OpenPlot(dialog);
         ASSERT_NE(plot, nullptr);
         EXPECT_EQ(plot->GetWindowText(), "Quadratic Equation");
+        // Opened over its modal tool, the plot is the active window, named by its caption.
+        EXPECT_EQ(PlotWindowAsHeard(*plot), "window \"Quadratic Equation\", active");
         EXPECT_EQ(PlotCaption().GetWindowText(), "F(X) = X^2-3X+2");
         // F(1) = 0 and F(2) = 0: the curve crosses the x axis there.
         const QImage before = GrabClient(*plot);
@@ -95,9 +100,13 @@ TEST(QuadraticDialogTest, PlotOpensAndRedrawsOnEveryEdit) {
         EXPECT_EQ(PlotCaption().GetWindowText(), "F(X) = X^2-3X");
         EXPECT_EQ(GrabClient(*plot).pixel(200 - 1, 178 - 4), qRgb(0, 0, 128)); // F(-1) = 4
 
-        // Plot again on the open window only gives it the focus: same window object.
+        // Plot again on the open window only gives it the focus: same window object, active
+        // again after the tool was.
+        QApplication::setActiveWindow(dialog.GetSafeHwnd());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.GetSafeHwnd()->isActiveWindow(); }));
         dialog.OnCommand(BN_CLICKED, IDC_TOOL_PLOT);
         EXPECT_EQ(dynamic_cast<CPlotWnd*>(dialog.PlotWindow()), plot);
+        EXPECT_EQ(PlotWindowAsHeard(*plot), "window \"Quadratic Equation\", active");
         // Closing the tool closes its plot window.
         dialog.OnCommand(BN_CLICKED, IDOK);
         EXPECT_EQ(dynamic_cast<CPlotWnd*>(dialog.PlotWindow()), nullptr);
