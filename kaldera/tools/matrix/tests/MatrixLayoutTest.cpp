@@ -1,4 +1,5 @@
 #include "CCramerDlg.h"
+#include "CDeterminantMatrixDlg.h"
 #include "CGaussDlg.h"
 #include "CInverseDlg.h"
 #include "CMatrixOpsDlg.h"
@@ -8,6 +9,7 @@
 #include "RowReductionIds.h"
 
 #include <QRect>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -55,6 +57,28 @@ void Open(const std::vector<Choice>& choices, GridsOf gridsOf, const GridCheck& 
 void OpenCramer(const std::vector<Choice>& choices, const GridCheck& check) {
     Open<CCramerDlg>(
         choices, [](CCramerDlg& d) { return Grids{&d.Grid()}; }, check);
+}
+
+// The Determinant Matrix window that Matrix opens, with its n + 1 display grids.
+void OpenDeterminantMatrix(const std::vector<Choice>& choices, const GridCheck& check) {
+    CCramerDlg dialog;
+    RunModal(dialog, [&] {
+        Choose(dialog, choices);
+        QTimer::singleShot(0, [&] {
+            CDeterminantMatrixDlg* window = dialog.MatrixWindow();
+            if (!window) {
+                ADD_FAILURE() << "Matrix opened no window";
+                return;
+            }
+            Grids grids;
+            for (int k = 0; k <= dialog.Variables(); ++k) {
+                grids.push_back(window->Grid(k));
+            }
+            check(*window, grids);
+            window->OnCommand(BN_CLICKED, IDOK);
+        });
+        Choose(dialog, {{IDC_CRAMER_MATRIX}});
+    });
 }
 
 void OpenGauss(const std::vector<Choice>& choices, const GridCheck& check) {
@@ -184,6 +208,15 @@ const LayoutCase kCases[] = {
     {"Cramer2Variables", OpenCramer, {}, {{2, 3}}},
     {"Cramer3Variables", OpenCramer, {{IDC_CRAMER_3_VARIABLES}}, {{3, 4}}},
     {"Cramer4Variables", OpenCramer, {{IDC_CRAMER_4_VARIABLES}}, {{4, 5}}},
+    {"DeterminantMatrix2Variables", OpenDeterminantMatrix, {}, {{2, 2}, {2, 2}, {2, 2}}},
+    {"DeterminantMatrix3Variables",
+     OpenDeterminantMatrix,
+     {{IDC_CRAMER_3_VARIABLES}},
+     {{3, 3}, {3, 3}, {3, 3}, {3, 3}}},
+    {"DeterminantMatrix4Variables",
+     OpenDeterminantMatrix,
+     {{IDC_CRAMER_4_VARIABLES}},
+     {{4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}}},
     {"Gauss2x2", OpenGauss, {}, {{2, 2}, {2, 2}}},
     {"Gauss5x5", OpenGauss, {{IDC_MATRIX_ROWS, 3}, {IDC_MATRIX_COLUMNS, 3}}, {{5, 5}, {5, 5}}},
     {"Gauss5x6", OpenGauss, {{IDC_MATRIX_ROWS, 3}, {IDC_MATRIX_COLUMNS, 4}}, {{5, 6}, {5, 6}}},
