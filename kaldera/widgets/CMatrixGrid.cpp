@@ -1,5 +1,15 @@
 #include "CMatrixGrid.h"
 
+namespace {
+
+// A program-made text shows from its first character, as in an edit given a new text: a
+// number wider than its cell keeps its sign and first digits in view, not its last ones.
+void ShowFromStart(CNumEdit& cell) {
+    cell.SetSel(0, 0);
+}
+
+} // namespace
+
 CMatrixGrid::CMatrixGrid() : CMatrixGridBase(MatrixGridKind::Entry) {}
 
 std::unique_ptr<CWnd> CMatrixGrid::MakeCell(CWnd* parent, const CRect& rect, int id, int column,
@@ -22,6 +32,7 @@ bool CMatrixGrid::SetText(int column, int row, std::string_view text) {
         return false;
     }
     cell->SetText(std::string(text));
+    ShowFromStart(*cell);
     return true;
 }
 
@@ -31,6 +42,7 @@ bool CMatrixGrid::SetValue(int column, int row, double value, bool twoDecimals) 
         return false;
     }
     cell->SetValue(value, twoDecimals);
+    ShowFromStart(*cell);
     return true;
 }
 

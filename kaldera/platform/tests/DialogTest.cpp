@@ -315,6 +315,33 @@ TEST(Dialog, TheProgramMovesAndSizesAFixedSizeDialog) {
 }
 
 namespace {
+// Sizes itself while it starts, as a window does that lays out controls it makes at run time
+// in its new client area (the Determinant Matrix window centres a grid in it).
+class CSelfSizingDlg : public CTestDlg {
+public:
+    CRect clientAtStart;
+
+protected:
+    bool OnInitDialog() override {
+        CTestDlg::OnInitDialog();
+        MoveWindow(0, 0, 300, 200);
+        clientAtStart = GetClientRect();
+        return true;
+    }
+};
+} // namespace
+
+TEST(Dialog, ADialogSizingItselfWhileItStartsHasItsNewClientAreaAtOnce) {
+    CSelfSizingDlg dlg;
+    WhenShown([&] {
+        EXPECT_EQ(dlg.GetClientRect(), (CRect{0, 0, 300, 200}));
+        dlg.EndDialog(IDOK);
+    });
+    dlg.DoModal();
+    EXPECT_EQ(dlg.clientAtStart, (CRect{0, 0, 300, 200}));
+}
+
+namespace {
 constexpr int kScrollingDialog = 9004;
 
 // A modeless dialog of statics whose template asks for scroll bars.

@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -477,6 +478,11 @@ void CWnd::MoveWindow(int x, int y, int width, int height, bool repaint) {
             m_hWnd->setFixedSize(width, height);
         } else {
             m_hWnd->resize(width, height);
+        }
+        // The client area takes the new size now, not when the window is next shown, so that
+        // a window sizing itself while it starts places its controls in the new client area.
+        if (QLayout* layout = m_hWnd->layout()) {
+            layout->setGeometry(m_hWnd->rect());
         }
     } else {
         m_hWnd->setGeometry(x, y, width, height);

@@ -1,5 +1,7 @@
 #include "MatrixGridLayout.h"
 
+#include <algorithm>
+
 MatrixGridMetrics DefaultGridMetrics(MatrixGridKind kind) {
     return kind == MatrixGridKind::Entry ? MatrixGridMetrics{30, 21, 5, 65, 20}
                                          : MatrixGridMetrics{50, 18, 5, 65, 20};
@@ -18,6 +20,8 @@ int GridFirstCellId(MatrixGridKind kind, bool withTitle) {
 }
 
 namespace {
+
+constexpr int kFrameMargin = 5; // between the frame's left and right sides and the cells
 
 int BlockWidth(const MatrixGridMetrics& m, int columns) {
     return columns * m.cellWidth + (columns - 1) * m.gap;
@@ -44,8 +48,9 @@ MatrixGridLayout LayoutMatrixGrid(MatrixGridKind kind, const MatrixGridMetrics& 
     const int bottomMargin = kind == MatrixGridKind::Entry ? (withTitle ? 10 : 5) : 10;
 
     MatrixGridLayout layout;
-    const int right = x0 + BlockWidth(metrics, columns) + 5;
-    layout.frame = {x0 - 5, metrics.top, right, y0 + BlockHeight(metrics, rows) + bottomMargin};
+    const int right = x0 + BlockWidth(metrics, columns) + kFrameMargin;
+    layout.frame = {x0 - kFrameMargin, metrics.top, right,
+                    y0 + BlockHeight(metrics, rows) + bottomMargin};
     if (withTitle) {
         layout.title = {x0, metrics.top + 5, right - 5, metrics.top + 5 + titleHeight};
         y0 += 5;
@@ -59,6 +64,10 @@ MatrixGridLayout LayoutMatrixGrid(MatrixGridKind kind, const MatrixGridMetrics& 
         }
     }
     return layout;
+}
+
+int GridRowShift(int firstLeft) {
+    return std::max(0, kFrameMargin - firstLeft);
 }
 
 int MatrixCellIndex(int columns, int rows, int column, int row) {

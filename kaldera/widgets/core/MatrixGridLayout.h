@@ -47,5 +47,10 @@ MatrixGridLayout LayoutMatrixGrid(MatrixGridKind kind, const MatrixGridMetrics& 
                                   int clientWidth, int columns, int rows, bool centre,
                                   int titleHeight);
 
+// Grids set side by side are placed by the left of their first cell column, and each frame
+// begins 5 pixels left of that. How far to move the whole row of grids right so that the
+// first frame begins inside the client area: 0 when firstLeft is 5 or more.
+int GridRowShift(int firstLeft);
+
 // The position of cell (column, row) in creation order, or -1 outside the grid.
 int MatrixCellIndex(int columns, int rows, int column, int row);

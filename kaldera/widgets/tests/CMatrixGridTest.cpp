@@ -174,6 +174,19 @@ TEST_F(MatrixGridFixture, UserEditsNotifyTheDialogProgramWritesDoNot) {
     EXPECT_EQ(entry.Cell(1, 1)->RangeMessage(), "Input range: -999.00 to 999.00");
 }
 
+// A number wider than its cell (the Inverse tool writes "-1.33" into 30-pixel entry cells)
+// shows from its first character, so its sign stays in view: scrolled to its end, "-999.99"
+// and "999.99" would both show "9.99".
+TEST_F(MatrixGridFixture, ProgramWritesShowAWideNumberFromItsSign) {
+    ASSERT_TRUE(entry.Create(&host, 2, 1, false));
+    entry.SetText(0, 0, "-999.99");
+    entry.SetText(1, 0, "999.99");
+    EXPECT_NE(Grab(entry.CellAt(0, 0)), Grab(entry.CellAt(1, 0)));
+    entry.SetValue(0, 0, -123.45, true);
+    entry.SetValue(1, 0, 123.45, true);
+    EXPECT_NE(Grab(entry.CellAt(0, 0)), Grab(entry.CellAt(1, 0)));
+}
+
 TEST_F(MatrixGridFixture, ValuesAndTextsOfCellsAndOfCellsThatDoNotExist) {
     ASSERT_TRUE(entry.Create(&host, 2, 2, false));
     const struct {

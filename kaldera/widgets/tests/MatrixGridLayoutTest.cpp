@@ -136,4 +136,20 @@ TEST(MatrixGridLayout, MeasuredSize) {
     }
 }
 
+// A first grid placed left of 5 would start its frame outside the client area: the whole row
+// moves right until the frame begins at 0, and the frame then sits where the layout puts it.
+TEST(MatrixGridLayout, GridRowShiftBringsTheFirstFrameIntoTheClientArea) {
+    struct {
+        int firstLeft;
+        int shift;
+    } const cases[] = {{1, 4}, {4, 1}, {5, 0}, {20, 0}, {-3, 8}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(GridRowShift(c.firstLeft), c.shift) << c.firstLeft;
+        MatrixGridMetrics metrics = DefaultGridMetrics(kEntry);
+        metrics.left = c.firstLeft + GridRowShift(c.firstLeft);
+        EXPECT_GE(LayoutMatrixGrid(kEntry, metrics, 400, 5, 5, false, 0).frame.left, 0)
+            << c.firstLeft;
+    }
+}
+
 } // namespace

@@ -82,9 +82,12 @@ void CMatrixOpsDlg::Rebuild(bool keepEntries) {
         m_result.MeasureSize(m_resultShape.columns, m_resultShape.rows, true).cx;
     const CMatrixOpsOrigins origins =
         MatrixOpsOrigins(GetClientRect().Width(), widthA, widthB, widthResult);
-    m_a.SetOrigin(origins.a, kGridTop);
-    m_b.SetOrigin(origins.b, kGridTop);
-    m_result.SetOrigin(origins.result, kGridTop);
+    // Three wide grids leave a space of 1 pixel, and the frame of A would begin left of the
+    // client area.
+    const int shift = GridRowShift(origins.a);
+    m_a.SetOrigin(origins.a + shift, kGridTop);
+    m_b.SetOrigin(origins.b + shift, kGridTop);
+    m_result.SetOrigin(origins.result + shift, kGridTop);
 
     m_a.Create(this, m_shapeA.columns, m_shapeA.rows, false, LoadResString(IDS_MATRIX_A));
     m_b.Create(this, m_shapeB.columns, m_shapeB.rows, false, LoadResString(IDS_MATRIX_B));

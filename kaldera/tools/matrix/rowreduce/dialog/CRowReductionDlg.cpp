@@ -75,8 +75,11 @@ void CRowReductionDlg::Rebuild() {
     const int entryWidth = m_entry.MeasureSize(m_columns, m_rows, false).cx;
     const int displayWidth = m_display.MeasureSize(m_columns, m_rows, true).cx;
     const int space = (GetClientRect().Width() - entryWidth - displayWidth) / 3;
-    m_entry.SetOrigin(space, 40);
-    m_display.SetOrigin(2 * space + entryWidth, 40);
+    // With five columns the space is under 5 pixels, and the entry grid's frame would begin
+    // left of the client area.
+    const int shift = GridRowShift(space);
+    m_entry.SetOrigin(space + shift, 40);
+    m_display.SetOrigin(2 * space + entryWidth + shift, 40);
     m_entry.Create(this, m_columns, m_rows, false);
     m_display.Create(this, m_columns, m_rows, false, LoadResString(m_displayTitleId));
     m_entry.ResetEntries();
