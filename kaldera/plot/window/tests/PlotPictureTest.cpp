@@ -66,36 +66,85 @@ TEST_F(PlotPictureTest, PngAndTheClipboardHoldTheScreenPixels) {
     EXPECT_TRUE(copied == screen);
 }
 
-// The SVG is a drawing: the curve and the axes as polylines and lines, the tick labels and
-// the caption as texts, no embedded bitmap.
-TEST_F(PlotPictureTest, SvgHoldsPolylinesAndTextsAtTheWindowSize) {
-    const std::string path = PathOf("plot.svg");
-    ASSERT_TRUE(plot->SavePicture(path));
-    QFile file(QString::fromStdString(path));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    QXmlStreamReader xml(&file);
+// What an SVG file holds: how many of each element, the texts (each followed by '|'), the
+// view box, and the parser's complaint (empty when it parsed).
+struct SvgContents {
     std::map<std::string, int> elements;
     std::string texts;
-    QString viewBox;
+    std::string viewBox;
+    std::string error;
+};
+
+SvgContents ReadSvg(const std::string& path) {
+    SvgContents svg;
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        svg.error = "cannot open " + path;
+        return svg;
+    }
+    QXmlStreamReader xml(&file);
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement) {
             continue;
         }
         const std::string name = xml.name().toString().toStdString();
-        ++elements[name];
+        ++svg.elements[name];
         if (name == "svg") {
-            viewBox = xml.attributes().value("viewBox").toString();
+            svg.viewBox = xml.attributes().value("viewBox").toString().toStdString();
         } else if (name == "text") {
-            texts += xml.readElementText(QXmlStreamReader::IncludeChildElements).toStdString();
-            texts += '|';
+            svg.texts += xml.readElementText(QXmlStreamReader::IncludeChildElements).toStdString();
+            svg.texts += '|';
         }
     }
-    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    EXPECT_EQ(viewBox.toStdString(), "0 0 400 328");
-    EXPECT_GT(elements["polyline"], 0);
-    EXPECT_EQ(elements["image"], 0);
-    EXPECT_NE(texts.find("|-10|"), std::string::npos) << texts; // a tick label
-    EXPECT_NE(texts.find("X"), std::string::npos) << texts;     // an axis letter
+    if (xml.hasError()) {
+        svg.error = xml.errorString().toStdString();
+    }
+    return svg;
+}
+
+QImage ReadPng(const std::string& path) {
+    return QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB32);
+}
+
+// The SVG is a drawing: the curve and the axes as polylines and lines, the tick labels and
+// the caption as texts, no embedded bitmap.
+TEST_F(PlotPictureTest, SvgHoldsPolylinesAndTextsAtTheWindowSize) {
+    const std::string path = PathOf("plot.svg");
+    ASSERT_TRUE(plot->SavePicture(path));
+    SvgContents svg = ReadSvg(path);
+    EXPECT_EQ(svg.error, "");
+    EXPECT_EQ(svg.viewBox, "0 0 400 328");
+    EXPECT_GT(svg.elements["polyline"], 0);
+    EXPECT_EQ(svg.elements["image"], 0);
+    EXPECT_NE(svg.texts.find("|-10|"), std::string::npos) << svg.texts; // a tick label
+    EXPECT_NE(svg.texts.find("X"), std::string::npos) << svg.texts;     // an axis letter
+}
+
+// The mouse tip belongs to the window, not to the plot: pictures taken while it shows leave
+// it out, and it stays on screen.
+TEST_F(PlotPictureTest, PicturesLeaveOutTheMouseTip) {
+    const QImage plain = GrabClient(*plot);
+    RestMouseOn(*plot, QPoint(260, 100));
+    ASSERT_EQ(plot->TipText(), "x = 60   F(x) = 30");
+    const QImage withTip = GrabClient(*plot);
+    ASSERT_FALSE(withTip == plain);
+
+    ASSERT_TRUE(plot->SavePicture(PathOf("plot.png")));
+    EXPECT_TRUE(ReadPng(PathOf("plot.png")) == plain);
+    ASSERT_TRUE(plot->SavePicture(PathOf("plot.svg")));
+    const SvgContents svg = ReadSvg(PathOf("plot.svg"));
+    EXPECT_EQ(svg.error, "");
+    for (const char* tipPart : {"x = 60", "F(x)"}) {
+        EXPECT_EQ(svg.texts.find(tipPart), std::string::npos) << svg.texts;
+    }
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(plot->GetSafeHwnd(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32) ==
+                plain);
+
+    ProcessEvents(20);
+    EXPECT_EQ(plot->TipText(), "x = 60   F(x) = 30");
+    EXPECT_TRUE(GrabClient(*plot) == withTip);
 }
 
 // A write that cannot be done shows a message box naming the file and leaves nothing
