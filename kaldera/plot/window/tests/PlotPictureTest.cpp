@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
@@ -17,13 +18,49 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
 
 #include <map>
 #include <string>
 
 namespace {
+
+// For its lifetime makes every write beyond a file size limit fail with EFBIG (as on a full
+// disk; the SIGXFSZ signal that would end the process is ignored meanwhile), even for root;
+// the earlier limit and signal handling come back afterwards.
+class CFileSizeLimit {
+public:
+    explicit CFileSizeLimit(rlim_t bytes) {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigaction(SIGXFSZ, &ignore, &m_previousAction);
+        m_saved = getrlimit(RLIMIT_FSIZE, &m_previous) == 0;
+        rlimit limited = m_previous;
+        limited.rlim_cur = std::min(bytes, m_previous.rlim_max);
+        m_set = m_saved && setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~CFileSizeLimit() {
+        if (m_saved) {
+            setrlimit(RLIMIT_FSIZE, &m_previous);
+        }
+        sigaction(SIGXFSZ, &m_previousAction, nullptr);
+    }
+    CFileSizeLimit(const CFileSizeLimit&) = delete;
+    CFileSizeLimit& operator=(const CFileSizeLimit&) = delete;
+
+    bool IsSet() const { return m_set; }
+
+private:
+    rlimit m_previous{};
+    struct sigaction m_previousAction {};
+    bool m_saved = false;
+    bool m_set = false;
+};
 
 class PlotPictureTest : public ::testing::Test {
 protected:
@@ -159,6 +196,46 @@ TEST_F(PlotPictureTest, FailedWriteIntoAMissingFolderNamesTheFile) {
     EXPECT_FALSE(plot->SavePicture(missing));
     EXPECT_NE(shown.find(missing), std::string::npos) << shown;
     EXPECT_FALSE(QFile::exists(QString::fromStdString(missing)));
+}
+
+// A write that fails after the file was opened (here by the file size limit, as on a full
+// disk) keeps the earlier file under the name as it was, leaves no part of the new picture
+// in the folder and shows a message box naming the file.
+TEST_F(PlotPictureTest, FailedWriteOfAnOpenFileKeepsTheEarlierFile) {
+    constexpr qint64 kLimit = 512;
+    std::string shown;
+    SetMessageBoxHook([&shown](const MessageBoxInfo& info) {
+        shown = info.text;
+        return IDOK;
+    });
+    for (const char* name : {"plot.png", "plot.svg"}) {
+        const QString whole =
+            QString::fromStdString(PathOf("whole")) + "." + QFileInfo(name).suffix();
+        ASSERT_TRUE(plot->SavePicture(whole.toStdString()));
+        ASSERT_GT(QFileInfo(whole).size(), kLimit) << "the picture must not fit the limit";
+        ASSERT_TRUE(QFile::remove(whole));
+
+        const std::string earlier = PathOf(name);
+        {
+            QFile file(QString::fromStdString(earlier));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("earlier");
+        }
+        shown.clear();
+        bool saved = true;
+        {
+            const CFileSizeLimit limit(kLimit);
+            ASSERT_TRUE(limit.IsSet());
+            saved = plot->SavePicture(earlier);
+        }
+        EXPECT_FALSE(saved) << name;
+        EXPECT_NE(shown.find(earlier), std::string::npos) << shown;
+        QFile file(QString::fromStdString(earlier));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), QByteArray("earlier")) << name;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{name});
+        ASSERT_TRUE(file.remove());
+    }
 }
 
 TEST_F(PlotPictureTest, FailedWriteIntoAReadOnlyFolderKeepsTheEarlierFile) {
