@@ -57,7 +57,7 @@ public:
     bool OnInitDialog() override;
     bool OnCommand(unsigned code, int id) override;
     // The context menu: "Copy" of the result it was opened on, "Copy Results", the tool's
-    // own items; on a numeric field after the field's own editing items.
+    // own items; on an edit control (a field or a matrix cell) after its own editing items.
     bool OnContextMenu(CWnd* control, CPoint screenPoint) override;
     // What "Copy Results" puts on the clipboard: the title, the equation where the tool has
     // one, then the texts of the result areas line by line, cells separated by tabs.

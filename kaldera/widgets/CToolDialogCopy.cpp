@@ -62,10 +62,12 @@ std::string CToolDialog::ResultsText() const {
 }
 
 bool CToolDialog::OnContextMenu(CWnd* control, CPoint screenPoint) {
-    const bool onField = control && FieldIndex(control->GetDlgCtrlID()) >= 0;
-    const bool onResult = control && !onField && IsResultControl(*control);
-    CPopupMenu menu(onField ? control : nullptr);
-    if (onField) {
+    // Any edit control, a field of the table or a cell a matrix grid made at run time, keeps
+    // its own editing items first.
+    const bool onEdit = control && ControlKindOf(*control) == ControlKind::Edit;
+    const bool onResult = control && !onEdit && IsResultControl(*control);
+    CPopupMenu menu(onEdit ? control : nullptr);
+    if (onEdit) {
         menu.AppendMenu(MF_SEPARATOR);
     }
     if (onResult) {

@@ -3,6 +3,7 @@
 #include "CDialogWidget.h"
 #include "CWnd.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -11,6 +12,8 @@
 #include <QSaveFile>
 #include <QSvgGenerator>
 #include <QWidget>
+
+#include <optional>
 
 namespace {
 
@@ -23,9 +26,9 @@ QImage ScreenImage(QWidget& client) {
     return client.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-bool WriteSvg(QWidget& client, QSaveFile& file) {
+bool WriteSvg(QWidget& client, QIODevice& device) {
     QSvgGenerator svg;
-    svg.setOutputDevice(&file);
+    svg.setOutputDevice(&device);
     svg.setSize(client.size());
     svg.setViewBox(QRect(QPoint(0, 0), client.size()));
     svg.setResolution(client.logicalDpiX());
@@ -36,6 +39,20 @@ bool WriteSvg(QWidget& client, QSaveFile& file) {
     client.render(&painter, QPoint(), QRegion(),
                   QWidget::DrawWindowBackground | QWidget::DrawChildren);
     return painter.end();
+}
+
+// The whole picture in memory, so that its write to the file can be checked byte for byte:
+// the file's writers report a short write (a full disk) as a count, not as an error.
+std::optional<QByteArray> PictureBytes(QWidget& client, PictureFormat format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    const bool drawn = format == PictureFormat::Svg ? WriteSvg(client, buffer)
+                                                    : ScreenImage(client).save(&buffer, "PNG");
+    if (!drawn) {
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 } // namespace
@@ -50,13 +67,18 @@ bool SaveWindowPicture(CWnd& wnd, const std::string& path, PictureFormat format)
     if (!client || path.empty()) {
         return false;
     }
+    const std::optional<QByteArray> bytes = PictureBytes(*client, format);
+    if (!bytes) {
+        return false;
+    }
     QSaveFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::WriteOnly)) {
         return false;
     }
-    const bool written = format == PictureFormat::Svg ? WriteSvg(*client, file)
-                                                      : ScreenImage(*client).save(&file, "PNG");
-    if (!written || file.error() != QFileDevice::NoError) {
+    // Flushed before commit, which would rename the file even when the last write of the
+    // buffered bytes fell short.
+    if (file.write(*bytes) != bytes->size() || !file.flush() ||
+        file.error() != QFileDevice::NoError) {
         file.cancelWriting();
         return false;
     }

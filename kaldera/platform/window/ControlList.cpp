@@ -42,6 +42,10 @@ QString TextOf(const QWidget* widget) {
 
 } // namespace
 
+ControlKind ControlKindOf(const CWnd& control) {
+    return KindOf(control.GetSafeHwnd());
+}
+
 std::vector<CControlInfo> ListChildControls(const CWnd& window) {
     std::vector<CControlInfo> controls;
     QWidget* top = window.GetSafeHwnd();

@@ -19,5 +19,8 @@ struct CControlInfo {
     std::string text;
 };
 
+// The kind of one control.
+ControlKind ControlKindOf(const CWnd& control);
+
 // The visible child controls of a dialog or window, in creation order.
 std::vector<CControlInfo> ListChildControls(const CWnd& window);

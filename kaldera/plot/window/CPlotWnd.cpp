@@ -42,6 +42,28 @@ private:
     HCURSOR m_previous;
 };
 
+// Keeps a shown child window (the mouse tip) hidden while a picture of its parent is taken,
+// then shows it again; nothing for a window that is not shown.
+class CHiddenForPicture {
+public:
+    explicit CHiddenForPicture(CWnd* window)
+        : m_window(window && window->IsWindowVisible() ? window : nullptr) {
+        if (m_window) {
+            m_window->ShowWindow(SW_HIDE);
+        }
+    }
+    ~CHiddenForPicture() {
+        if (m_window) {
+            m_window->ShowWindow(SW_SHOW);
+        }
+    }
+    CHiddenForPicture(const CHiddenForPicture&) = delete;
+    CHiddenForPicture& operator=(const CHiddenForPicture&) = delete;
+
+private:
+    CWnd* m_window;
+};
+
 } // namespace
 
 const MessageMap CPlotWnd::s_messageMap{
@@ -214,7 +236,13 @@ void CPlotWnd::OnSavePicture() {
 }
 
 bool CPlotWnd::SavePicture(const std::string& path) {
-    if (SaveWindowPicture(*this, path, PictureFormatOfFile(path))) {
+    bool written = false;
+    {
+        // The picture is the plot: the mouse tip over it stays out.
+        const CHiddenForPicture hidden(m_tip.get());
+        written = SaveWindowPicture(*this, path, PictureFormatOfFile(path));
+    }
+    if (written) {
         return true;
     }
     MessageBox(this, "The picture could not be written to " + path + ".", "Save Picture",
@@ -223,6 +251,7 @@ bool CPlotWnd::SavePicture(const std::string& path) {
 }
 
 void CPlotWnd::CopyPicture() {
+    const CHiddenForPicture hidden(m_tip.get());
     CopyWindowPicture(*this);
 }
 

@@ -49,11 +49,11 @@ public:
 
     // File > Save Picture...: the save dialog, then SavePicture with the chosen name.
     void OnSavePicture();
-    // Writes the plot as drawn now, at the window's size, to path: SVG for a name ending in
-    // ".svg", else PNG. A failed write shows a message box naming the file and leaves no
-    // file under that name. Returns whether the file was written.
+    // Writes the plot as drawn now (without the mouse tip), at the window's size, to path: SVG
+    // for a name ending in ".svg", else PNG. A failed write shows a message box naming the file and
+    // leaves no file under that name. Returns whether the file was written.
     bool SavePicture(const std::string& path);
-    // Ctrl+C: the plot as drawn now to the clipboard.
+    // Ctrl+C: the plot as drawn now (without the mouse tip) to the clipboard.
     void CopyPicture();
 
     // How many times the window has been painted (tests and benchmarks wait for a repaint).

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
@@ -17,13 +18,49 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
 
 #include <map>
 #include <string>
 
 namespace {
+
+// For its lifetime makes every write beyond a file size limit fail with EFBIG (as on a full
+// disk; the SIGXFSZ signal that would end the process is ignored meanwhile), even for root;
+// the earlier limit and signal handling come back afterwards.
+class CFileSizeLimit {
+public:
+    explicit CFileSizeLimit(rlim_t bytes) {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigaction(SIGXFSZ, &ignore, &m_previousAction);
+        m_saved = getrlimit(RLIMIT_FSIZE, &m_previous) == 0;
+        rlimit limited = m_previous;
+        limited.rlim_cur = std::min(bytes, m_previous.rlim_max);
+        m_set = m_saved && setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~CFileSizeLimit() {
+        if (m_saved) {
+            setrlimit(RLIMIT_FSIZE, &m_previous);
+        }
+        sigaction(SIGXFSZ, &m_previousAction, nullptr);
+    }
+    CFileSizeLimit(const CFileSizeLimit&) = delete;
+    CFileSizeLimit& operator=(const CFileSizeLimit&) = delete;
+
+    bool IsSet() const { return m_set; }
+
+private:
+    rlimit m_previous{};
+    struct sigaction m_previousAction {};
+    bool m_saved = false;
+    bool m_set = false;
+};
 
 class PlotPictureTest : public ::testing::Test {
 protected:
@@ -66,36 +103,85 @@ TEST_F(PlotPictureTest, PngAndTheClipboardHoldTheScreenPixels) {
     EXPECT_TRUE(copied == screen);
 }
 
-// The SVG is a drawing: the curve and the axes as polylines and lines, the tick labels and
-// the caption as texts, no embedded bitmap.
-TEST_F(PlotPictureTest, SvgHoldsPolylinesAndTextsAtTheWindowSize) {
-    const std::string path = PathOf("plot.svg");
-    ASSERT_TRUE(plot->SavePicture(path));
-    QFile file(QString::fromStdString(path));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    QXmlStreamReader xml(&file);
+// What an SVG file holds: how many of each element, the texts (each followed by '|'), the
+// view box, and the parser's complaint (empty when it parsed).
+struct SvgContents {
     std::map<std::string, int> elements;
     std::string texts;
-    QString viewBox;
+    std::string viewBox;
+    std::string error;
+};
+
+SvgContents ReadSvg(const std::string& path) {
+    SvgContents svg;
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        svg.error = "cannot open " + path;
+        return svg;
+    }
+    QXmlStreamReader xml(&file);
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement) {
             continue;
         }
         const std::string name = xml.name().toString().toStdString();
-        ++elements[name];
+        ++svg.elements[name];
         if (name == "svg") {
-            viewBox = xml.attributes().value("viewBox").toString();
+            svg.viewBox = xml.attributes().value("viewBox").toString().toStdString();
         } else if (name == "text") {
-            texts += xml.readElementText(QXmlStreamReader::IncludeChildElements).toStdString();
-            texts += '|';
+            svg.texts += xml.readElementText(QXmlStreamReader::IncludeChildElements).toStdString();
+            svg.texts += '|';
         }
     }
-    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    EXPECT_EQ(viewBox.toStdString(), "0 0 400 328");
-    EXPECT_GT(elements["polyline"], 0);
-    EXPECT_EQ(elements["image"], 0);
-    EXPECT_NE(texts.find("|-10|"), std::string::npos) << texts; // a tick label
-    EXPECT_NE(texts.find("X"), std::string::npos) << texts;     // an axis letter
+    if (xml.hasError()) {
+        svg.error = xml.errorString().toStdString();
+    }
+    return svg;
+}
+
+QImage ReadPng(const std::string& path) {
+    return QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB32);
+}
+
+// The SVG is a drawing: the curve and the axes as polylines and lines, the tick labels and
+// the caption as texts, no embedded bitmap.
+TEST_F(PlotPictureTest, SvgHoldsPolylinesAndTextsAtTheWindowSize) {
+    const std::string path = PathOf("plot.svg");
+    ASSERT_TRUE(plot->SavePicture(path));
+    SvgContents svg = ReadSvg(path);
+    EXPECT_EQ(svg.error, "");
+    EXPECT_EQ(svg.viewBox, "0 0 400 328");
+    EXPECT_GT(svg.elements["polyline"], 0);
+    EXPECT_EQ(svg.elements["image"], 0);
+    EXPECT_NE(svg.texts.find("|-10|"), std::string::npos) << svg.texts; // a tick label
+    EXPECT_NE(svg.texts.find("X"), std::string::npos) << svg.texts;     // an axis letter
+}
+
+// The mouse tip belongs to the window, not to the plot: pictures taken while it shows leave
+// it out, and it stays on screen.
+TEST_F(PlotPictureTest, PicturesLeaveOutTheMouseTip) {
+    const QImage plain = GrabClient(*plot);
+    RestMouseOn(*plot, QPoint(260, 100));
+    ASSERT_EQ(plot->TipText(), "x = 60   F(x) = 30");
+    const QImage withTip = GrabClient(*plot);
+    ASSERT_FALSE(withTip == plain);
+
+    ASSERT_TRUE(plot->SavePicture(PathOf("plot.png")));
+    EXPECT_TRUE(ReadPng(PathOf("plot.png")) == plain);
+    ASSERT_TRUE(plot->SavePicture(PathOf("plot.svg")));
+    const SvgContents svg = ReadSvg(PathOf("plot.svg"));
+    EXPECT_EQ(svg.error, "");
+    for (const char* tipPart : {"x = 60", "F(x)"}) {
+        EXPECT_EQ(svg.texts.find(tipPart), std::string::npos) << svg.texts;
+    }
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(plot->GetSafeHwnd(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32) ==
+                plain);
+
+    ProcessEvents(20);
+    EXPECT_EQ(plot->TipText(), "x = 60   F(x) = 30");
+    EXPECT_TRUE(GrabClient(*plot) == withTip);
 }
 
 // A write that cannot be done shows a message box naming the file and leaves nothing
@@ -110,6 +196,46 @@ TEST_F(PlotPictureTest, FailedWriteIntoAMissingFolderNamesTheFile) {
     EXPECT_FALSE(plot->SavePicture(missing));
     EXPECT_NE(shown.find(missing), std::string::npos) << shown;
     EXPECT_FALSE(QFile::exists(QString::fromStdString(missing)));
+}
+
+// A write that fails after the file was opened (here by the file size limit, as on a full
+// disk) keeps the earlier file under the name as it was, leaves no part of the new picture
+// in the folder and shows a message box naming the file.
+TEST_F(PlotPictureTest, FailedWriteOfAnOpenFileKeepsTheEarlierFile) {
+    constexpr qint64 kLimit = 512;
+    std::string shown;
+    SetMessageBoxHook([&shown](const MessageBoxInfo& info) {
+        shown = info.text;
+        return IDOK;
+    });
+    for (const char* name : {"plot.png", "plot.svg"}) {
+        const QString whole =
+            QString::fromStdString(PathOf("whole")) + "." + QFileInfo(name).suffix();
+        ASSERT_TRUE(plot->SavePicture(whole.toStdString()));
+        ASSERT_GT(QFileInfo(whole).size(), kLimit) << "the picture must not fit the limit";
+        ASSERT_TRUE(QFile::remove(whole));
+
+        const std::string earlier = PathOf(name);
+        {
+            QFile file(QString::fromStdString(earlier));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("earlier");
+        }
+        shown.clear();
+        bool saved = true;
+        {
+            const CFileSizeLimit limit(kLimit);
+            ASSERT_TRUE(limit.IsSet());
+            saved = plot->SavePicture(earlier);
+        }
+        EXPECT_FALSE(saved) << name;
+        EXPECT_NE(shown.find(earlier), std::string::npos) << shown;
+        QFile file(QString::fromStdString(earlier));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), QByteArray("earlier")) << name;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{name});
+        ASSERT_TRUE(file.remove());
+    }
 }
 
 TEST_F(PlotPictureTest, FailedWriteIntoAReadOnlyFolderKeepsTheEarlierFile) {

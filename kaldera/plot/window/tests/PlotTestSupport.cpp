@@ -91,19 +91,39 @@ void TypeInto(CDialog& dialog, int id, const char* text) {
     QTest::keyClicks(edit, text);
 }
 
-std::vector<std::string> ChooseFromContextMenu(CDialog& dialog, int id,
-                                               const std::string& caption) {
+namespace {
+
+std::vector<std::string> ChooseFromMenuOn(QWidget* control, QContextMenuEvent::Reason reason,
+                                          QPoint at, const std::string& caption) {
     std::vector<std::string> offered;
+    if (!control) {
+        ADD_FAILURE() << "no control to open the context menu on";
+        return offered;
+    }
     SetPopupMenuHook([&](const std::vector<std::string>& captions) {
         offered = captions;
         return caption;
     });
-    QWidget* control = dialog.GetDlgItem(id)->GetSafeHwnd();
-    const QPoint at(2, 2);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, control->mapToGlobal(at));
+    QContextMenuEvent event(reason, at, control->mapToGlobal(at));
     QApplication::sendEvent(control, &event);
     SetPopupMenuHook(nullptr);
     return offered;
+}
+
+} // namespace
+
+std::vector<std::string> ChooseFromContextMenu(CDialog& dialog, int id,
+                                               const std::string& caption) {
+    return ChooseFromMenuOn(dialog.GetDlgItem(id)->GetSafeHwnd(), QContextMenuEvent::Mouse,
+                            QPoint(2, 2), caption);
+}
+
+std::vector<std::string> ChooseFromKeyboardContextMenu(CDialog& dialog,
+                                                       const std::string& caption) {
+    // The key goes to the focused control, with the menu placed at its middle.
+    QWidget* focused = dialog.GetSafeHwnd()->focusWidget();
+    return ChooseFromMenuOn(focused, QContextMenuEvent::Keyboard,
+                            focused ? focused->rect().center() : QPoint(), caption);
 }
 
 std::string AccessibleNameOf(CDialog& dialog, int id) {

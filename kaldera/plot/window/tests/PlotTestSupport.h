@@ -37,6 +37,10 @@ void TypeInto(CDialog& dialog, int id, const char* text);
 // item with caption (none when empty) and returns the captions the menu offered.
 std::vector<std::string> ChooseFromContextMenu(CDialog& dialog, int id, const std::string& caption);
 
+// Opens the context menu on the focused control of dialog as the menu key or Shift+F10 does,
+// chooses the item with caption (none when empty) and returns the captions the menu offered.
+std::vector<std::string> ChooseFromKeyboardContextMenu(CDialog& dialog, const std::string& caption);
+
 // What a screen reader calls control id of dialog (empty when it has no such control).
 std::string AccessibleNameOf(CDialog& dialog, int id);
 // The plot window as a screen reader hears it, once the window system has made it active (or

@@ -152,4 +152,23 @@ TEST(GaussDialogTest, ContextMenuCopiesTheResultAndOpensTheExactResult) {
     });
 }
 
+// An entry cell made at run time offers the editing items a field offers, then the tool's;
+// its Paste goes into the cell like typing.
+TEST(GaussDialogTest, EntryCellKeepsItsEditingItemsInTheContextMenu) {
+    CGaussDlg dialog;
+    RunModal(dialog, [&] {
+        dialog.EntryGrid().FocusCell(0, 0); // its text "0" selected
+        SetClipboardText("7");
+        const auto offered = ChooseFromContextMenu(dialog, 500, "Paste");
+        for (const char* item : {"Undo", "Cut", "Copy", "Paste", "Select All"}) {
+            EXPECT_NE(std::find(offered.begin(), offered.end(), item), offered.end()) << item;
+        }
+        ASSERT_GE(offered.size(), 2u);
+        EXPECT_EQ(offered[offered.size() - 2], "Copy Results");
+        EXPECT_EQ(offered.back(), "Exact Result");
+        EXPECT_EQ(dialog.EntryGrid().CellAt(0, 0)->GetWindowText(), "7");
+        EXPECT_EQ(dialog.EntryGrid().GetValue(0, 0), 7.0);
+    });
+}
+
 } // namespace

@@ -76,6 +76,22 @@ TEST(QuadraticDialogTest, ContextMenuCopiesTheResults) {
     });
 }
 
+// The menu key (or Shift+F10) opens the menu on the focused field, the same menu the mouse
+// opens there.
+TEST(QuadraticDialogTest, MenuKeyOpensTheFocusedFieldsMenu) {
+    CQuadraticDlg dialog;
+    RunModal(dialog, [&] {
+        TypeInto(dialog, IDC_QUAD_A, "1");
+        TypeInto(dialog, IDC_QUAD_B, "-3"); // the focus stays on B
+        const auto byMouse = ChooseFromContextMenu(dialog, IDC_QUAD_B, "");
+        const auto byKey = ChooseFromKeyboardContextMenu(dialog, "Copy Results");
+        EXPECT_EQ(byKey, byMouse);
+        EXPECT_NE(std::find(byKey.begin(), byKey.end(), "Paste"), byKey.end());
+        EXPECT_EQ(GetClipboardText().rfind("Quadratic Equation\nF(X) = X^2-3X\n", 0), 0u)
+            << GetClipboardText();
+    });
+}
+
 TEST(QuadraticDialogTest, PlotOpensAndRedrawsOnEveryEdit) {
     GraphState() = CGraphState{};
     CQuadraticDlg dialog;
