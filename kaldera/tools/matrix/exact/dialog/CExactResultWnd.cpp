@@ -8,7 +8,6 @@
 
 namespace {
 
-<<<<<<< HEAD
 // The window's rectangle at (x, y), moved into the work area where it would leave it (an
 // empty area puts no bound).
 CRect PlaceWithin(int x, int y, CSize size, const CRect& area) {
@@ -19,9 +18,6 @@ CRect PlaceWithin(int x, int y, CSize size, const CRect& area) {
     return {x, y, x + size.cx, y + size.cy};
 }
 
-constexpr int kTemplateId = 170;
-=======
->>>>>>> fixF
 constexpr int kMargin = 8;
 constexpr int kLineHeight = 10;
 constexpr int kRowPitch = 12;
@@ -87,11 +83,7 @@ void CExactResultWnd::ShowReport(const CExactReport& report, CWnd* owner) {
         DestroyWindow();
     }
     RegisterDialogTemplate(ReportTemplate(report));
-<<<<<<< HEAD
-    if (!Create(kTemplateId, owner)) {
-=======
-    if (!Create(IDD_EXACT_RESULT, owner) || !owner || !owner->IsWindow()) {
->>>>>>> fixF
+    if (!Create(IDD_EXACT_RESULT, owner)) {
         return;
     }
     DescribeCells(report);

@@ -22,30 +22,19 @@ public:
     // work area (an empty area puts no bound).
     static CRect PlaceBeside(const CRect& tool, int width, int height, const CRect& area);
 
-<<<<<<< HEAD
     // The size of a window whose texts need width x height: all of it where the work area
     // allows, else the area's width or height, with room for the scroll bar (scrollBars: the
     // width of a vertical one, the height of a horizontal one) that then appears along the
     // other side (an empty area puts no bound).
     static CSize FitWithin(int width, int height, const CRect& area, CSize scrollBars);
 
-    // The controls, for whoever reads the window: cell (row, column) and line k.
-    static int CellId(int row, int column) { return kFirstCellId + row * kMaxColumns + column; }
-    static int LineId(int line) { return kFirstLineId + line; }
-    static constexpr int kHeadingId = 990;
-
-private:
-    void DescribeCells(const CExactReport& report);
-
-    static constexpr int kFirstCellId = 1000;
-    static constexpr int kMaxColumns = 16;
-    static constexpr int kFirstLineId = 1300;
-=======
     // The controls, for whoever reads the window: cell (row, column) and line k (the heading
     // is IDC_EXACT_HEADING).
     static int CellId(int row, int column) {
         return IDC_EXACT_FIRST_CELL + row * EXACT_CELLS_PER_ROW + column;
     }
     static int LineId(int line) { return IDC_EXACT_FIRST_LINE + line; }
->>>>>>> fixF
+
+private:
+    void DescribeCells(const CExactReport& report);
 };
