@@ -22,6 +22,7 @@ if(KALDERA_BUILD_TESTS)
   # main() of the Qt tests of widgets and dialogs: QApplication offscreen, the layer set up,
   # a private configuration folder, message boxes captured.
   add_library(kaldera_widgets_testmain STATIC tests/WidgetTestMain.cpp)
+  target_include_directories(kaldera_widgets_testmain PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/tests)
   target_link_libraries(kaldera_widgets_testmain PUBLIC kaldera_widgets GTest::gtest)
   kaldera_set_warnings(kaldera_widgets_testmain)
 

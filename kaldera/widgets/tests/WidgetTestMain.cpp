@@ -1,6 +1,8 @@
 // GoogleTest main for the Qt tests of widgets, tools, plots and the shell: one QApplication on
 // the offscreen platform with the layer set up, a private configuration folder (settings files
 // written by tests live there), and message boxes captured, never shown.
+#include "MessageBoxCapture.h"
+
 #include "CFrameStatic.h"
 #include "MessageBox.h"
 #include "Platform.h"
@@ -13,6 +15,20 @@
 
 #include <cstdlib>
 
+void CaptureMessageBoxes() {
+    SetMessageBoxHook([](const MessageBoxInfo&) { return IDOK; });
+}
+
+namespace {
+
+// Puts the capture back after every test: a test whose own hook is left behind (or cleared)
+// would otherwise make a later test in the same run wait for ever on a real message box.
+class CMessageBoxCaptureRestorer : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override { CaptureMessageBoxes(); }
+};
+
+} // namespace
+
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QTemporaryDir config;
@@ -22,7 +38,8 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     InitPlatform();
     RegisterCustomStatic();
-    SetMessageBoxHook([](const MessageBoxInfo&) { return IDOK; });
+    CaptureMessageBoxes();
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new CMessageBoxCaptureRestorer);
     return RUN_ALL_TESTS();
 }

@@ -5,6 +5,7 @@
 #include "CGraphSetupDlg.h"
 #include "CMenu.h"
 #include "MessageBox.h"
+#include "MessageBoxCapture.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -71,7 +72,7 @@ protected:
         ProcessEvents(20);
     }
     void TearDown() override {
-        SetMessageBoxHook({});
+        CaptureMessageBoxes();
         plot.reset();
     }
     std::string PathOf(const char* name) const { return dir.filePath(name).toStdString(); }

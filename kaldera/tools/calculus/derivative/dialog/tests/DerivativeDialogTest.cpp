@@ -5,6 +5,7 @@
 #include "Clipboard.h"
 #include "Help.h"
 #include "MessageBox.h"
+#include "MessageBoxCapture.h"
 #include "ToolDialogChecks.h"
 
 #include <QTest>
@@ -65,7 +66,7 @@ TEST(DerivativeDialogTest, TypingRecomputesTheTable) {
             return IDOK;
         });
         QTest::keyClicks(dialog.GetDlgItem(FractionField('i'))->GetSafeHwnd(), "5"); // 15
-        SetMessageBoxHook({});
+        CaptureMessageBoxes();
         EXPECT_EQ(message, "Input range: 0.00 to 4.00");
         EXPECT_EQ(dialog.GetDlgItemText(FractionField('i')), "1");
         EXPECT_EQ(dialog.GetDlgItemText(Cell(0, 1)), "-0.50");

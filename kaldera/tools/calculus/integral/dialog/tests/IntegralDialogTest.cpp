@@ -5,6 +5,7 @@
 #include "CPlotWnd.h"
 #include "Clipboard.h"
 #include "MessageBox.h"
+#include "MessageBoxCapture.h"
 #include "ToolDialogChecks.h"
 
 #include <QAccessible>
@@ -73,7 +74,7 @@ protected:
             return IDOK;
         });
     }
-    void TearDown() override { SetMessageBoxHook({}); }
+    void TearDown() override { CaptureMessageBoxes(); }
     std::vector<MessageBoxInfo> warnings;
 };
 
