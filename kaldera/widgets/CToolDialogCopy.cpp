@@ -54,7 +54,10 @@ std::string CToolDialog::ResultsText() const {
         const bool shown = info.kind == ControlKind::Static ||
                            (info.kind == ControlKind::Edit && ResultsIncludeFields()) ||
                            (info.kind == ControlKind::ComboBox && ResultsIncludeLists());
-        if (shown && !info.text.empty() && InAnyArea(areas, info.rect)) {
+        // An empty control counts when it has an id: a result the tool writes, empty for now,
+        // holds its place in its row. An empty static without one is a frame or a spacer.
+        const bool holdsPlace = !info.text.empty() || info.id >= 0;
+        if (shown && holdsPlace && InAnyArea(areas, info.rect)) {
             cells.push_back({info.rect, info.text});
         }
     }

@@ -84,6 +84,13 @@ TEST_F(IntegralDialogTest, TrapezoidTypingSelectingAndReading) {
         const std::string undefined = "Undefined!";
         EXPECT_EQ(Results(dialog), "Undefined! | Undefined! | Undefined! | Undefined!");
         EXPECT_TRUE(ListTexts(dialog).empty());
+        // The list shows no point yet: its empty cell keeps the results under their headings.
+        ChooseFromContextMenu(dialog, IDC_SOLUTION, "Copy Results");
+        EXPECT_EQ(GetClipboardText(), "Trapezoidal Rule\n"
+                                      "F(X) = [] / []\n"
+                                      "n\tXi\tF(Xi)\tmF(Xi)\tSolution\n"
+                                      "0\t\tUndefined!\tUndefined!\tUndefined!\n"
+                                      "Undefined!\n");
         TypeSquareOnZeroToTwo(dialog);
         EXPECT_EQ(ListTexts(dialog), (std::vector<std::string>{"0", "0.50", "1", "1.50", "2"}));
         EXPECT_EQ(Results(dialog),
