@@ -43,7 +43,12 @@ const MessageMap CSolverApp::s_messageMap{
 CSolverApp::CSolverApp() = default;
 
 CSolverApp::~CSolverApp() {
-    SaveSettings();
+    // Every end saves: a run whose main window never closed saves here, and a save that failed
+    // as the main window closed is tried once more, so that a file the user made writable
+    // while the message showed still gets the choices.
+    if (!m_settingsSaved) {
+        SaveSettings();
+    }
 }
 
 CMainFrame* CSolverApp::Frame() const {
@@ -94,9 +99,8 @@ bool CSolverApp::InitInstance() {
 }
 
 void CSolverApp::OnMainWindowClosing() {
-    // The destructor saves again (as it does on every end): a file the user makes writable
-    // while the message shows still gets the choices.
-    if (SaveSettings() || m_toldSettingsUnsaved || EndSignalClosing()) {
+    m_settingsSaved = SaveSettings();
+    if (m_settingsSaved || m_toldSettingsUnsaved || EndSignalClosing()) {
         return;
     }
     m_toldSettingsUnsaved = true;

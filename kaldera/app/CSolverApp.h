@@ -6,9 +6,10 @@ class CMainFrame;
 
 // The application object: start-up, the main-menu commands (tools, Graph Setup, About, the
 // Options items, and the platform's print-setup and help commands), and the settings, which
-// its destructor writes back to the profile file. Settings that cannot be saved are told once
-// in a run: at start when the file cannot be read or written, else when the main window
-// closes and the save then fails.
+// go back to the profile file as the main window closes, or from the destructor when that
+// save failed or never came. Settings that cannot be saved are told once in a run: at start
+// when the file cannot be read or written, else when the main window closes and the save then
+// fails.
 class CSolverApp : public CWinApp {
 public:
     CSolverApp();
@@ -40,4 +41,5 @@ private:
     CMainFrame* Frame() const;
     bool m_showBanner = true;
     bool m_toldSettingsUnsaved = false;
+    bool m_settingsSaved = false; // by OnMainWindowClosing; the destructor then saves no more
 };

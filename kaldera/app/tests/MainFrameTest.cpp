@@ -663,7 +663,7 @@ TEST(SettingsRoundTrip, ChoicesSurviveARestart) {
         MainFrame()->OnCommand(BN_CLICKED, ID_OPTIONS_PATTERN1 + 2);
         MainFrame()->OnCommand(BN_CLICKED, ID_OPTIONS_BOLD_PRINT);
         CloseMainWindow();
-    } // the application object's destructor writes the settings
+    } // the settings are written as the main window closes
     QFile file(QString::fromStdString(ProfileFile()));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();
@@ -759,7 +759,7 @@ TEST(UnsavedSettings, AreToldOnceAtStartOrWhileTheMainWindowCloses) {
         }
         EXPECT_EQ(MainFrame(), nullptr) << c.name;
         CloseMainWindow();
-        app.reset(); // the destructor saves once more, and tells nothing
+        app.reset(); // the destructor tries a failed save once more, and tells nothing
         const std::vector<Box> told = c.told();
         ASSERT_EQ(shown.size(), told.size()) << c.name;
         for (std::size_t i = 0; i < told.size(); ++i) {
