@@ -13,10 +13,8 @@ namespace {
 // Whether the middle of rect lies in one of the areas.
 bool InAnyArea(const std::vector<CRect>& areas, const CRect& rect) {
     const CPoint middle{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-    return std::any_of(areas.begin(), areas.end(), [&](const CRect& area) {
-        return middle.x >= area.left && middle.x < area.right && middle.y >= area.top &&
-               middle.y < area.bottom;
-    });
+    return std::any_of(areas.begin(), areas.end(),
+                       [&](const CRect& area) { return area.PtInRect(middle); });
 }
 
 } // namespace
