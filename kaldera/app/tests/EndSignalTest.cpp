@@ -5,6 +5,7 @@
 #include "CommandIds.h"
 #include "EndSignals.h"
 #include "MessageBox.h"
+#include "MessageBoxCapture.h"
 #include "Settings.h"
 
 #include <QApplication>
@@ -182,7 +183,7 @@ TEST(EndSignalInProcess, ShowsNoMessageBoxWhenTheSettingsCannotBeSaved) {
     }
     EXPECT_EQ(boxes, std::vector<std::string>{});
     EXPECT_EQ(ReadAll(profile), "[COLOR SECTION]\nCOLOR ITEM=1\n");
-    SetMessageBoxHook([](const MessageBoxInfo&) { return IDOK; });
+    CaptureMessageBoxes();
     fs::remove_all(profile);
 }
 
@@ -217,7 +218,7 @@ TEST(EndSignalInProcess, EndsTheMessageOfUnsavedSettingsAndClosesTheMainWindowOn
     }
     EXPECT_EQ(boxes, 1);
     EXPECT_TRUE(mainWindowUpAfterTheSignal) << "closed again under the closing window";
-    SetMessageBoxHook([](const MessageBoxInfo&) { return IDOK; });
+    CaptureMessageBoxes();
     fs::remove_all(profile);
 }
 

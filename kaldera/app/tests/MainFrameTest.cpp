@@ -8,6 +8,7 @@
 #include "CommandIds.h"
 #include "Help.h"
 #include "MessageBox.h"
+#include "MessageBoxCapture.h"
 #include "Settings.h"
 #include "ToolIds.h"
 #include "ToolTable.h"
@@ -776,7 +777,7 @@ TEST(UnsavedSettings, AreToldOnceAtStartOrWhileTheMainWindowCloses) {
             }
         }
     }
-    SetMessageBoxHook([](const MessageBoxInfo&) { return IDOK; });
+    CaptureMessageBoxes();
     std::filesystem::remove_all(profile);
 }
 

@@ -2,6 +2,7 @@
 
 #include "CDialog.h"
 #include "MessageBox.h"
+#include "MessageBoxCapture.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -79,9 +80,7 @@ protected:
         ASSERT_TRUE(owned->Create());
         field = std::make_unique<CNumEdit>();
     }
-    void TearDown() override {
-        SetMessageBoxHook([](const MessageBoxInfo&) { return IDOK; });
-    }
+    void TearDown() override { CaptureMessageBoxes(); }
 
     void Attach(unsigned flags, double minimum, double maximum, double initial = 0) {
         if (field->IsWindow()) {
