@@ -25,14 +25,18 @@ std::string FormatSignedFixed(double value, int decimals) {
     return text;
 }
 
-std::string FormatResult(double value) {
-    if (OverflowFlag) {
-        return LoadResString(IDS_OVERFLOWED);
-    }
+std::string FormatResultNumber(double value) {
     std::string text = FormatFixed(value, 2);
-    OverflowFlag = 0;
     if (const std::size_t cut = text.find(".00"); cut != std::string::npos) {
         text.erase(cut);
     }
     return text;
+}
+
+std::string FormatResult(double value) {
+    if (OverflowFlag) {
+        return LoadResString(IDS_OVERFLOWED);
+    }
+    OverflowFlag = 0;
+    return FormatResultNumber(value);
 }

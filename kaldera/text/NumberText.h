@@ -13,9 +13,12 @@ std::string FormatFixed(double value, int decimals);
 // value as printf's "%+.<decimals>f" writes it in the C locale (sign always written).
 std::string FormatSignedFixed(double value, int decimals);
 
+// "%.2lf" of value cut at its first ".00" («3», «2.50», «-1», «-0»); OverflowFlag is not
+// consulted.
+std::string FormatResultNumber(double value);
+
 // The result text of a tool: "Overflowed!" while OverflowFlag is set (the flag stays set);
-// otherwise "%.2lf" of the value cut at its first ".00" («3», «2.50», «-1», «-0»), and the
-// flag is cleared.
+// otherwise FormatResultNumber of the value, and the flag is cleared.
 std::string FormatResult(double value);
 
 // The same into a character array; a text that does not fit is cut, never overrun.

@@ -63,6 +63,10 @@ private:
     bool m_set = false;
 };
 
+QImage ReadPng(const std::string& path) {
+    return QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB32);
+}
+
 class PlotPictureTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -76,9 +80,17 @@ protected:
         plot.reset();
     }
     std::string PathOf(const char* name) const { return dir.filePath(name).toStdString(); }
+    // From now on the text of every message box is kept in shown, and the box answered OK.
+    void RecordMessageBoxText() {
+        SetMessageBoxHook([this](const MessageBoxInfo& info) {
+            shown = info.text;
+            return IDOK;
+        });
+    }
 
     QTemporaryDir dir;
     std::unique_ptr<CPlotWnd> plot;
+    std::string shown;
 };
 
 TEST_F(PlotPictureTest, SavePictureIsTheLastItemOfTheFileMenu) {
@@ -92,8 +104,7 @@ TEST_F(PlotPictureTest, SavePictureIsTheLastItemOfTheFileMenu) {
 TEST_F(PlotPictureTest, PngAndTheClipboardHoldTheScreenPixels) {
     const QImage screen = GrabClient(*plot);
     ASSERT_TRUE(plot->SavePicture(PathOf("plot.png")));
-    const QImage saved =
-        QImage(QString::fromStdString(PathOf("plot.png"))).convertToFormat(QImage::Format_RGB32);
+    const QImage saved = ReadPng(PathOf("plot.png"));
     EXPECT_EQ(saved.size(), QSize(400, 328));
     EXPECT_TRUE(saved == screen);
 
@@ -140,10 +151,6 @@ SvgContents ReadSvg(const std::string& path) {
     return svg;
 }
 
-QImage ReadPng(const std::string& path) {
-    return QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB32);
-}
-
 // The SVG is a drawing: the curve and the axes as polylines and lines, the tick labels and
 // the caption as texts, no embedded bitmap.
 TEST_F(PlotPictureTest, SvgHoldsPolylinesAndTextsAtTheWindowSize) {
@@ -188,11 +195,7 @@ TEST_F(PlotPictureTest, PicturesLeaveOutTheMouseTip) {
 // A write that cannot be done shows a message box naming the file and leaves nothing
 // under its name.
 TEST_F(PlotPictureTest, FailedWriteIntoAMissingFolderNamesTheFile) {
-    std::string shown;
-    SetMessageBoxHook([&shown](const MessageBoxInfo& info) {
-        shown = info.text;
-        return IDOK;
-    });
+    RecordMessageBoxText();
     const std::string missing = PathOf("no such folder/plot.png");
     EXPECT_FALSE(plot->SavePicture(missing));
     EXPECT_NE(shown.find(missing), std::string::npos) << shown;
@@ -204,11 +207,7 @@ TEST_F(PlotPictureTest, FailedWriteIntoAMissingFolderNamesTheFile) {
 // in the folder and shows a message box naming the file.
 TEST_F(PlotPictureTest, FailedWriteOfAnOpenFileKeepsTheEarlierFile) {
     constexpr qint64 kLimit = 512;
-    std::string shown;
-    SetMessageBoxHook([&shown](const MessageBoxInfo& info) {
-        shown = info.text;
-        return IDOK;
-    });
+    RecordMessageBoxText();
     for (const char* name : {"plot.png", "plot.svg"}) {
         const QString whole =
             QString::fromStdString(PathOf("whole")) + "." + QFileInfo(name).suffix();
@@ -240,11 +239,7 @@ TEST_F(PlotPictureTest, FailedWriteOfAnOpenFileKeepsTheEarlierFile) {
 }
 
 TEST_F(PlotPictureTest, FailedWriteIntoAReadOnlyFolderKeepsTheEarlierFile) {
-    std::string shown;
-    SetMessageBoxHook([&shown](const MessageBoxInfo& info) {
-        shown = info.text;
-        return IDOK;
-    });
+    RecordMessageBoxText();
 
     ASSERT_TRUE(QDir(dir.path()).mkdir("locked"));
     const std::string earlier = PathOf("locked/plot.svg");

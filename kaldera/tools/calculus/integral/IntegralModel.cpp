@@ -75,19 +75,11 @@ std::string ErrorBound(RationalFunc& f, const std::vector<std::string>& points,
 
 } // namespace
 
-std::string PartitionPointText(double x) {
-    std::string text = FormatFixed(x, 2);
-    if (const std::size_t cut = text.find(".00"); cut != std::string::npos) {
-        text.erase(cut);
-    }
-    return text;
-}
-
 std::optional<std::string> LowerLimitCorrection(double a, double b) {
     if (!(b < a)) {
         return std::nullopt;
     }
-    std::string text = PartitionPointText(b);
+    std::string text = FormatResultNumber(b);
     TidyEquationText(text);
     return text;
 }
@@ -100,7 +92,7 @@ std::optional<std::vector<std::string>> BuildPartition(const CIntegralLimits& li
     std::vector<std::string> points;
     double x = limits.a;
     while (!(x > limits.b)) {
-        points.push_back(PartitionPointText(x));
+        points.push_back(FormatResultNumber(x));
         const double next = x + h;
         if (!(next > x)) {
             break;
@@ -108,8 +100,8 @@ std::optional<std::vector<std::string>> BuildPartition(const CIntegralLimits& li
         x = next;
     }
     if (x > limits.b) {
-        const std::string last = PartitionPointText(x);
-        if (!(PointValue(last) > PointValue(PartitionPointText(limits.b)))) {
+        const std::string last = FormatResultNumber(x);
+        if (!(PointValue(last) > PointValue(FormatResultNumber(limits.b)))) {
             points.push_back(last);
         }
     }

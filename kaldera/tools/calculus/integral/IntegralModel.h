@@ -8,10 +8,11 @@
 #include <vector>
 
 // The Trapezoidal Rule and Simpson Rule tools: the integral of F from a to b over n
-// subintervals. The partition points live as texts with two decimals (the tool's drop-down
-// list), and every computation reads the points back from those texts, so F is evaluated at
-// the points as written. The two rules differ only in their weights, the solution factor and
-// the error bound, which only the trapezoidal rule has.
+// subintervals. The partition points live as texts written as result numbers are
+// (FormatResultNumber: «0», «0.50», «-3»; the tool's drop-down list), and every computation reads
+// the points back from those texts, so F is evaluated at the points as written. The two rules
+// differ only in their weights, the solution factor and the error bound, which only the trapezoidal
+// rule has.
 
 enum class IntegralRule { Trapezoid, Simpson };
 
@@ -21,12 +22,8 @@ struct CIntegralLimits {
     double b = 2.0; // upper limit
 };
 
-// A partition point as a result number is written: "%.2lf" with a first ".00" cut («0»,
-// «0.50», «-3»), never the overflow text.
-std::string PartitionPointText(double x);
-
 // The texts written into the lower limit field when the upper limit lies below it: the upper
-// limit in the same number format, tidied («-.50»); empty when the limits are in order.
+// limit as a partition point is written, tidied («-.50»); empty when the limits are in order.
 std::optional<std::string> LowerLimitCorrection(double a, double b);
 
 // The partition points from a in steps of (b - a) / n up to b, plus a last point that
