@@ -20,17 +20,33 @@ void ShowCells(const CExactMatrix& matrix, CExactReport& report) {
     }
 }
 
-// Whether the augmented matrix's system has one solution, infinitely many or none.
-std::string SolutionLine(const CExactMatrix& augmented) {
-    const int unknowns = augmented.Columns() - 1;
-    const int rank = ExactRank(augmented, unknowns);
-    if (ExactRank(augmented, augmented.Columns()) > rank) {
+// The rank of the first `columns` columns of a matrix in row echelon form: its rows with a
+// non-zero entry among them.
+int EchelonRank(const CExactMatrix& echelon, int columns) {
+    int rank = 0;
+    for (int row = 0; row < echelon.Rows(); ++row) {
+        for (int column = 0; column < columns; ++column) {
+            if (sgn(echelon.At(row, column)) != 0) {
+                ++rank;
+                break;
+            }
+        }
+    }
+    return rank;
+}
+
+// Whether the system has one solution, infinitely many or none, read off its row-reduced
+// augmented matrix.
+std::string SolutionLine(const CExactMatrix& reduced) {
+    const int unknowns = reduced.Columns() - 1;
+    const int rank = EchelonRank(reduced, unknowns);
+    if (EchelonRank(reduced, reduced.Columns()) > rank) {
         return "The equations contradict each other: the system has no solution.";
     }
     if (rank == unknowns) {
         return "The system has a unique solution.";
     }
-    return augmented.Rows() == unknowns
+    return reduced.Rows() == unknowns
                ? "The coefficient matrix is singular: the system has infinitely many solutions."
                : "The system has infinitely many solutions.";
 }
@@ -48,7 +64,7 @@ CExactReport ExactReductionReport(const CCellTextRows& typed, const CCellTextRow
     }
     const CExactMatrix reduced = ExactRowReduction(*matrix);
     ShowCells(reduced, report);
-    report.lines.push_back(SolutionLine(*matrix));
+    report.lines.push_back(SolutionLine(reduced));
     report.lines.push_back(RoundedComparisonLine(reduced, twoDecimalRun));
     return report;
 }

@@ -20,6 +20,11 @@ CRowReduction::CRowReduction(RowReductionKind kind, CCellTexts* source, CCellTex
                              CCellTexts* companion)
     : m_kind(kind), m_source(source), m_working(working), m_companion(companion) {}
 
+CRowReduction::CRowReduction(RowReductionKind kind, CCellTexts& entry, CCellTexts& display)
+    : CRowReduction(kind, kind == RowReductionKind::Gaussian ? &entry : nullptr,
+                    kind == RowReductionKind::Gaussian ? display : entry,
+                    kind == RowReductionKind::Gaussian ? nullptr : &display) {}
+
 void CRowReduction::SetSize(int columns, int rows) {
     m_columns = columns;
     m_rows = rows;

@@ -23,6 +23,8 @@ public:
     // Inverse: source = nullptr, working = entry cells, companion = display cells.
     CRowReduction(RowReductionKind kind, CCellTexts* source, CCellTexts& working,
                   CCellTexts* companion);
+    // A tool's entry and display cells, put in those roles as the kind takes them.
+    CRowReduction(RowReductionKind kind, CCellTexts& entry, CCellTexts& display);
 
     // A new grid size (after the grids were rebuilt): nothing to do until the next Reset.
     void SetSize(int columns, int rows);

@@ -8,13 +8,11 @@ std::optional<CCellTextTable::Rows> TwoDecimalResult(RowReductionKind kind,
     const int columns = typed.empty() ? 0 : static_cast<int>(typed.front().size());
     CCellTextTable entry(typed);
     CCellTextTable display(columns, rows);
-    const bool gaussian = kind == RowReductionKind::Gaussian;
-    CRowReduction run(kind, gaussian ? &entry : nullptr, gaussian ? display : entry,
-                      gaussian ? nullptr : &display);
+    CRowReduction run(kind, entry, display);
     run.SetSize(columns, rows);
     run.Reset();
     const std::optional<std::string> last = run.Result();
-    if (!gaussian && last != LoadResString(IDS_COMPLETED)) {
+    if (kind == RowReductionKind::Inverse && last != LoadResString(IDS_COMPLETED)) {
         return std::nullopt;
     }
     return display.Texts();

@@ -21,11 +21,7 @@ const MessageMap CRowReductionDlg::s_messageMap{
 CRowReductionDlg::CRowReductionDlg(int templateId, unsigned long helpContext, RowReductionKind kind,
                                    unsigned displayTitleId, std::vector<CSizeList> lists)
     : CToolDialog(templateId, helpContext), m_displayTitleId(displayTitleId),
-      m_lists(std::move(lists)),
-      m_engine(kind, kind == RowReductionKind::Gaussian ? &m_entryCells : nullptr,
-               kind == RowReductionKind::Gaussian ? m_displayCells : m_entryCells,
-               kind == RowReductionKind::Gaussian ? nullptr : &m_displayCells),
-      m_kind(kind) {}
+      m_lists(std::move(lists)), m_engine(kind, m_entryCells, m_displayCells), m_kind(kind) {}
 
 bool CRowReductionDlg::OnInitDialog() {
     CToolDialog::OnInitDialog();

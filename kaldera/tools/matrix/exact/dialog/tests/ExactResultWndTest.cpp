@@ -1,5 +1,7 @@
 #include "CExactResultWnd.h"
 
+#include "LargeEntries.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
@@ -21,22 +23,6 @@ std::string AccessibleText(CWnd& window, int id, QAccessible::Text which) {
 
 std::string AccessibleName(CWnd& window, int id) {
     return AccessibleText(window, id, QAccessible::Name);
-}
-
-// Two-decimal entries near the fields' limits, as the exact-result benchmark takes them: the
-// inverse's fractions run to some 48 characters.
-CCellTextRows LargeEntries(int rows, int columns) {
-    CCellTextRows texts(static_cast<std::size_t>(rows));
-    unsigned state = 12345;
-    for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < columns; ++column) {
-            state = state * 1103515245u + 12345u;
-            CFraction value(static_cast<long>((state >> 8) % 199999) - 99999, 100);
-            value.canonicalize();
-            texts[static_cast<std::size_t>(row)].push_back(HundredthsText(value));
-        }
-    }
-    return texts;
 }
 
 TEST(ExactResultWnd, ShowsTheFractionsAndLinesAndReadsThemOut) {
