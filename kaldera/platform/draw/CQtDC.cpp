@@ -90,6 +90,20 @@ struct CQtDC::State {
     bool columnOpen = false;
     QPoint first, last, low, high;
     int lowOrder = 0, highOrder = 0, count = 0;
+
+    // Adds p, which lies in the open column, to it.
+    void ExtendColumn(QPoint p) {
+        ++count;
+        last = p;
+        if (p.y() < low.y()) {
+            low = p;
+            lowOrder = count;
+        }
+        if (p.y() > high.y()) {
+            high = p;
+            highOrder = count;
+        }
+    }
 };
 
 CQtDC::CQtDC() : m_state(std::make_unique<State>()) {
@@ -197,17 +211,7 @@ void CQtDC::DevicePolyDraw(CPoint start, const CPoint* points, const unsigned ch
                 AddPoint(CPoint{from.x(), from.y()});
             }
             if (p.x() == s.first.x()) {
-                // Another point of the open column.
-                ++s.count;
-                s.last = p;
-                if (p.y() < s.low.y()) {
-                    s.low = p;
-                    s.lowOrder = s.count;
-                }
-                if (p.y() > s.high.y()) {
-                    s.high = p;
-                    s.highOrder = s.count;
-                }
+                s.ExtendColumn(p);
             } else {
                 AddPoint(points[i]);
             }
@@ -220,16 +224,7 @@ void CQtDC::AddPoint(CPoint point) {
     State& s = *m_state;
     const QPoint p(point.x, point.y);
     if (s.columnOpen && p.x() == s.first.x()) {
-        ++s.count;
-        s.last = p;
-        if (p.y() < s.low.y()) {
-            s.low = p;
-            s.lowOrder = s.count;
-        }
-        if (p.y() > s.high.y()) {
-            s.high = p;
-            s.highOrder = s.count;
-        }
+        s.ExtendColumn(p);
         return;
     }
     FlushColumn();

@@ -195,9 +195,7 @@ bool WriteAll(int fd, std::string_view text) {
 // Writes text, changed by splice, to a temporary file beside path and renames it over path.
 bool ReplaceFile(const std::string& path, std::string_view text, const profile_text::Splice& splice,
                  mode_t mode) {
-    const std::size_t slash = path.rfind('/');
-    const std::string dir = slash == std::string::npos ? std::string(".") : path.substr(0, slash);
-    if (!MakeDirectories(dir)) {
+    if (!MakeDirectories(FolderOf(path))) {
         return false;
     }
     std::string temp = TemporaryPrefix(path) + std::to_string(getpid()) + "-XXXXXX";
@@ -317,8 +315,8 @@ bool ProfileFileWritable(std::string_view fileName) {
 
 void RemoveStaleTemporaryFiles(std::string_view fileName) {
     const std::string path = ResolvedPath(ProfilePath(fileName));
+    const std::string dir = FolderOf(path);
     const std::size_t slash = path.rfind('/');
-    const std::string dir = slash == std::string::npos ? std::string(".") : path.substr(0, slash);
     const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
     DIR* folder = opendir(dir.c_str());
     if (!folder) {
