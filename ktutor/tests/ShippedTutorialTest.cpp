@@ -1,19 +1,13 @@
 #include "BufSize.h"
+#include "TempFile.h"
 #include "TutorialLoader.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <fstream>
-#include <memory>
 #include <sstream>
 
 namespace {
-
-struct TFileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 std::string WithLineFeedsOnly(const std::string& text) {
     std::string converted;
@@ -49,9 +43,7 @@ TEST(ShippedTutorial, FitsTheBufferAndShowsToItsLastLine) {
             ktutor::DecideBufSize(ktutor::kInitialBufSize, content.size(), 1ull << 33);
         ASSERT_EQ(decision.bufSize, content.size());
         textwin::TTerminal terminal(nullptr, nullptr, ktutor::TerminalBufferFor(decision.bufSize));
-        std::unique_ptr<std::FILE, TFileCloser> file(std::tmpfile());
-        std::fwrite(content.data(), 1, content.size(), file.get());
-        std::rewind(file.get());
+        const TFilePointer file = FileWith(content);
         const ktutor::TLoadResult result = ktutor::LoadTutorial(file.get(), terminal);
         EXPECT_TRUE(result.utf8);
         const textwin::TTerminalBuffer& buffer = terminal.Buffer();

@@ -1,26 +1,12 @@
 #include "TutorialLoader.h"
+#include "TempFile.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdio>
-#include <memory>
 
 using ktutor::LoadTutorial;
 using textwin::TTerminal;
 
 namespace {
-
-struct TFileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-// The text as a file to read from.
-std::unique_ptr<std::FILE, TFileCloser> FileWith(const std::string& content) {
-    std::FILE* file = std::tmpfile();
-    std::fwrite(content.data(), 1, content.size(), file);
-    std::rewind(file);
-    return std::unique_ptr<std::FILE, TFileCloser>(file);
-}
 
 std::string NumberedLine(int n, std::size_t length) {
     std::string line = "line " + std::to_string(n) + " ";
