@@ -1,8 +1,11 @@
 #pragma once
 
+#include "CWnd.h"
+
 #include <QObject>
 
-class CWnd;
+#include <map>
+
 class QWidget;
 
 // The tie between a widget and its handle object: a child object of the widget, so it dies
@@ -16,6 +19,8 @@ public:
     CWnd* Wnd() const { return m_wnd; }
     void Release() { m_wnd = nullptr; }
     static CWndLink* Of(const QObject* widget);
+    // Clears the widget's pointer to its link (the link goes before the widget does).
+    static void ForgetLinkOf(QWidget* widget);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,0 +1,79 @@
+#include "CWnd.h"
+
+#include "Accessibility.h"
+#include "QtString.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+// The text of a window: a top-level window's caption, a static's or a button's text, a group
+// box's title, an edit's contents, a drop-down list's current item, and the "text" property
+// of the painted statics.
+
+void CWnd::SetWindowText(std::string_view text) {
+    if (!m_hWnd) {
+        return;
+    }
+    const QString value = ToQt(text);
+    if (auto* edit = qobject_cast<QLineEdit*>(m_hWnd)) {
+        const bool same = edit->text() == value;
+        edit->setText(value); // clears the modified flag
+        if (same) {
+            // The old edit control reported every set text as a change.
+            if (CWnd* parent = GetParent()) {
+                parent->OnCommand(EN_CHANGE, GetDlgCtrlID());
+            }
+        }
+    } else if (m_hWnd->isWindow()) {
+        m_hWnd->setWindowTitle(value);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(m_hWnd)) {
+        button->setText(value);
+    } else if (auto* group = qobject_cast<QGroupBox*>(m_hWnd)) {
+        group->setTitle(value);
+    } else if (auto* label = qobject_cast<QLabel*>(m_hWnd)) {
+        label->setText(value);
+    } else {
+        m_hWnd->setProperty("text", value);
+        m_hWnd->update();
+    }
+    AnnounceTextChange(m_hWnd);
+}
+
+std::string CWnd::GetWindowText() const {
+    if (!m_hWnd) {
+        return {};
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(m_hWnd)) {
+        return FromQt(edit->text());
+    }
+    if (m_hWnd->isWindow()) {
+        return FromQt(m_hWnd->windowTitle());
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(m_hWnd)) {
+        return FromQt(button->text());
+    }
+    if (auto* group = qobject_cast<QGroupBox*>(m_hWnd)) {
+        return FromQt(group->title());
+    }
+    if (auto* label = qobject_cast<QLabel*>(m_hWnd)) {
+        return FromQt(label->text());
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(m_hWnd)) {
+        return FromQt(combo->currentText());
+    }
+    return FromQt(m_hWnd->property("text").toString());
+}
+
+void CWnd::SetDlgItemText(int id, std::string_view text) {
+    if (CWnd* item = GetDlgItem(id)) {
+        item->SetWindowText(text);
+    }
+}
+
+std::string CWnd::GetDlgItemText(int id) const {
+    CWnd* item = GetDlgItem(id);
+    return item ? item->GetWindowText() : std::string();
+}
