@@ -1,8 +1,8 @@
 #include "CMainFrame.h"
 
 #include "CMenu.h"
-#include "CSolverApp.h"
 #include "CToolDialog.h"
+#include "CWinThread.h"
 #include "CommandIds.h"
 #include "F1Filter.h"
 #include "MainToolbar.h"
@@ -74,8 +74,8 @@ void CMainFrame::OnPaint(CDC& dc) {
 }
 
 void CMainFrame::OnDestroy() {
-    if (auto* app = dynamic_cast<CSolverApp*>(AfxGetApp()); app && app->m_pMainWnd == this) {
-        app->OnMainWindowClosing();
+    if (m_closingAction && AfxGetMainWnd() == this) {
+        m_closingAction();
     }
     CFrameWnd::OnDestroy();
 }

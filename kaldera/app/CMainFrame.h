@@ -5,6 +5,7 @@
 #include "CToolBar.h"
 
 #include <functional>
+#include <utility>
 
 class CMenu;
 
@@ -19,8 +20,11 @@ public:
 
     int OnCreate() override;
     void OnPaint(CDC& dc) override;
-    // Closing, still on the screen: the application saves the settings (CSolverApp).
+    // Closing, still on the screen: runs the closing action while this is the program's main
+    // window.
     void OnDestroy() override;
+    // What the application does as its main window closes (CSolverApp saves the settings).
+    void SetClosingAction(std::function<void()> action) { m_closingAction = std::move(action); }
 
     // The Options pop-up (position 4 of the menu bar); check marks are set by position.
     CMenu* OptionsMenu();
@@ -34,6 +38,7 @@ public:
 private:
     bool m_painted = false;
     std::function<void()> m_afterFirstPaint;
+    std::function<void()> m_closingAction;
     CStatusBar m_wndStatusBar;
     CToolBar m_wndToolBar;
 };

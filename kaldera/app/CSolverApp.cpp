@@ -63,6 +63,7 @@ bool CSolverApp::InitInstance() {
     SetDesktopEntryName("kaldera");
 
     auto* frame = new CMainFrame; // deletes itself when its window is gone
+    frame->SetClosingAction([this] { OnMainWindowClosing(); });
     if (!frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW)) {
         return false;
     }

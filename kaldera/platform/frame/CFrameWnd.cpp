@@ -4,11 +4,12 @@
 #include "CDialogWidget.h"
 #include "CFrameWidget.h"
 #include "CStatusBar.h"
-#include "CWinApp.h"
+#include "CWinThread.h"
 #include "FrameIds.h"
 #include "Help.h"
 #include "MenuBuilder.h"
 #include "MessageBox.h"
+#include "PrintDialogs.h"
 #include "StringLoader.h"
 
 #include <QAction>
@@ -136,7 +137,7 @@ bool CFrameWnd::OnCommand(unsigned code, int id) {
     if (DispatchNotify(code, id)) {
         return true;
     }
-    CWinApp* app = AfxGetApp();
+    CWinThread* app = AfxGetThread();
     if (app && app->DispatchNotify(code, id)) {
         return true;
     }
@@ -152,7 +153,7 @@ bool CFrameWnd::OnCommand(unsigned code, int id) {
         return true;
     case ID_FILE_PRINT_SETUP:
         if (app) {
-            app->OnFilePrintSetup();
+            ShowPrintSetupDialog(app->m_pMainWnd);
         }
         return true;
     case ID_HELP_INDEX:
@@ -176,7 +177,7 @@ unsigned long CFrameWnd::GetCommandHelpContext(int id) const {
 }
 
 void CFrameWnd::PostNcDestroy() {
-    if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == this) {
+    if (CWinThread* app = AfxGetThread(); app && app->m_pMainWnd == this) {
         app->m_pMainWnd = nullptr;
         PostQuitMessage(0);
     }

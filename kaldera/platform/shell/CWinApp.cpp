@@ -27,10 +27,6 @@ CWinApp* AfxGetApp() {
     return g_app;
 }
 
-CWnd* AfxGetMainWnd() {
-    return g_app ? g_app->m_pMainWnd : nullptr;
-}
-
 int CWinApp::Run(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false); // the main window ends the program

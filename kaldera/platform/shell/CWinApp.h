@@ -1,14 +1,14 @@
 #pragma once
 
-#include "CCmdTarget.h"
+#include "CWinThread.h"
 #include "Help.h"
 
 class CWnd;
 
-// The application object: start-up (InitInstance), the event loop (Run), the end
-// (ExitInstance) and the standard commands the program's map may bind: print setup, help
-// index, help on help, context help, help.
-class CWinApp : public CCmdTarget {
+// The application object (its main window in CWinThread): start-up (InitInstance), the event loop
+// (Run), the end (ExitInstance) and the standard commands the program's map may bind: print setup,
+// help index, help on help, context help, help.
+class CWinApp : public CWinThread {
 public:
     CWinApp();
     ~CWinApp() override;
@@ -27,10 +27,6 @@ public:
     void OnContextHelp();
     void OnHelp();
     void WinHelp(unsigned long data, unsigned command = HELP_CONTEXT);
-
-    CWnd* m_pMainWnd = nullptr;
 };
 
 CWinApp* AfxGetApp();
-// The main window (the application's m_pMainWnd), or nullptr.
-CWnd* AfxGetMainWnd();

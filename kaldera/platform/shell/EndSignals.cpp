@@ -1,7 +1,7 @@
 #include "EndSignals.h"
 
 #include "CDialog.h"
-#include "CWinApp.h"
+#include "CWinThread.h"
 #include "FrameIds.h"
 #include "Platform.h"
 

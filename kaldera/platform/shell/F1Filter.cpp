@@ -1,6 +1,6 @@
 #include "F1Filter.h"
 
-#include "CWinApp.h"
+#include "CWinThread.h"
 #include "CWnd.h"
 
 #include <QApplication>

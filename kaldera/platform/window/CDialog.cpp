@@ -3,7 +3,7 @@
 #include "Accessibility.h"
 #include "CDialogWidget.h"
 #include "CMenu.h"
-#include "CWinApp.h"
+#include "CWinThread.h"
 #include "ContextMenuRoute.h"
 #include "ControlClass.h"
 #include "Fonts.h"
@@ -44,6 +44,14 @@ CSize BaseUnitsOf(const QFont& font) {
     return {(letters + 26) / 52, metrics.height()};
 }
 
+// The program's main window, as the application object has it (none in the layer's tests
+// without one): the owner of last resort, and where a dialog's menu sends the commands it
+// leaves.
+CWnd* MainWindow() {
+    const CWinThread* app = AfxGetThread();
+    return app ? app->m_pMainWnd : nullptr;
+}
+
 // The owner of a dialog without a parent: the program's window that is active (so Graph
 // Setup opened from a plot window sits over that window), else the main window.
 QWidget* OwnerWidget(CWnd* parent) {
@@ -54,7 +62,7 @@ QWidget* OwnerWidget(CWnd* parent) {
         active && active->isVisible() && active->isEnabled() && CWnd::FromHandle(active)) {
         return active;
     }
-    CWnd* main = AfxGetMainWnd();
+    CWnd* main = MainWindow();
     return main && main->GetSafeHwnd() ? main->GetSafeHwnd()->window() : nullptr;
 }
 
@@ -328,7 +336,7 @@ void CDialog::OnMenuCommand(int id) {
         return;
     }
     // Commands of a dialog's menu that it does not handle go on to the main window.
-    if (CWnd* main = AfxGetMainWnd(); main && main != this) {
+    if (CWnd* main = MainWindow(); main && main != this) {
         main->OnCommand(BN_CLICKED, id);
     }
 }
