@@ -1,8 +1,12 @@
 #pragma once
 
 #include "CDC.h"
+#include "FrameStyle.h"
 
 #include <string_view>
+
+// The longest text a framed static paints.
+constexpr int kFrameStaticPaintLimit = 79;
 
 // How a framed static control paints itself on a device context, apart from any window:
 // the filled rectangle with its optional outline, the 3-D frame and the text.
