@@ -10,6 +10,16 @@ function(kaldera_add_library target)
   kaldera_set_warnings(${target})
 endfunction()
 
+# kaldera_add_tool_dialog(<target> SOURCES <file>... [LINKS <library>...])
+# The library of a tool's dialog, which registers the tool's row of the tool table
+# (ToolTable.h). It joins kaldera_tools, the program's umbrella of every tool, whole: nothing
+# else of the program refers to the row's object, which a plain static library would drop.
+function(kaldera_add_tool_dialog target)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;LINKS")
+  kaldera_add_library(${target} SOURCES ${ARG_SOURCES} LINKS ${ARG_LINKS})
+  target_link_libraries(kaldera_tools INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${target}>")
+endfunction()
+
 # kaldera_add_tests(<target> SOURCES <file>... LINKS <library>... [OFFSCREEN])
 # A GoogleTest program whose tests CTest runs one by one; OFFSCREEN runs them on Qt's
 # offscreen platform. Nothing is built when tests are switched off.

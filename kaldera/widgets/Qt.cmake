@@ -12,7 +12,8 @@ add_library(kaldera_widgets STATIC
   CMatrixGrid.cpp
   CMatrixGridBase.cpp
   CToolDialog.cpp
-  CToolDialogCopy.cpp)
+  CToolDialogCopy.cpp
+  ToolTable.cpp)
 target_include_directories(kaldera_widgets PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(kaldera_widgets PUBLIC kaldera_widgets_core kaldera_platform kaldera_res_ids kaldera_text
                       kaldera_strings)

@@ -1,6 +1,8 @@
 #include "CGraphSetupDlg.h"
 
+#include "CommandIds.h"
 #include "GraphSettings.h"
+#include "ToolTable.h"
 
 #include <cmath>
 
@@ -76,3 +78,8 @@ CGraphState& GraphState() {
 void OpenGraphSetup() {
     GraphSetupDlg().DoModal();
 }
+
+namespace {
+// Misc > Graph Setup opens the one dialog object of the run.
+const CToolRow kGraphSetupRow{ID_MISC_GRAPH_SETUP, &OpenGraphSetup};
+} // namespace

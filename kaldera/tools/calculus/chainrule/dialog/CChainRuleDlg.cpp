@@ -1,6 +1,8 @@
 #include "CChainRuleDlg.h"
 
 #include "CPlotWnd.h"
+#include "CommandIds.h"
+#include "ToolTable.h"
 
 namespace {
 
@@ -49,3 +51,8 @@ std::vector<DialogRect> CChainRuleDlg::ResultAreas() const {
 std::string CChainRuleDlg::ResultsEquation() const {
     return ChainRuleEquationText(m_input);
 }
+
+namespace {
+// The menu command (and toolbar button) that opens this tool.
+const CToolRow kToolRow{ID_CALCULUS_CHAIN_RULE, &RunToolDialog<CChainRuleDlg>};
+} // namespace

@@ -1,8 +1,10 @@
 #include "CDerivativeDlg.h"
 
 #include "CPlotWnd.h"
+#include "CommandIds.h"
 #include "Cursor.h"
 #include "NumEditRules.h"
+#include "ToolTable.h"
 
 namespace {
 
@@ -42,3 +44,8 @@ std::vector<DialogRect> CDerivativeDlg::ResultAreas() const {
 std::string CDerivativeDlg::ResultsEquation() const {
     return m_function.BuildEquationText();
 }
+
+namespace {
+// The menu command (and toolbar button) that opens this tool.
+const CToolRow kToolRow{ID_CALCULUS_DERIVATIVES, &RunToolDialog<CDerivativeDlg>};
+} // namespace

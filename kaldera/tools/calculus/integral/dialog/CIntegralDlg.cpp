@@ -1,10 +1,12 @@
 #include "CIntegralDlg.h"
 
 #include "CPlotWnd.h"
+#include "CommandIds.h"
 #include "Cursor.h"
 #include "MessageBox.h"
 #include "StringIds.h"
 #include "StringTable.h"
+#include "ToolTable.h"
 
 namespace {
 
@@ -157,3 +159,9 @@ std::vector<DialogRect> CIntegralDlg::ResultAreas() const {
 std::string CIntegralDlg::ResultsEquation() const {
     return RationalFunc(ReadFraction()).BuildEquationText();
 }
+
+namespace {
+// The main menu's commands that open these tools.
+const CToolRow kTrapezoidRow{ID_CALCULUS_TRAPEZOIDAL, &RunToolDialog<CTrapezoidDlg>};
+const CToolRow kSimpsonRow{ID_CALCULUS_SIMPSON, &RunToolDialog<CSimpsonDlg>};
+} // namespace

@@ -1,6 +1,8 @@
 #include "CPolyIntersectDlg.h"
 
 #include "CPlotWnd.h"
+#include "CommandIds.h"
+#include "ToolTable.h"
 
 namespace {
 
@@ -54,3 +56,8 @@ std::vector<DialogRect> CPolyIntersectDlg::ResultAreas() const {
 std::string CPolyIntersectDlg::ResultsEquation() const {
     return PolyIntersectCaptionText(m_input);
 }
+
+namespace {
+// The menu command (and toolbar button) that opens this tool.
+const CToolRow kToolRow{ID_CALCULUS_POLY_INTERSECTION, &RunToolDialog<CPolyIntersectDlg>};
+} // namespace

@@ -1,7 +1,9 @@
 #include "CUserFuncDlg.h"
 
 #include "CPlotWnd.h"
+#include "CommandIds.h"
 #include "NumEditRules.h"
+#include "ToolTable.h"
 
 namespace {
 
@@ -36,3 +38,8 @@ std::vector<DialogRect> CUserFuncDlg::ResultAreas() const {
 std::string CUserFuncDlg::ResultsEquation() const {
     return m_function.BuildEquationText();
 }
+
+namespace {
+// The menu command (and toolbar button) that opens this tool.
+const CToolRow kToolRow{ID_MISC_USER_FUNCTION, &RunToolDialog<CUserFuncDlg>};
+} // namespace

@@ -2,6 +2,8 @@
 
 #include "CDeterminantMatrixDlg.h"
 #include "CPlotWnd.h"
+#include "CommandIds.h"
+#include "ToolTable.h"
 
 namespace {
 
@@ -108,3 +110,8 @@ std::unique_ptr<CToolPlot> CCramerDlg::CreatePlotWindow() {
 std::vector<DialogRect> CCramerDlg::ResultAreas() const {
     return {{11, 113, 240, 78}};
 }
+
+namespace {
+// The menu command (and toolbar button) that opens this tool.
+const CToolRow kToolRow{ID_MATRIX_CRAMER, &RunToolDialog<CCramerDlg>};
+} // namespace

@@ -1,7 +1,9 @@
 #include "CGaussDlg.h"
 
+#include "CommandIds.h"
 #include "GaussIds.h"
 #include "StringTable.h"
+#include "ToolTable.h"
 
 CGaussDlg::CGaussDlg()
     : CRowReductionDlg(
@@ -14,3 +16,8 @@ void CGaussDlg::SizeFromLists(int& columns, int& rows) const {
     rows = SelectedSize(IDC_MATRIX_ROWS);
     columns = SelectedSize(IDC_MATRIX_COLUMNS);
 }
+
+namespace {
+// The menu command (and toolbar button) that opens this tool.
+const CToolRow kToolRow{ID_MATRIX_GAUSSIAN, &RunToolDialog<CGaussDlg>};
+} // namespace

@@ -1,7 +1,9 @@
 #include "CInverseDlg.h"
 
+#include "CommandIds.h"
 #include "InverseIds.h"
 #include "StringTable.h"
+#include "ToolTable.h"
 
 CInverseDlg::CInverseDlg()
     : CRowReductionDlg(
@@ -11,3 +13,8 @@ CInverseDlg::CInverseDlg()
 void CInverseDlg::SizeFromLists(int& columns, int& rows) const {
     rows = columns = SelectedSize(IDC_MATRIX_ROWS);
 }
+
+namespace {
+// The menu command (and toolbar button) that opens this tool.
+const CToolRow kToolRow{ID_MATRIX_INVERSE, &RunToolDialog<CInverseDlg>};
+} // namespace

@@ -1,7 +1,9 @@
 #include "CMatrixOpsDlg.h"
 
+#include "CommandIds.h"
 #include "ControlList.h"
 #include "StringTable.h"
+#include "ToolTable.h"
 
 #include <string>
 #include <vector>
@@ -185,3 +187,8 @@ std::vector<CRect> CMatrixOpsDlg::ResultRects() const {
     }
     return rects;
 }
+
+namespace {
+// The menu command (and toolbar button) that opens this tool.
+const CToolRow kToolRow{ID_MATRIX_OPERATIONS, &RunToolDialog<CMatrixOpsDlg>};
+} // namespace

@@ -1,5 +1,7 @@
 #include "CBaseConvDlg.h"
 
+#include "CommandIds.h"
+#include "ToolTable.h"
 #include <array>
 
 namespace {
@@ -76,3 +78,8 @@ void CBaseConvDlg::ClearModifiedFlags() {
         Field(ControlOf(field)).SetModify(false);
     }
 }
+
+namespace {
+// The menu command (and toolbar button) that opens this tool.
+const CToolRow kToolRow{ID_MISC_BASE_CONVERSION, &RunToolDialog<CBaseConvDlg>};
+} // namespace

@@ -1,6 +1,8 @@
 #include "CLineDlg.h"
 
 #include "CPlotWnd.h"
+#include "CommandIds.h"
+#include "ToolTable.h"
 
 namespace {
 
@@ -42,3 +44,8 @@ std::vector<DialogRect> CLineDlg::ResultAreas() const {
 std::string CLineDlg::ResultsEquation() const {
     return m_line.equation;
 }
+
+namespace {
+// The menu command (and toolbar button) that opens this tool.
+const CToolRow kToolRow{ID_MISC_LINE, &RunToolDialog<CLineDlg>};
+} // namespace

@@ -1,6 +1,8 @@
 #include "CLinearEqDlg.h"
 
 #include "CPlotWnd.h"
+#include "CommandIds.h"
+#include "ToolTable.h"
 
 namespace {
 
@@ -51,3 +53,8 @@ std::vector<DialogRect> CLinearEqDlg::ResultAreas() const {
 std::string CLinearEqDlg::ResultsEquation() const {
     return LinearEqCaption(m_input);
 }
+
+namespace {
+// The menu command (and toolbar button) that opens this tool.
+const CToolRow kToolRow{ID_MISC_LINEAR_SOLVING, &RunToolDialog<CLinearEqDlg>};
+} // namespace

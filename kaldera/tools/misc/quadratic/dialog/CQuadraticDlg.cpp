@@ -1,6 +1,8 @@
 #include "CQuadraticDlg.h"
 
 #include "CPlotWnd.h"
+#include "CommandIds.h"
+#include "ToolTable.h"
 
 namespace {
 
@@ -39,3 +41,8 @@ std::vector<DialogRect> CQuadraticDlg::ResultAreas() const {
 std::string CQuadraticDlg::ResultsEquation() const {
     return QuadraticEquationText(m_input);
 }
+
+namespace {
+// The menu command (and toolbar button) that opens this tool.
+const CToolRow kToolRow{ID_MISC_QUADRATIC, &RunToolDialog<CQuadraticDlg>};
+} // namespace

@@ -1,6 +1,8 @@
 #include "CTrigDlg.h"
 
 #include "CPlotWnd.h"
+#include "CommandIds.h"
+#include "ToolTable.h"
 
 namespace {
 
@@ -75,3 +77,8 @@ std::vector<DialogRect> CTrigDlg::ResultAreas() const {
 std::string CTrigDlg::ResultsEquation() const {
     return TrigEquationText(m_input);
 }
+
+namespace {
+// The menu command (and toolbar button) that opens this tool.
+const CToolRow kToolRow{ID_MISC_TRIGONOMETRY, &RunToolDialog<CTrigDlg>};
+} // namespace
