@@ -66,14 +66,21 @@ void CMatrixGrid::FocusCell(int column, int row) {
     }
 }
 
-void CMatrixGrid::ResetEntries(const std::vector<std::vector<std::string>>& kept) {
+CValueMatrix CMatrixGrid::Values() const {
+    CValueMatrix values(Rows(), Columns());
+    for (int r = 0; r < Rows(); ++r) {
+        for (int c = 0; c < Columns(); ++c) {
+            values.At(r, c) = GetValue(c, r);
+        }
+    }
+    return values;
+}
+
+void CMatrixGrid::ResetEntries(const CTextMatrix& kept) {
     for (int c = 0; c < Columns(); ++c) {
-        const auto column = static_cast<std::size_t>(c);
         for (int r = 0; r < Rows(); ++r) {
-            const auto row = static_cast<std::size_t>(r);
             SetRange(c, r, -999, 999);
-            SetText(c, r,
-                    column < kept.size() && row < kept[column].size() ? kept[column][row] : "0");
+            SetText(c, r, kept.Contains(r, c) ? kept.At(r, c) : std::string("0"));
         }
     }
 }

@@ -3,9 +3,6 @@
 #include "CMatrixGridBase.h"
 #include "CNumEdit.h"
 
-#include <string>
-#include <vector>
-
 // The entry grid: every cell a numeric entry field of the decimal kind (30 x 21 pixels, gap
 // 5, frame 499, title 500, cells from 500 or 501 with a title). A user edit in a cell reaches
 // the dialog as the field's WM_USER + 1 notice with the cell's id; texts the program writes
@@ -23,9 +20,11 @@ public:
     bool SetRange(int column, int row, double minimum, double maximum);
     // Selects the cell's whole text and gives it the focus.
     void FocusCell(int column, int row);
+    // The value of every cell (GetValue), row by row.
+    CValueMatrix Values() const;
     // Readies every cell of a new grid for typing: the range -999 to 999 and the text "0",
-    // or the text kept[column][row] where kept (the texts of an earlier grid) has one.
-    void ResetEntries(const std::vector<std::vector<std::string>>& kept = {});
+    // or the text kept.At(row, column) where kept (the texts of an earlier grid) has one.
+    void ResetEntries(const CTextMatrix& kept = {});
 
     CNumEdit* Cell(int column, int row) const;
 

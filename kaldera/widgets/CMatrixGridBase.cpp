@@ -2,6 +2,8 @@
 
 #include "CDisplayDC.h"
 
+#include <algorithm>
+
 namespace {
 
 // Frame styles and colours of the grids' framed statics.
@@ -123,4 +125,32 @@ bool CMatrixGridBase::GetText(int column, int row, std::string& text, std::size_
 std::string CMatrixGridBase::CellLabel(int column, int row) const {
     const std::string grid = m_titleText.empty() ? std::string("Matrix") : m_titleText;
     return grid + " row " + std::to_string(row) + ", column " + std::to_string(column);
+}
+
+CTextMatrix CMatrixGridBase::Texts(std::size_t maximum) const {
+    CTextMatrix texts(m_rows, m_columns);
+    for (int r = 0; r < m_rows; ++r) {
+        for (int c = 0; c < m_columns; ++c) {
+            GetText(c, r, texts.At(r, c), maximum);
+        }
+    }
+    return texts;
+}
+
+void CMatrixGridBase::SetTexts(const CTextMatrix& texts) {
+    for (int r = 0; r < std::min(m_rows, texts.Rows()); ++r) {
+        for (int c = 0; c < std::min(m_columns, texts.Columns()); ++c) {
+            if (CellAt(c, r)->GetWindowText() != texts.At(r, c)) {
+                SetText(c, r, texts.At(r, c));
+            }
+        }
+    }
+}
+
+void CMatrixGridBase::FillTexts(std::string_view text) {
+    for (int c = 0; c < m_columns; ++c) {
+        for (int r = 0; r < m_rows; ++r) {
+            SetText(c, r, text);
+        }
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CFrameStatic.h"
+#include "Matrix.h"
 #include "MatrixGridLayout.h"
 
 #include <cstddef>
@@ -44,6 +45,14 @@ public:
     bool GetText(int column, int row, std::string& text, std::size_t maximum) const;
     // Sets the cell's text; false when there is no such cell.
     virtual bool SetText(int column, int row, std::string_view text) = 0;
+
+    // The grid's texts as a matrix, row by row (each text cut to maximum characters), and
+    // back: SetTexts writes the cells the matrix covers whose text differs, so cells that keep
+    // their text are not repainted.
+    CTextMatrix Texts(std::size_t maximum = std::string::npos) const;
+    void SetTexts(const CTextMatrix& texts);
+    // Every cell gets the text.
+    void FillTexts(std::string_view text);
 
     CFrameStatic* Frame() const { return m_frame.get(); }
     CFrameStatic* Title() const { return m_title.get(); }

@@ -11,6 +11,7 @@ add_library(kaldera_widgets STATIC
   CMatrixDisplay.cpp
   CMatrixGrid.cpp
   CMatrixGridBase.cpp
+  CMatrixGridRow.cpp
   CToolDialog.cpp
   CToolDialogCopy.cpp
   ToolTable.cpp)

@@ -70,6 +70,21 @@ int GridRowShift(int firstLeft) {
     return std::max(0, kFrameMargin - firstLeft);
 }
 
+std::vector<int> EvenGridSpread(int clientWidth, const std::vector<int>& widths) {
+    int rest = clientWidth;
+    for (int width : widths) {
+        rest -= width;
+    }
+    const int space = rest / (static_cast<int>(widths.size()) + 1);
+    std::vector<int> lefts;
+    int left = space;
+    for (int width : widths) {
+        lefts.push_back(left);
+        left += width + space;
+    }
+    return lefts;
+}
+
 int MatrixCellIndex(int columns, int rows, int column, int row) {
     if (column < 0 || row < 0 || column >= columns || row >= rows) {
         return -1;

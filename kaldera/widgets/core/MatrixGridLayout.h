@@ -52,5 +52,10 @@ MatrixGridLayout LayoutMatrixGrid(MatrixGridKind kind, const MatrixGridMetrics& 
 // first frame begins inside the client area: 0 when firstLeft is 5 or more.
 int GridRowShift(int firstLeft);
 
+// The left edges (of the first cell columns) of grids set side by side, given by their outer
+// widths, in a client area clientWidth wide: the same space s between them and the client's
+// edges, s = (clientWidth - the widths' sum) / (count + 1), integer division.
+std::vector<int> EvenGridSpread(int clientWidth, const std::vector<int>& widths);
+
 // The position of cell (column, row) in creation order, or -1 outside the grid.
 int MatrixCellIndex(int columns, int rows, int column, int row);

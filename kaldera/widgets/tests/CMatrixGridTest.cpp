@@ -214,15 +214,36 @@ TEST_F(MatrixGridFixture, ValuesAndTextsOfCellsAndOfCellsThatDoNotExist) {
     EXPECT_EQ(display.GetText(1, 0), "");
 }
 
+// The grids are addressed (column, row), the matrices (row, column): the adapter turns one
+// into the other.
+TEST_F(MatrixGridFixture, TextsAndValuesComeRowByRow) {
+    ASSERT_TRUE(entry.Create(&host, 3, 2, false));
+    entry.ResetEntries();
+    entry.SetText(2, 0, "1.5");
+    entry.SetText(0, 1, "-2");
+    EXPECT_EQ(entry.Texts(), (CTextMatrix{{"0", "0", "1.5"}, {"-2", "0", "0"}}));
+    EXPECT_EQ(entry.Values(), (CValueMatrix{{0, 0, 1.5}, {-2, 0, 0}}));
+    entry.SetText(1, 1, "12.25");
+    EXPECT_EQ(entry.Texts(3).At(1, 1), "12.");
+
+    ASSERT_TRUE(display.Create(&host, 2, 2, false));
+    display.SetTexts({{"1", "2"}, {"3", "4"}, {"beyond the grid"}});
+    EXPECT_EQ(display.GetText(1, 0), "2");
+    EXPECT_EQ(display.GetText(0, 1), "3");
+    display.FillTexts("0");
+    EXPECT_EQ(display.Texts(), CTextMatrix(2, 2, "0"));
+    EXPECT_TRUE(host.notices.empty()); // the program wrote them
+}
+
 TEST_F(MatrixGridFixture, ResetEntriesGivesEveryCellTheEntryRangeAndZeroOrItsKeptText) {
     ASSERT_TRUE(entry.Create(&host, 2, 3, false));
     entry.SetText(0, 0, "12");
     entry.ResetEntries();
-    // Kept texts of a smaller earlier grid, by [column][row]: the cells beyond them get "0".
+    // Kept texts of a smaller earlier grid, row by row: the cells beyond them get "0".
     CMatrixGrid kept;
     kept.SetOrigin(120, 10);
     ASSERT_TRUE(kept.Create(&host, 3, 3, false));
-    kept.ResetEntries({{"1.5", "-2"}, {"7"}});
+    kept.ResetEntries({{"1.5", "7"}, {"-2", "0"}});
     for (int c = 0; c < 2; ++c) {
         for (int r = 0; r < 3; ++r) {
             EXPECT_EQ(entry.Cell(c, r)->GetText(), "0") << c << r;

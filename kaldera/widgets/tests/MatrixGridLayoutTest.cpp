@@ -1,4 +1,5 @@
 #include "MatrixGridLayout.h"
+#include "Matrix.h"
 
 #include <gtest/gtest.h>
 
@@ -150,6 +151,34 @@ TEST(MatrixGridLayout, GridRowShiftBringsTheFirstFrameIntoTheClientArea) {
         EXPECT_GE(LayoutMatrixGrid(kEntry, metrics, 400, 5, 5, false, 0).frame.left, 0)
             << c.firstLeft;
     }
+}
+
+TEST(MatrixGridLayout, EvenGridSpreadLeavesTheSameSpaceBetweenTheGridsAndTheEdges) {
+    EXPECT_EQ(EvenGridSpread(400, {100, 120}), (std::vector<int>{60, 220}));
+    EXPECT_EQ(EvenGridSpread(510, {75, 75, 115}), (std::vector<int>{61, 197, 333}));
+    // Too little room: the space goes below zero, and GridRowShift moves the row.
+    EXPECT_EQ(EvenGridSpread(400, {215, 215}), (std::vector<int>{-10, 195}));
+}
+
+TEST(Matrix, RowByRowAtRowThenColumn) {
+    CTextMatrix m{{"a", "b", "c"}, {"d"}};
+    ASSERT_EQ(m.Rows(), 2);
+    ASSERT_EQ(m.Columns(), 3);
+    EXPECT_EQ(m.At(0, 2), "c");
+    EXPECT_EQ(m.At(1, 0), "d");
+    EXPECT_EQ(m.At(1, 2), ""); // a short row is filled up
+    m.Set(1, 1, "e");
+    m.Set(2, 0, "outside");
+    m.Set(0, -1, "outside");
+    EXPECT_EQ(m.Get(1, 1), "e");
+    EXPECT_EQ(m.Get(2, 0), "");
+    m.SwapRows(0, 1);
+    EXPECT_EQ(m, (CTextMatrix{{"d", "e", ""}, {"a", "b", "c"}}));
+    EXPECT_TRUE(CValueMatrix(0, 3).IsEmpty());
+    EXPECT_EQ(CValueMatrix(0, 3).Columns(), 0);
+    CValueMatrix filled(2, 2, 1.5);
+    filled.Fill(-1);
+    EXPECT_EQ(filled, (CValueMatrix{{-1, -1}, {-1, -1}}));
 }
 
 } // namespace

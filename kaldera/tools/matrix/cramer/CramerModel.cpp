@@ -14,10 +14,6 @@ namespace {
 
 constexpr std::size_t kCellTextLimit = 19; // cell texts copied into the plot caption
 
-bool InGrid(int n, int column, int row) {
-    return column >= 0 && column <= n && row >= 0 && row < n;
-}
-
 // Adds term to sum and checks the partial sum: false (sum 0, flag set) at an overflow.
 bool Accumulate(double& sum, double term) {
     sum += term;
@@ -29,13 +25,15 @@ bool Accumulate(double& sum, double term) {
 }
 
 double Determinant2(const CCramerSystem& s, int p, int q) {
-    const double d = s.Value(p, 0) * s.Value(q, 1) - s.Value(p, 1) * s.Value(q, 0);
+    // A(k, i) of the formulas is the value in grid column k, row i.
+    const double d = s.Value(0, p) * s.Value(1, q) - s.Value(1, p) * s.Value(0, q);
     CheckOverflow(d);
     return d;
 }
 
 double Determinant3(const CCramerSystem& s, int p, int q, int r) {
-    const auto a = [&s](int column, int row) { return s.Value(column, row); };
+    // A(k, i) as the formulas write it: grid column k, row i.
+    const auto a = [&s](int column, int row) { return s.Value(row, column); };
     const double terms[] = {
         a(p, 0) * a(q, 1) * a(r, 2),  a(p, 2) * a(q, 0) * a(r, 1),  a(p, 1) * a(q, 2) * a(r, 0),
         -a(p, 2) * a(q, 1) * a(r, 0), -a(p, 0) * a(q, 2) * a(r, 1), -a(p, 1) * a(q, 0) * a(r, 2),
@@ -66,7 +64,7 @@ double Determinant4(const CCramerSystem& s, std::span<const int> c) {
         }
         double term = inversions % 2 == 0 ? 1.0 : -1.0;
         for (int row = 0; row < 4; ++row) {
-            term *= s.Value(c[static_cast<std::size_t>(sigma[static_cast<std::size_t>(row)])], row);
+            term *= s.Value(row, c[static_cast<std::size_t>(sigma[static_cast<std::size_t>(row)])]);
         }
         if (!Accumulate(sum, term)) {
             break;
@@ -82,43 +80,31 @@ std::string Truncated(const std::string& text) {
 // Equation i of the caption, before tidying: «2X!1+3.00X!2 = 6», «0 =? 5».
 std::string EquationOf(const CCramerSystem& s, int i) {
     std::string text;
-    const bool hasX1 = s.Value(0, i) != 0.0;
+    const bool hasX1 = s.Value(i, 0) != 0.0;
     if (hasX1) {
-        text += Truncated(s.Text(0, i)) + "X!1";
+        text += Truncated(s.Text(i, 0)) + "X!1";
     }
-    const double b = s.Value(1, i);
+    const double b = s.Value(i, 1);
     if (b != 0.0) {
         text += (hasX1 ? FormatSignedFixed(b, 2) : FormatFixed(b, 2)) + "X!2";
     }
     text += text.empty() ? "0 =? " : " = ";
-    return text + Truncated(s.Text(2, i));
+    return text + Truncated(s.Text(i, 2));
 }
 
 } // namespace
 
-CCramerSystem::CCramerSystem(int variables) : m_n(std::clamp(variables, 2, CramerMaxVariables)) {}
+CCramerSystem::CCramerSystem(int variables)
+    : m_n(std::clamp(variables, 2, CramerMaxVariables)), m_texts(m_n, m_n + 1),
+      m_values(m_n, m_n + 1) {}
 
-void CCramerSystem::SetCell(int column, int row, std::string_view text) {
-    if (!InGrid(m_n, column, row)) {
-        return;
+CCramerSystem::CCramerSystem(const CTextMatrix& typed) : CCramerSystem(typed.Rows()) {
+    for (int row = 0; row < m_n; ++row) {
+        for (int column = 0; column <= m_n; ++column) {
+            m_texts.At(row, column) = typed.Get(row, column);
+            m_values.At(row, column) = NumEditValue(m_texts.At(row, column));
+        }
     }
-    const auto c = static_cast<std::size_t>(column);
-    const auto r = static_cast<std::size_t>(row);
-    m_text[c][r] = std::string(text);
-    m_value[c][r] = NumEditValue(text);
-}
-
-const std::string& CCramerSystem::Text(int column, int row) const {
-    static const std::string none;
-    return InGrid(m_n, column, row)
-               ? m_text[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)]
-               : none;
-}
-
-double CCramerSystem::Value(int column, int row) const {
-    return InGrid(m_n, column, row)
-               ? m_value[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)]
-               : 0.0;
 }
 
 double CramerDeterminant(const CCramerSystem& system, std::span<const int> c) {
@@ -202,8 +188,8 @@ CDeterminantWindowLayout DeterminantWindowLayout(int n, int cellWidth, int title
 
 double CramerLineValue(const CCramerSystem& s, int i, double x) {
     OverflowFlag = 0;
-    const double rest = s.Value(2, i) - s.Value(0, i) * x;
-    const double b = s.Value(1, i);
+    const double rest = s.Value(i, 2) - s.Value(i, 0) * x;
+    const double b = s.Value(i, 1);
     return b != 0.0 ? rest / b : rest;
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "GdiTypes.h"
+#include "Matrix.h"
 #include "PlotFacts.h"
 
 #include <array>
 #include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 // The Cramer's Rule tool: n = 2, 3 or 4 linear equations in as many variables, typed into a
@@ -15,21 +15,25 @@
 
 constexpr int CramerMaxVariables = 4;
 
-// The typed grid: cell (column, row) as its text and the text's value (the field's atof).
+// The typed grid: cell (row, column) as its text and the text's value (the field's atof). Row
+// i is equation i; columns 0 .. n - 1 hold its coefficients, column n its constant.
 class CCramerSystem {
 public:
     explicit CCramerSystem(int variables = 2);
+    // The grid of the typed texts, n rows of n + 1 (n = rows, 2 to 4); texts beyond that
+    // shape are left out, missing ones are empty.
+    explicit CCramerSystem(const CTextMatrix& typed);
 
     int Variables() const { return m_n; }
-    // Sets the text of cell (column, row) and its value; cells outside the grid are ignored.
-    void SetCell(int column, int row, std::string_view text);
-    const std::string& Text(int column, int row) const;
-    double Value(int column, int row) const;
+    // The text and value of cell (row, column); empty and 0 outside the grid.
+    std::string Text(int row, int column) const { return m_texts.Get(row, column); }
+    double Value(int row, int column) const { return m_values.Get(row, column); }
+    const CTextMatrix& Texts() const { return m_texts; }
 
 private:
     int m_n;
-    std::array<std::array<std::string, CramerMaxVariables>, CramerMaxVariables + 1> m_text{};
-    std::array<std::array<double, CramerMaxVariables>, CramerMaxVariables + 1> m_value{};
+    CTextMatrix m_texts;
+    CValueMatrix m_values;
 };
 
 // The determinant of the n x n matrix made of the given grid columns (in that order) and the

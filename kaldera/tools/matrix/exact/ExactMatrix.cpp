@@ -1,17 +1,11 @@
 #include "ExactMatrix.h"
 
-#include <algorithm>
+#include <bit>
 #include <cctype>
-
-CExactMatrix::CExactMatrix(int rows, int columns)
-    : m_rows(rows), m_columns(columns),
-      m_cells(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns)) {}
-
-void CExactMatrix::SwapRows(int first, int second) {
-    for (int column = 0; column < m_columns; ++column) {
-        std::swap(At(first, column), At(second, column));
-    }
-}
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -78,18 +72,22 @@ std::optional<CFraction> ParseExactDecimal(std::string_view text) {
     return negative ? CFraction(-value) : value;
 }
 
-std::optional<CExactMatrix>
-ExactMatrixFromTexts(const std::vector<std::vector<std::string>>& rows) {
-    const int rowCount = static_cast<int>(rows.size());
-    const int columnCount = rows.empty() ? 0 : static_cast<int>(rows.front().size());
-    CExactMatrix matrix(rowCount, columnCount);
-    for (int row = 0; row < rowCount; ++row) {
-        const auto& texts = rows[static_cast<std::size_t>(row)];
-        if (static_cast<int>(texts.size()) != columnCount) {
-            return std::nullopt;
-        }
-        for (int column = 0; column < columnCount; ++column) {
-            const auto value = ParseExactDecimal(texts[static_cast<std::size_t>(column)]);
+std::optional<CFraction> ExactOrDoubleValue(std::string_view text) {
+    if (std::optional<CFraction> exact = ParseExactDecimal(text)) {
+        return exact;
+    }
+    const double value = std::atof(std::string(text).c_str());
+    if (!std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return CFraction(value);
+}
+
+std::optional<CExactMatrix> ExactMatrixFromTexts(const CTextMatrix& texts) {
+    CExactMatrix matrix(texts.Rows(), texts.Columns());
+    for (int row = 0; row < texts.Rows(); ++row) {
+        for (int column = 0; column < texts.Columns(); ++column) {
+            const auto value = ParseExactDecimal(texts.At(row, column));
             if (!value) {
                 return std::nullopt;
             }
@@ -97,6 +95,24 @@ ExactMatrixFromTexts(const std::vector<std::vector<std::string>>& rows) {
         }
     }
     return matrix;
+}
+
+double NearestDouble(const CFraction& value) {
+    const double cut = value.get_d(); // toward zero
+    if (sgn(value) == 0 || !std::isfinite(cut)) {
+        return cut;
+    }
+    const double away = std::nextafter(cut, sgn(value) > 0 ? HUGE_VAL : -HUGE_VAL);
+    if (!std::isfinite(away)) {
+        return cut;
+    }
+    const CFraction toCut = abs(value - CFraction(cut));
+    const CFraction toAway = abs(CFraction(away) - value);
+    if (toCut != toAway) {
+        return toCut < toAway ? cut : away;
+    }
+    // Halfway: the one whose last bit of the significand is 0.
+    return (std::bit_cast<std::uint64_t>(cut) & 1u) == 0 ? cut : away;
 }
 
 std::string FractionText(const CFraction& value) {

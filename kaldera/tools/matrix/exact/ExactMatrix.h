@@ -1,37 +1,17 @@
 #pragma once
 
+#include "Matrix.h"
+
 #include <gmpxx.h>
 
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 using CFraction = mpq_class;
 
-// A matrix of exact fractions, addressed (row, column) from 0.
-class CExactMatrix {
-public:
-    CExactMatrix(int rows, int columns);
-
-    int Rows() const { return m_rows; }
-    int Columns() const { return m_columns; }
-    CFraction& At(int row, int column) { return m_cells[Index(row, column)]; }
-    const CFraction& At(int row, int column) const { return m_cells[Index(row, column)]; }
-    void SwapRows(int first, int second);
-
-    bool operator==(const CExactMatrix&) const = default;
-
-private:
-    std::size_t Index(int row, int column) const {
-        return static_cast<std::size_t>(row) * static_cast<std::size_t>(m_columns) +
-               static_cast<std::size_t>(column);
-    }
-
-    int m_rows;
-    int m_columns;
-    std::vector<CFraction> m_cells; // row by row
-};
+// A matrix of exact fractions, addressed At(row, column) from 0.
+using CExactMatrix = CMatrix<CFraction>;
 
 // The exact value of a cell text, read as the tools read cells (atof): leading blanks, an
 // optional sign, digits with at most one point ("1.5", "-.25", "3."), the rest ignored; a
@@ -39,8 +19,17 @@ private:
 // ("1e5"), "inf", "nan", hexadecimal.
 std::optional<CFraction> ParseExactDecimal(std::string_view text);
 
-// The matrix of cell texts given row by row; nullopt when a text has no value.
-std::optional<CExactMatrix> ExactMatrixFromTexts(const std::vector<std::vector<std::string>>& rows);
+// The value a run in exact arithmetic gives a cell text: ParseExactDecimal's, or for a text
+// of another form the double atof reads from it, taken exactly. No value for a text atof
+// reads as an infinity or NaN.
+std::optional<CFraction> ExactOrDoubleValue(std::string_view text);
+
+// The matrix of the cell texts; nullopt when a text has no value (ParseExactDecimal).
+std::optional<CExactMatrix> ExactMatrixFromTexts(const CTextMatrix& texts);
+
+// The double nearest to the fraction (halfway cases to the even one), where GMP's own
+// conversion cuts toward zero.
+double NearestDouble(const CFraction& value);
 
 // A fraction in lowest terms: "2", "-1/3".
 std::string FractionText(const CFraction& value);

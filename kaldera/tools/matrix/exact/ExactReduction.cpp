@@ -49,10 +49,8 @@ std::vector<int> ForwardEliminate(CExactMatrix& m, int columns) {
 }
 
 // The run's text of cell (row, column), or nullptr when the run has no such cell.
-const std::string* RunText(const std::vector<std::vector<std::string>>& run, int row, int column) {
-    const auto r = static_cast<std::size_t>(row);
-    const auto c = static_cast<std::size_t>(column);
-    return r < run.size() && c < run[r].size() ? &run[r][c] : nullptr;
+const std::string* RunText(const CTextMatrix& run, int row, int column) {
+    return run.Contains(row, column) ? &run.At(row, column) : nullptr;
 }
 
 } // namespace
@@ -103,9 +101,8 @@ std::optional<CExactMatrix> ExactInverse(const CExactMatrix& matrix) {
     return inverse;
 }
 
-std::optional<CRoundedDifference>
-FirstRoundedDifference(const CExactMatrix& exact,
-                       const std::vector<std::vector<std::string>>& run) {
+std::optional<CRoundedDifference> FirstRoundedDifference(const CExactMatrix& exact,
+                                                         const CTextMatrix& run) {
     for (int row = 0; row < exact.Rows(); ++row) {
         for (int column = 0; column < exact.Columns(); ++column) {
             const std::string* text = RunText(run, row, column);
@@ -118,8 +115,7 @@ FirstRoundedDifference(const CExactMatrix& exact,
     return std::nullopt;
 }
 
-std::string RoundedComparisonLine(const CExactMatrix& exact,
-                                  const std::vector<std::vector<std::string>>& run) {
+std::string RoundedComparisonLine(const CExactMatrix& exact, const CTextMatrix& run) {
     const auto difference = FirstRoundedDifference(exact, run);
     if (!difference) {
         return "The two-decimal run reached the same matrix, rounded to two decimals.";

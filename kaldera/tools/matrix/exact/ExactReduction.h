@@ -4,7 +4,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 // The row reduction of an augmented matrix carried out exactly: every pivot row scaled to a
 // leading 1, every entry below and above a pivot cleared, except that a pivot standing in the
@@ -24,10 +23,9 @@ struct CRoundedDifference {
     int row = 0;
     int column = 0;
 };
-std::optional<CRoundedDifference>
-FirstRoundedDifference(const CExactMatrix& exact, const std::vector<std::vector<std::string>>& run);
+std::optional<CRoundedDifference> FirstRoundedDifference(const CExactMatrix& exact,
+                                                         const CTextMatrix& run);
 
 // The line that says whether the two-decimal run reached the exact matrix when rounded:
 // "The two-decimal run reached the same matrix, rounded to two decimals." or where it differs.
-std::string RoundedComparisonLine(const CExactMatrix& exact,
-                                  const std::vector<std::vector<std::string>>& run);
+std::string RoundedComparisonLine(const CExactMatrix& exact, const CTextMatrix& run);

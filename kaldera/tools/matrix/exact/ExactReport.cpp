@@ -6,16 +6,15 @@ namespace {
 
 // The report's cells and their descriptions for the matrix.
 void ShowCells(const CExactMatrix& matrix, CExactReport& report) {
-    report.cells.assign(static_cast<std::size_t>(matrix.Rows()), {});
-    report.cellDescriptions.assign(static_cast<std::size_t>(matrix.Rows()), {});
+    report.cells = CTextMatrix(matrix.Rows(), matrix.Columns());
+    report.cellDescriptions = CTextMatrix(matrix.Rows(), matrix.Columns());
     for (int row = 0; row < matrix.Rows(); ++row) {
         for (int column = 0; column < matrix.Columns(); ++column) {
             const CFraction& value = matrix.At(row, column);
-            const auto r = static_cast<std::size_t>(row);
-            report.cells[r].push_back(FractionText(value));
-            report.cellDescriptions[r].push_back("row " + std::to_string(row) + ", column " +
-                                                 std::to_string(column) + ": " +
-                                                 FractionInWords(value));
+            report.cells.At(row, column) = FractionText(value);
+            report.cellDescriptions.At(row, column) = "row " + std::to_string(row) + ", column " +
+                                                      std::to_string(column) + ": " +
+                                                      FractionInWords(value);
         }
     }
 }
@@ -55,7 +54,7 @@ const char* const kUnreadable = "A cell holds a number that cannot be read exact
 
 } // namespace
 
-CExactReport ExactReductionReport(const CCellTextRows& typed, const CCellTextRows& twoDecimalRun) {
+CExactReport ExactReductionReport(const CTextMatrix& typed, const CTextMatrix& twoDecimalRun) {
     CExactReport report{"Reduced matrix", {}, {}, {}};
     const auto matrix = ExactMatrixFromTexts(typed);
     if (!matrix) {
@@ -69,7 +68,7 @@ CExactReport ExactReductionReport(const CCellTextRows& typed, const CCellTextRow
     return report;
 }
 
-CExactReport ExactInverseReport(const CCellTextRows& typed, const CCellTextRows& twoDecimalRun) {
+CExactReport ExactInverseReport(const CTextMatrix& typed, const CTextMatrix& twoDecimalRun) {
     CExactReport report{"Inverse", {}, {}, {}};
     const auto matrix = ExactMatrixFromTexts(typed);
     if (!matrix) {
@@ -79,13 +78,14 @@ CExactReport ExactInverseReport(const CCellTextRows& typed, const CCellTextRows&
     const auto inverse = ExactInverse(*matrix);
     if (!inverse) {
         report.lines.push_back("The matrix is singular: it has no inverse.");
-        if (!twoDecimalRun.empty()) {
+        if (!twoDecimalRun.IsEmpty()) {
             report.lines.push_back("The two-decimal run gave an inverse all the same.");
         }
         return report;
     }
     ShowCells(*inverse, report);
-    report.lines.push_back(twoDecimalRun.empty() ? "The two-decimal run found no inverse."
-                                                 : RoundedComparisonLine(*inverse, twoDecimalRun));
+    report.lines.push_back(twoDecimalRun.IsEmpty()
+                               ? "The two-decimal run found no inverse."
+                               : RoundedComparisonLine(*inverse, twoDecimalRun));
     return report;
 }

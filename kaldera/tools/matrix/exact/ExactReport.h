@@ -2,11 +2,8 @@
 
 #include "ExactMatrix.h"
 
-#include <optional>
 #include <string>
 #include <vector>
-
-using CCellTextRows = std::vector<std::vector<std::string>>;
 
 // What the exact-result window shows: a heading, the matrix as fractions in lowest terms
 // (none when there is no matrix to show) and the lines below it. Each cell also has what a
@@ -14,15 +11,15 @@ using CCellTextRows = std::vector<std::vector<std::string>>;
 // the fraction in words ("row 1, column 0: minus 1 over 9").
 struct CExactReport {
     std::string heading;
-    CCellTextRows cells;
+    CTextMatrix cells;
     std::vector<std::string> lines;
-    CCellTextRows cellDescriptions;
+    CTextMatrix cellDescriptions;
 };
 
 // The row reduction of the typed augmented matrix, whether the system has a unique solution,
 // infinitely many or none, and how the two-decimal run's final matrix compares with it.
-CExactReport ExactReductionReport(const CCellTextRows& typed, const CCellTextRows& twoDecimalRun);
+CExactReport ExactReductionReport(const CTextMatrix& typed, const CTextMatrix& twoDecimalRun);
 
 // The inverse of the typed matrix, or that it has none, and how the two-decimal run's
 // inverse compares with it (twoDecimalRun empty: that run found no inverse).
-CExactReport ExactInverseReport(const CCellTextRows& typed, const CCellTextRows& twoDecimalRun);
+CExactReport ExactInverseReport(const CTextMatrix& typed, const CTextMatrix& twoDecimalRun);

@@ -4,30 +4,8 @@
 #include "Overflow.h"
 #include "StringTable.h"
 
-#include <cstddef>
-
-namespace {
-
-bool InShape(CMatrixShape shape, int column, int row) {
-    return column >= 0 && column < shape.columns && row >= 0 && row < shape.rows;
-}
-
-} // namespace
-
-CMatrixValues::CMatrixValues(CMatrixShape shape)
-    : m_shape(shape.rows > 0 && shape.columns > 0 ? shape : CMatrixShape{0, 0}),
-      m_values(static_cast<std::size_t>(m_shape.rows * m_shape.columns), 0.0) {}
-
-double CMatrixValues::At(int column, int row) const {
-    return InShape(m_shape, column, row)
-               ? m_values[static_cast<std::size_t>(column * m_shape.rows + row)]
-               : 0.0;
-}
-
-void CMatrixValues::Set(int column, int row, double value) {
-    if (InShape(m_shape, column, row)) {
-        m_values[static_cast<std::size_t>(column * m_shape.rows + row)] = value;
-    }
+CMatrixShape ShapeOf(const CValueMatrix& matrix) {
+    return {matrix.Rows(), matrix.Columns()};
 }
 
 CMatrixShape MatrixResultShape(MatrixOperation op, CMatrixShape a, CMatrixShape b) {
@@ -54,11 +32,11 @@ std::string MatrixOpsStatus(MatrixOperation op, CMatrixShape a, CMatrixShape b) 
     return LoadResString(IDS_A_MULTIPLIES_B);
 }
 
-CMatrixValues ComputeMatrixOperation(MatrixOperation op, const CMatrixValues& a,
-                                     const CMatrixValues& b) {
-    const CMatrixShape shape = MatrixResultShape(op, a.Shape(), b.Shape());
-    CMatrixValues result(shape);
-    if (!MatrixSizesFit(op, a.Shape(), b.Shape())) {
+CValueMatrix ComputeMatrixOperation(MatrixOperation op, const CValueMatrix& a,
+                                    const CValueMatrix& b) {
+    const CMatrixShape shape = MatrixResultShape(op, ShapeOf(a), ShapeOf(b));
+    CValueMatrix result(shape.rows, shape.columns);
+    if (!MatrixSizesFit(op, ShapeOf(a), ShapeOf(b))) {
         return result;
     }
     for (int r = 0; r < shape.rows; ++r) {
@@ -66,35 +44,33 @@ CMatrixValues ComputeMatrixOperation(MatrixOperation op, const CMatrixValues& a,
             double value = 0.0;
             switch (op) {
             case MatrixOperation::Addition:
-                value = a.At(c, r) + b.At(c, r);
+                value = a.Get(r, c) + b.Get(r, c);
                 break;
             case MatrixOperation::Subtraction:
-                value = b.At(c, r) - a.At(c, r);
+                value = b.Get(r, c) - a.Get(r, c);
                 break;
             case MatrixOperation::Multiplication:
-                for (int k = 0; k < a.Shape().columns; ++k) {
-                    value += a.At(k, r) * b.At(c, k);
+                for (int k = 0; k < a.Columns(); ++k) {
+                    value += a.Get(r, k) * b.Get(k, c);
                 }
                 break;
             }
-            result.Set(c, r, value);
+            result.At(r, c) = value;
         }
     }
     return result;
 }
 
-std::vector<std::vector<std::string>>
-MatrixOpsResultTexts(MatrixOperation op, const CMatrixValues& a, const CMatrixValues& b) {
-    const CMatrixShape shape = MatrixResultShape(op, a.Shape(), b.Shape());
-    const bool fit = MatrixSizesFit(op, a.Shape(), b.Shape());
+CTextMatrix MatrixOpsResultTexts(MatrixOperation op, const CValueMatrix& a, const CValueMatrix& b) {
+    const CMatrixShape shape = MatrixResultShape(op, ShapeOf(a), ShapeOf(b));
+    const bool fit = MatrixSizesFit(op, ShapeOf(a), ShapeOf(b));
     const std::string mismatch = LoadResString(IDS_SIZE_MISMATCH_CELL);
     OverflowFlag = 0;
-    const CMatrixValues values = ComputeMatrixOperation(op, a, b);
-    std::vector<std::vector<std::string>> texts(static_cast<std::size_t>(shape.rows));
+    const CValueMatrix values = ComputeMatrixOperation(op, a, b);
+    CTextMatrix texts(shape.rows, shape.columns);
     for (int r = 0; r < shape.rows; ++r) {
-        auto& row = texts[static_cast<std::size_t>(r)];
         for (int c = 0; c < shape.columns; ++c) {
-            row.push_back(fit ? FormatResult(values.At(c, r)) : mismatch);
+            texts.At(r, c) = fit ? FormatResult(values.At(r, c)) : mismatch;
         }
     }
     return texts;

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "Matrix.h"
+
 #include <string>
-#include <vector>
 
 // The Matrix Operations tool: A + B, B - A or A x B for matrices A and B of 2 to 5 rows and 2 to
 // 5 columns each, with a status line that names the operation or says that the sizes do not
@@ -18,20 +19,8 @@ struct CMatrixShape {
     friend bool operator==(const CMatrixShape&, const CMatrixShape&) = default;
 };
 
-// A matrix of numbers addressed like the grids, (column, row) from 0.
-class CMatrixValues {
-public:
-    CMatrixValues() = default;
-    explicit CMatrixValues(CMatrixShape shape);
-
-    CMatrixShape Shape() const { return m_shape; }
-    double At(int column, int row) const;
-    void Set(int column, int row, double value);
-
-private:
-    CMatrixShape m_shape{0, 0};
-    std::vector<double> m_values; // column by column
-};
+// The shape of a matrix of values.
+CMatrixShape ShapeOf(const CValueMatrix& matrix);
 
 // The shape of the result grid: rows A x columns B for a product, rows A x columns A else.
 CMatrixShape MatrixResultShape(MatrixOperation op, CMatrixShape a, CMatrixShape b);
@@ -44,16 +33,14 @@ bool MatrixSizesFit(MatrixOperation op, CMatrixShape a, CMatrixShape b);
 // performed with selected operation".
 std::string MatrixOpsStatus(MatrixOperation op, CMatrixShape a, CMatrixShape b);
 
-// The texts of the result cells in the result shape, row by row, each row from the left: "E"
-// in every cell when the sizes do not
+// The texts of the result cells in the result shape: "E" in every cell when the sizes do not
 // fit, else the result values as result texts. Subtraction computes B - A, the result the
 // status line names. Clears OverflowFlag first; no result is tested against a range.
-std::vector<std::vector<std::string>>
-MatrixOpsResultTexts(MatrixOperation op, const CMatrixValues& a, const CMatrixValues& b);
+CTextMatrix MatrixOpsResultTexts(MatrixOperation op, const CValueMatrix& a, const CValueMatrix& b);
 
 // The result values when the sizes fit (sums and products accumulated from 0, k increasing).
-CMatrixValues ComputeMatrixOperation(MatrixOperation op, const CMatrixValues& a,
-                                     const CMatrixValues& b);
+CValueMatrix ComputeMatrixOperation(MatrixOperation op, const CValueMatrix& a,
+                                    const CValueMatrix& b);
 
 // The width of a result cell: 50 pixels for results of fewer than 5 columns, 40 for 5.
 int MatrixResultCellWidth(CMatrixShape result);

@@ -5,7 +5,6 @@
 #include "Overflow.h"
 #include "StringTable.h"
 
-#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -16,25 +15,47 @@ std::string RowNumber(int row) {
 
 } // namespace
 
-CRowReduction::CRowReduction(RowReductionKind kind, CCellTexts* source, CCellTexts& working,
-                             CCellTexts* companion)
-    : m_kind(kind), m_source(source), m_working(working), m_companion(companion) {}
+std::optional<std::string> EndingMessage(RowReductionEnding ending) {
+    switch (ending) {
+    case RowReductionEnding::Completed:
+        return LoadResString(IDS_COMPLETED);
+    case RowReductionEnding::NotInvertible:
+        return LoadResString(IDS_NOT_INVERTIBLE);
+    case RowReductionEnding::NothingToDo:
+        break;
+    }
+    return std::nullopt;
+}
 
-CRowReduction::CRowReduction(RowReductionKind kind, CCellTexts& entry, CCellTexts& display)
-    : CRowReduction(kind, kind == RowReductionKind::Gaussian ? &entry : nullptr,
-                    kind == RowReductionKind::Gaussian ? display : entry,
-                    kind == RowReductionKind::Gaussian ? nullptr : &display) {}
+CRowReduction::CRowReduction(RowReductionKind kind) : m_kind(kind) {}
 
-void CRowReduction::SetSize(int columns, int rows) {
-    m_columns = columns;
+const CTextMatrix& CRowReduction::EntryTexts() const {
+    return Gaussian() ? m_entries : m_working;
+}
+
+const CTextMatrix& CRowReduction::DisplayTexts() const {
+    return Gaussian() ? m_working : m_companion;
+}
+
+const CTextMatrix& CRowReduction::TypedMatrix() const {
+    return !Gaussian() && RunStarted() && !m_runStart.IsEmpty() ? m_runStart : EntryTexts();
+}
+
+void CRowReduction::SetSize(int rows, int columns) {
     m_rows = rows;
+    m_columns = columns;
+    m_entries = CTextMatrix(rows, columns, "0");
+    m_working = CTextMatrix(rows, columns, "0");
+    m_companion = Gaussian() ? CTextMatrix() : CTextMatrix(rows, columns, "0");
+    m_runStart = CTextMatrix();
     m_resultUntouched = true;
     m_completed = true;
-    m_startTexts.clear();
     Restart();
 }
 
 void CRowReduction::Restart() {
+    m_cells.reset();
+    m_ending.reset();
     m_stage = Stage::Start;
     m_pivotColumn = -1;
     m_pivotRow = 0;
@@ -42,15 +63,18 @@ void CRowReduction::Restart() {
     m_operations = 0;
 }
 
-void CRowReduction::Reset() {
+void CRowReduction::Reset(const CTextMatrix& entries, RowArithmetic arithmetic) {
+    CTextMatrix& typed = Gaussian() ? m_entries : m_working;
+    for (int r = 0; r < m_rows; ++r) {
+        for (int c = 0; c < m_columns; ++c) {
+            typed.At(r, c) = entries.Get(r, c);
+        }
+    }
+    m_arithmetic = arithmetic;
     m_completed = false;
     if (!m_resultUntouched) {
-        if (m_kind == RowReductionKind::Gaussian) {
-            for (int c = 0; c < m_columns; ++c) {
-                for (int r = 0; r < m_rows; ++r) {
-                    m_working.SetCellText(c, r, "0");
-                }
-            }
+        if (Gaussian()) {
+            m_working.Fill("0");
         } else {
             WriteIdentity();
         }
@@ -79,7 +103,7 @@ std::optional<std::string> CRowReduction::Advance(bool runToEnd) {
     std::optional<std::string> last;
     while (!m_completed) {
         if (++m_operations > bound) {
-            Finish();
+            Finish(RowReductionEnding::Completed);
             break;
         }
         if (std::optional<std::string> message = Perform()) {
@@ -116,33 +140,27 @@ std::optional<std::string> CRowReduction::Perform() {
     case Stage::End:
         return EndRun();
     }
-    Finish();
-    return std::nullopt;
+    return Finish(RowReductionEnding::Completed);
 }
 
-void CRowReduction::Finish() {
+std::optional<std::string> CRowReduction::Finish(RowReductionEnding ending) {
     m_completed = true;
+    m_ending = ending;
+    return EndingMessage(ending);
 }
 
 std::optional<std::string> CRowReduction::StartRun() {
-    if (m_kind == RowReductionKind::Gaussian) {
-        for (int c = 0; c < m_columns; ++c) {
-            for (int r = 0; r < m_rows; ++r) {
-                std::string text = m_source ? m_source->GetCellText(c, r) : std::string("0");
-                if (text.size() > 30) {
-                    text.resize(30);
-                }
-                m_working.SetCellText(c, r, text);
+    if (Gaussian()) {
+        m_cells = MakeRunCells(m_arithmetic, m_working, nullptr);
+        for (int r = 0; r < m_rows; ++r) {
+            for (int c = 0; c < m_columns; ++c) {
+                m_cells->StartFromTyped(r, c, m_entries.At(r, c));
             }
         }
     } else {
         WriteIdentity();
-        m_startTexts.clear();
-        for (int r = 0; r < m_rows; ++r) {
-            for (int c = 0; c < m_columns; ++c) {
-                m_startTexts.push_back(m_working.GetCellText(c, r));
-            }
-        }
+        m_runStart = m_working;
+        m_cells = MakeRunCells(m_arithmetic, m_working, &m_companion);
     }
     m_pivotRow = 0;
     m_stage = Stage::PivotSearch;
@@ -150,13 +168,12 @@ std::optional<std::string> CRowReduction::StartRun() {
 }
 
 std::optional<std::string> CRowReduction::SearchPivot() {
-    if (m_kind == RowReductionKind::Inverse && HasZeroRow()) {
-        Finish();
-        return LoadResString(IDS_NOT_INVERTIBLE);
+    if (!Gaussian() && HasZeroRow()) {
+        return Finish(RowReductionEnding::NotInvertible);
     }
     for (int c = 0; c < m_columns; ++c) {
         for (int r = m_pivotRow; r < m_rows; ++r) {
-            if (W(c, r) != 0) {
+            if (!m_cells->IsZero(r, c)) {
                 m_pivotColumn = c;
                 m_stage = Stage::Interchange;
                 return std::nullopt;
@@ -164,11 +181,10 @@ std::optional<std::string> CRowReduction::SearchPivot() {
         }
     }
     if (m_pivotRow == 0) {
-        Finish(); // an all-zero matrix: nothing to do, nothing to say
-    } else {
-        m_stage = Stage::BackPivotSearch;
-        m_targetRow = m_rows - 1;
+        return Finish(RowReductionEnding::NothingToDo); // an all-zero matrix
     }
+    m_stage = Stage::BackPivotSearch;
+    m_targetRow = m_rows - 1;
     return std::nullopt;
 }
 
@@ -176,24 +192,14 @@ std::optional<std::string> CRowReduction::Interchange() {
     const int c = m_pivotColumn;
     const int p = m_pivotRow;
     m_stage = Stage::Divide;
-    if (W(c, p) != 0) {
+    if (!m_cells->IsZero(p, c)) {
         return std::nullopt;
     }
     for (int k = p + 1; k < m_rows; ++k) {
-        if (W(c, k) == 0) {
-            continue;
+        if (!m_cells->IsZero(k, c)) {
+            m_cells->SwapRows(p, k);
+            return "Interchange row " + RowNumber(p) + " with row " + RowNumber(k);
         }
-        for (int j = 0; j < m_columns; ++j) {
-            std::string upper = m_working.GetCellText(j, p);
-            m_working.SetCellText(j, p, m_working.GetCellText(j, k));
-            m_working.SetCellText(j, k, upper);
-            if (m_companion) {
-                upper = m_companion->GetCellText(j, p);
-                m_companion->SetCellText(j, p, m_companion->GetCellText(j, k));
-                m_companion->SetCellText(j, k, upper);
-            }
-        }
-        return "Interchange row " + RowNumber(p) + " with row " + RowNumber(k);
     }
     return std::nullopt;
 }
@@ -203,21 +209,12 @@ std::optional<std::string> CRowReduction::Divide() {
     const int p = m_pivotRow;
     m_stage = Stage::Eliminate;
     m_targetRow = p + 1;
-    const std::string pivotText = m_working.GetCellText(c, p);
-    const double v = W(c, p);
-    if (v == 1 || v == 0) {
-        return std::nullopt; // already 1; 0 cannot be after the interchange, and is never divided
-                             // by
+    // Already 1; 0 cannot be after the interchange, and is never divided by.
+    if (m_cells->IsOne(p, c) || m_cells->IsZero(p, c)) {
+        return std::nullopt;
     }
-    m_working.SetCellText(c, p, "1");
-    for (int j = c + 1; j < m_columns; ++j) {
-        SetW(j, p, W(j, p) / v);
-    }
-    if (m_companion) {
-        for (int j = 0; j < m_columns; ++j) {
-            SetR(j, p, R(j, p) / v);
-        }
-    }
+    const std::string pivotText = m_working.At(p, c);
+    m_cells->DivideRow(p, c);
     return "The row " + RowNumber(p) + " was divided by " + pivotText;
 }
 
@@ -230,19 +227,10 @@ std::optional<std::string> CRowReduction::Eliminate() {
         return std::nullopt;
     }
     ++m_targetRow;
-    const double f = W(c, t);
-    if (f == 0) {
+    if (m_cells->IsZero(t, c)) {
         return std::nullopt;
     }
-    const double g = -f;
-    for (int j = c; j < m_columns; ++j) {
-        SetW(j, t, W(j, t) + W(j, p) * g);
-    }
-    if (m_companion) {
-        for (int j = 0; j < m_columns; ++j) {
-            SetR(j, t, R(j, t) + R(j, p) * g);
-        }
-    }
+    const double g = m_cells->AddMultipleOfRow(p, t, c, c);
     return FormatFixed(g, 2) + " times row " + RowNumber(p) + " was added to row " + RowNumber(t);
 }
 
@@ -254,9 +242,9 @@ std::optional<std::string> CRowReduction::SearchBackPivot() {
         return std::nullopt;
     }
     // The right-hand side of a Gaussian matrix never holds a back pivot.
-    const int last = m_kind == RowReductionKind::Gaussian ? m_columns - 1 : m_columns;
+    const int last = Gaussian() ? m_columns - 1 : m_columns;
     for (int j = 0; j < last; ++j) {
-        if (W(j, b) == 1) {
+        if (m_cells->IsOne(b, j)) {
             m_backColumn = j;
             m_pivotRow = b - 1; // the first row reduced with it
             m_stage = Stage::BackSubstitute;
@@ -276,52 +264,25 @@ std::optional<std::string> CRowReduction::BackSubstitute() {
         return std::nullopt;
     }
     --m_pivotRow;
-    const double g = -W(m_backColumn, t);
-    for (int k = 0; k < m_columns; ++k) {
-        SetW(k, t, W(k, b) * g + W(k, t));
-    }
-    if (m_companion) {
-        for (int k = 0; k < m_columns; ++k) {
-            SetR(k, t, R(k, b) * g + R(k, t));
-        }
-    }
+    const double g = m_cells->AddMultipleOfRow(b, t, m_backColumn, 0);
     return "Backward Sub: " + FormatFixed(g, 2) + " times row " + RowNumber(b) +
            " was added to row " + RowNumber(t);
 }
 
 std::optional<std::string> CRowReduction::EndRun() {
-    Finish();
     // Two-decimal rounding can hide the zero row of a singular matrix: the matrix the run
-    // started from decides.
-    if (m_kind == RowReductionKind::Inverse && IsExactlySingular(m_startTexts, m_rows)) {
-        return LoadResString(IDS_NOT_INVERTIBLE);
+    // started from decides. (An exact run always meets that zero row.)
+    if (!Gaussian() && m_arithmetic == RowArithmetic::TwoDecimals &&
+        IsExactlySingular(m_runStart)) {
+        return Finish(RowReductionEnding::NotInvertible);
     }
-    return LoadResString(IDS_COMPLETED);
-}
-
-double CRowReduction::W(int column, int row) const {
-    return std::atof(m_working.GetCellText(column, row).c_str());
-}
-
-void CRowReduction::SetW(int column, int row, double value) {
-    m_working.SetCellText(column, row, FormatResult(value));
-}
-
-double CRowReduction::R(int column, int row) const {
-    return std::atof(m_companion->GetCellText(column, row).c_str());
-}
-
-void CRowReduction::SetR(int column, int row, double value) {
-    m_companion->SetCellText(column, row, FormatResult(value));
+    return Finish(RowReductionEnding::Completed);
 }
 
 void CRowReduction::WriteIdentity() {
-    if (!m_companion) {
-        return;
-    }
-    for (int c = 0; c < m_columns; ++c) {
-        for (int r = 0; r < m_rows; ++r) {
-            m_companion->SetCellText(c, r, c == r ? "1" : "0");
+    for (int r = 0; r < m_companion.Rows(); ++r) {
+        for (int c = 0; c < m_companion.Columns(); ++c) {
+            m_companion.At(r, c) = r == c ? "1" : "0";
         }
     }
 }
@@ -330,7 +291,7 @@ bool CRowReduction::HasZeroRow() const {
     for (int r = 0; r < m_rows; ++r) {
         bool zero = true;
         for (int c = 0; c < m_columns && zero; ++c) {
-            zero = W(c, r) == 0;
+            zero = m_cells->IsZero(r, c);
         }
         if (zero) {
             return true;

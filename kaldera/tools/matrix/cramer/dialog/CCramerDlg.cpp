@@ -5,12 +5,6 @@
 #include "CommandIds.h"
 #include "ToolTable.h"
 
-namespace {
-
-constexpr std::size_t kCellTextLimit = 80;
-
-} // namespace
-
 const MessageMap CCramerDlg::s_messageMap{
     &CToolDialog::s_messageMap,
     {
@@ -72,15 +66,7 @@ LRESULT CCramerDlg::OnCellChanged(WPARAM, LPARAM) {
 }
 
 void CCramerDlg::Recompute() {
-    m_system = CCramerSystem(m_n);
-    std::string text;
-    for (int c = 0; c <= m_n; ++c) {
-        for (int r = 0; r < m_n; ++r) {
-            if (m_grid.GetText(c, r, text, kCellTextLimit)) {
-                m_system.SetCell(c, r, text);
-            }
-        }
-    }
+    m_system = CCramerSystem(m_grid.Texts());
     m_texts = SolveCramer(m_system);
     for (std::size_t k = 0; k < m_texts.size(); ++k) {
         SetDlgItemText(IDC_CRAMER_D + static_cast<int>(k), m_texts[k]);

@@ -37,7 +37,7 @@ bool CDeterminantMatrixDlg::OnInitDialog() {
         for (int k = 0; k < n; ++k) {
             const int column = DeterminantMatrixColumn(n, matrix, k);
             for (int row = 0; row < n; ++row) {
-                grid->SetText(k, row, m_system.Text(column, row).substr(0, kCopiedTextLimit));
+                grid->SetText(k, row, m_system.Text(row, column).substr(0, kCopiedTextLimit));
             }
         }
         m_grids.push_back(std::move(grid));

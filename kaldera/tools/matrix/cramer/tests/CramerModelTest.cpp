@@ -16,16 +16,8 @@ protected:
 };
 
 // A system from its rows as typed, each row the n coefficients and then the constant.
-CCramerSystem System(std::initializer_list<std::vector<const char*>> rows) {
-    CCramerSystem s(static_cast<int>(rows.size()));
-    int r = 0;
-    for (const auto& row : rows) {
-        for (std::size_t c = 0; c < row.size(); ++c) {
-            s.SetCell(static_cast<int>(c), r, row[c]);
-        }
-        ++r;
-    }
-    return s;
+CCramerSystem System(std::initializer_list<std::initializer_list<std::string>> rows) {
+    return CCramerSystem(CTextMatrix(rows));
 }
 
 using Texts = std::array<std::string, 9>;
@@ -106,15 +98,16 @@ TEST_F(CramerModelTest, DeterminantOfChosenColumns) {
 }
 
 TEST_F(CramerModelTest, CellsAsTyped) {
-    CCramerSystem s(3);
-    s.SetCell(3, 2, "-2.5");
-    s.SetCell(0, 0, "abc");
-    s.SetCell(4, 0, "7"); // outside a 3-variable grid
-    EXPECT_DOUBLE_EQ(s.Value(3, 2), -2.5);
-    EXPECT_EQ(s.Text(3, 2), "-2.5");
+    CTextMatrix typed(3, 5);
+    typed.At(2, 3) = "-2.5";
+    typed.At(0, 0) = "abc";
+    typed.At(0, 4) = "7"; // outside a 3-variable grid
+    const CCramerSystem s(typed);
+    EXPECT_DOUBLE_EQ(s.Value(2, 3), -2.5);
+    EXPECT_EQ(s.Text(2, 3), "-2.5");
     EXPECT_DOUBLE_EQ(s.Value(0, 0), 0.0);
-    EXPECT_DOUBLE_EQ(s.Value(4, 0), 0.0);
-    EXPECT_EQ(s.Text(4, 0), "");
+    EXPECT_DOUBLE_EQ(s.Value(0, 4), 0.0);
+    EXPECT_EQ(s.Text(0, 4), "");
 }
 
 TEST_F(CramerModelTest, DeterminantMatrixColumns) {

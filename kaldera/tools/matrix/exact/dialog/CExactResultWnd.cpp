@@ -34,24 +34,22 @@ DialogTemplate ReportTemplate(const CExactReport& report) {
                              std::max(TextWidth(report.heading), 40), kLineHeight));
     int y = kMargin + kRowPitch + 4;
     int gridWidth = 0;
-    if (!report.cells.empty()) {
-        const std::size_t columns = report.cells.front().size();
+    if (!report.cells.IsEmpty()) {
         int x = kMargin;
-        for (std::size_t column = 0; column < columns; ++column) {
+        for (int column = 0; column < report.cells.Columns(); ++column) {
             int width = 16;
-            for (const auto& row : report.cells) {
-                width = std::max(width, TextWidth(row[column]) + 4);
+            for (int row = 0; row < report.cells.Rows(); ++row) {
+                width = std::max(width, TextWidth(report.cells.At(row, column)) + 4);
             }
-            for (std::size_t row = 0; row < report.cells.size(); ++row) {
-                controls.push_back(
-                    RText(report.cells[row][column],
-                          CExactResultWnd::CellId(static_cast<int>(row), static_cast<int>(column)),
-                          x, y + static_cast<int>(row) * kRowPitch, width, kLineHeight));
+            for (int row = 0; row < report.cells.Rows(); ++row) {
+                controls.push_back(RText(report.cells.At(row, column),
+                                         CExactResultWnd::CellId(row, column), x,
+                                         y + row * kRowPitch, width, kLineHeight));
             }
             x += width + 8;
         }
         gridWidth = x - kMargin;
-        y += static_cast<int>(report.cells.size()) * kRowPitch + 6;
+        y += report.cells.Rows() * kRowPitch + 6;
     }
     int width = std::max(gridWidth, 120);
     for (std::size_t k = 0; k < report.lines.size(); ++k) {
@@ -103,10 +101,10 @@ void CExactResultWnd::ShowReport(const CExactReport& report, CWnd* owner) {
 }
 
 void CExactResultWnd::DescribeCells(const CExactReport& report) {
-    for (std::size_t row = 0; row < report.cellDescriptions.size(); ++row) {
-        for (std::size_t column = 0; column < report.cellDescriptions[row].size(); ++column) {
-            if (CWnd* cell = GetDlgItem(CellId(static_cast<int>(row), static_cast<int>(column)))) {
-                cell->SetAccessibleDescription(report.cellDescriptions[row][column]);
+    for (int row = 0; row < report.cellDescriptions.Rows(); ++row) {
+        for (int column = 0; column < report.cellDescriptions.Columns(); ++column) {
+            if (CWnd* cell = GetDlgItem(CellId(row, column))) {
+                cell->SetAccessibleDescription(report.cellDescriptions.At(row, column));
             }
         }
     }

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
-using Texts = std::vector<std::vector<std::string>>;
+using Texts = CTextMatrix;
 
 CExactMatrix MatrixOf(const Texts& rows) {
     auto matrix = ExactMatrixFromTexts(rows);
@@ -14,10 +16,10 @@ CExactMatrix MatrixOf(const Texts& rows) {
 }
 
 Texts FractionTexts(const CExactMatrix& matrix) {
-    Texts texts(static_cast<std::size_t>(matrix.Rows()));
+    Texts texts(matrix.Rows(), matrix.Columns());
     for (int row = 0; row < matrix.Rows(); ++row) {
         for (int column = 0; column < matrix.Columns(); ++column) {
-            texts[static_cast<std::size_t>(row)].push_back(FractionText(matrix.At(row, column)));
+            texts.At(row, column) = FractionText(matrix.At(row, column));
         }
     }
     return texts;
@@ -43,6 +45,42 @@ TEST(ExactDecimal, ReadsCellTextsAsAtofDoesButExactly) {
             EXPECT_EQ(FractionText(*value), c.value) << c.text;
         }
     }
+}
+
+TEST(ExactDecimal, TextsOfOtherFormsAreReadAsTheDoubleAtofGives) {
+    EXPECT_EQ(ExactOrDoubleValue("-0.25"), CFraction(-1, 4));
+    EXPECT_EQ(ExactOrDoubleValue("3e0"), CFraction(3));
+    EXPECT_EQ(ExactOrDoubleValue("0x10"), CFraction(16));
+    // 0.1 has no double of its own: the one atof gives, exactly.
+    EXPECT_EQ(ExactOrDoubleValue("1e-1"), CFraction(0.1));
+    EXPECT_NE(ExactOrDoubleValue("1e-1"), CFraction(1, 10));
+    EXPECT_EQ(ExactOrDoubleValue("inf"), std::nullopt);
+    EXPECT_EQ(ExactOrDoubleValue("-nan"), std::nullopt);
+}
+
+TEST(ExactDecimal, NearestDoubleRoundsWhereGmpCuts) {
+    const struct {
+        CFraction value;
+        double nearest;
+    } cases[] = {
+        {CFraction(1, 10), 0.1},
+        {CFraction(-1, 10), -0.1},
+        {CFraction(2, 3), 2.0 / 3.0},
+        {CFraction(-2, 3), -2.0 / 3.0},
+        {CFraction(0), 0.0},
+        {CFraction(1, 3), 1.0 / 3.0},
+        {CFraction(-1, 300), -1.0 / 300.0},
+        {CFraction(4), 4.0},
+    };
+    for (auto c : cases) {
+        c.value.canonicalize();
+        EXPECT_EQ(NearestDouble(c.value), c.nearest) << FractionText(c.value);
+    }
+    // Halfway between 1 and the double after it: to 1, whose significand is even.
+    const double after = std::nextafter(1.0, 2.0);
+    EXPECT_EQ(NearestDouble((CFraction(1) + CFraction(after)) / 2), 1.0);
+    const double next = std::nextafter(after, 2.0);
+    EXPECT_EQ(NearestDouble((CFraction(after) + CFraction(next)) / 2), next);
 }
 
 TEST(ExactDecimal, RoundsToHundredthsHalvesAwayFromZero) {
@@ -239,8 +277,8 @@ TEST(ExactReport, InverseOrItsAbsence) {
               "The two-decimal run reached the same matrix, rounded to two decimals.");
 
     const CExactReport singular = ExactInverseReport({{"1", "2"}, {"2", "4"}}, {});
-    EXPECT_TRUE(singular.cells.empty());
-    EXPECT_TRUE(singular.cellDescriptions.empty());
+    EXPECT_TRUE(singular.cells.IsEmpty());
+    EXPECT_TRUE(singular.cellDescriptions.IsEmpty());
     EXPECT_EQ(singular.lines,
               (std::vector<std::string>{"The matrix is singular: it has no inverse."}));
 

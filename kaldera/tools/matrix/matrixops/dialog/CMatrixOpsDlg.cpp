@@ -1,7 +1,7 @@
 #include "CMatrixOpsDlg.h"
 
+#include "CMatrixGridRow.h"
 #include "CommandIds.h"
-#include "ControlList.h"
 #include "StringTable.h"
 #include "ToolTable.h"
 
@@ -11,23 +11,14 @@
 namespace {
 
 constexpr int kGridTop = 140;
-constexpr std::size_t kCellTextLimit = 80;
-
 constexpr int kSizeLists[] = {IDC_MATRIX_OPS_ROWS_A, IDC_MATRIX_OPS_COLUMNS_A,
                               IDC_MATRIX_OPS_ROWS_B, IDC_MATRIX_OPS_COLUMNS_B};
 
-using CGridTexts = std::vector<std::vector<std::string>>; // [column][row]
-
-CGridTexts SaveTexts(const CMatrixGrid& grid) {
-    CGridTexts texts(static_cast<std::size_t>(grid.Columns()));
-    for (int c = 0; c < grid.Columns(); ++c) {
-        for (int r = 0; r < grid.Rows(); ++r) {
-            std::string text;
-            grid.GetText(c, r, text, kCellTextLimit);
-            texts[static_cast<std::size_t>(c)].push_back(text);
-        }
-    }
-    return texts;
+// A, B and the result spread over the client width (MatrixOpsOrigins).
+std::vector<int> SpreadOperands(int clientWidth, const std::vector<int>& widths) {
+    const CMatrixOpsOrigins origins =
+        MatrixOpsOrigins(clientWidth, widths[0], widths[1], widths[2]);
+    return {origins.a, origins.b, origins.result};
 }
 
 } // namespace
@@ -73,36 +64,20 @@ void CMatrixOpsDlg::InitControls() {
 }
 
 void CMatrixOpsDlg::Rebuild(bool keepEntries) {
-    const CGridTexts savedA = keepEntries ? SaveTexts(m_a) : CGridTexts{};
-    const CGridTexts savedB = keepEntries ? SaveTexts(m_b) : CGridTexts{};
+    const CTextMatrix savedA = keepEntries ? m_a.Texts() : CTextMatrix();
+    const CTextMatrix savedB = keepEntries ? m_b.Texts() : CTextMatrix();
 
     m_resultShape = MatrixResultShape(m_op, m_shapeA, m_shapeB);
     m_result.SetCellSize(MatrixResultCellWidth(m_resultShape), 0);
-    const int widthA = m_a.MeasureSize(m_shapeA.columns, m_shapeA.rows, true).cx;
-    const int widthB = m_b.MeasureSize(m_shapeB.columns, m_shapeB.rows, true).cx;
-    const int widthResult =
-        m_result.MeasureSize(m_resultShape.columns, m_resultShape.rows, true).cx;
-    const CMatrixOpsOrigins origins =
-        MatrixOpsOrigins(GetClientRect().Width(), widthA, widthB, widthResult);
-    // Three wide grids leave a space of 1 pixel, and the frame of A would begin left of the
-    // client area.
-    const int shift = GridRowShift(origins.a);
-    m_a.SetOrigin(origins.a + shift, kGridTop);
-    m_b.SetOrigin(origins.b + shift, kGridTop);
-    m_result.SetOrigin(origins.result + shift, kGridTop);
-
-    m_a.Create(this, m_shapeA.columns, m_shapeA.rows, false, LoadResString(IDS_MATRIX_A));
-    m_b.Create(this, m_shapeB.columns, m_shapeB.rows, false, LoadResString(IDS_MATRIX_B));
-    m_result.Create(this, m_resultShape.columns, m_resultShape.rows, false,
-                    LoadResString(IDS_SOLUTION));
+    BuildGridRow(*this, kGridTop,
+                 {{&m_a, m_shapeA.rows, m_shapeA.columns, std::string(LoadResString(IDS_MATRIX_A))},
+                  {&m_b, m_shapeB.rows, m_shapeB.columns, std::string(LoadResString(IDS_MATRIX_B))},
+                  {&m_result, m_resultShape.rows, m_resultShape.columns,
+                   std::string(LoadResString(IDS_SOLUTION))}},
+                 SpreadOperands);
     m_a.ResetEntries(savedA);
     m_b.ResetEntries(savedB);
-    const std::string zero = LoadResString(IDS_ZERO_CELL);
-    for (int c = 0; c < m_resultShape.columns; ++c) {
-        for (int r = 0; r < m_resultShape.rows; ++r) {
-            m_result.SetText(c, r, zero);
-        }
-    }
+    m_result.FillTexts(LoadResString(IDS_ZERO_CELL));
     Check();
     if (!keepEntries) {
         m_a.FocusCell(0, 0);
@@ -113,35 +88,15 @@ void CMatrixOpsDlg::Check() {
     m_fit = MatrixSizesFit(m_op, m_shapeA, m_shapeB);
     m_status.SetText(MatrixOpsStatus(m_op, m_shapeA, m_shapeB));
     if (!m_fit) {
-        const std::string mismatch = LoadResString(IDS_SIZE_MISMATCH_CELL);
-        for (int c = 0; c < m_resultShape.columns; ++c) {
-            for (int r = 0; r < m_resultShape.rows; ++r) {
-                m_result.SetText(c, r, mismatch);
-            }
-        }
+        m_result.FillTexts(LoadResString(IDS_SIZE_MISMATCH_CELL));
     }
-}
-
-CMatrixValues CMatrixOpsDlg::Values(const CMatrixGrid& grid, CMatrixShape shape) const {
-    CMatrixValues values(shape);
-    for (int c = 0; c < shape.columns; ++c) {
-        for (int r = 0; r < shape.rows; ++r) {
-            values.Set(c, r, grid.GetValue(c, r));
-        }
-    }
-    return values;
 }
 
 void CMatrixOpsDlg::Recompute() {
     if (!m_fit) {
         return;
     }
-    const auto texts = MatrixOpsResultTexts(m_op, Values(m_a, m_shapeA), Values(m_b, m_shapeB));
-    for (std::size_t r = 0; r < texts.size(); ++r) {
-        for (std::size_t c = 0; c < texts[r].size(); ++c) {
-            m_result.SetText(static_cast<int>(c), static_cast<int>(r), texts[r][c]);
-        }
-    }
+    m_result.SetTexts(MatrixOpsResultTexts(m_op, m_a.Values(), m_b.Values()));
 }
 
 void CMatrixOpsDlg::OnSizeChange() {
@@ -178,14 +133,7 @@ LRESULT CMatrixOpsDlg::OnCellChanged(WPARAM, LPARAM) {
 }
 
 std::vector<CRect> CMatrixOpsDlg::ResultRects() const {
-    std::vector<CRect> rects;
-    const int frameId = m_result.Frame() ? m_result.Frame()->GetDlgCtrlID() : -1;
-    for (const CControlInfo& control : ListChildControls(*this)) {
-        if (control.id == frameId || control.id == IDC_MATRIX_OPS_STATUS) {
-            rects.push_back(control.rect);
-        }
-    }
-    return rects;
+    return GridResultRects(*this, m_result, IDC_MATRIX_OPS_STATUS);
 }
 
 namespace {

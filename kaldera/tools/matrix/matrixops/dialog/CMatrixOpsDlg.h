@@ -45,7 +45,6 @@ private:
     void Rebuild(bool keepEntries);
     // The status line, and "E" in every result cell when the sizes do not fit.
     void Check();
-    CMatrixValues Values(const CMatrixGrid& grid, CMatrixShape shape) const;
 
     CMatrixShape m_shapeA;
     CMatrixShape m_shapeB;

@@ -14,36 +14,26 @@ protected:
     void SetUp() override { std::setlocale(LC_ALL, "C"); }
 };
 
-using Texts = std::vector<std::vector<std::string>>;
+using Texts = CTextMatrix;
 constexpr auto Add = MatrixOperation::Addition;
 constexpr auto Subtract = MatrixOperation::Subtraction;
 constexpr auto Multiply = MatrixOperation::Multiplication;
 
 // A matrix from its rows.
-CMatrixValues Matrix(std::initializer_list<std::initializer_list<double>> rows) {
-    const int columns = static_cast<int>(rows.begin()->size());
-    CMatrixValues m({static_cast<int>(rows.size()), columns});
-    int r = 0;
-    for (const auto& row : rows) {
-        int c = 0;
-        for (double value : row) {
-            m.Set(c++, r, value);
-        }
-        ++r;
-    }
-    return m;
+CValueMatrix Matrix(std::initializer_list<std::initializer_list<double>> rows) {
+    return CValueMatrix(rows);
 }
 
-CMatrixValues Zeros(int rows, int columns) {
-    return CMatrixValues({rows, columns});
+CValueMatrix Zeros(int rows, int columns) {
+    return CValueMatrix(rows, columns);
 }
 
 TEST_F(MatrixOpsModelTest, StatusAndResultTexts) {
     struct Case {
         const char* name;
         MatrixOperation op;
-        CMatrixValues a;
-        CMatrixValues b;
+        CValueMatrix a;
+        CValueMatrix b;
         const char* status;
         Texts texts;
     };
@@ -75,7 +65,7 @@ TEST_F(MatrixOpsModelTest, StatusAndResultTexts) {
     };
     for (const Case& c : cases) {
         OverflowFlag = 1; // a flag left over from elsewhere must not show
-        EXPECT_EQ(MatrixOpsStatus(c.op, c.a.Shape(), c.b.Shape()), c.status) << c.name;
+        EXPECT_EQ(MatrixOpsStatus(c.op, ShapeOf(c.a), ShapeOf(c.b)), c.status) << c.name;
         EXPECT_EQ(MatrixOpsResultTexts(c.op, c.a, c.b), c.texts) << c.name;
     }
 }
@@ -114,12 +104,12 @@ TEST_F(MatrixOpsModelTest, CellWidthAndOrigins) {
 }
 
 TEST_F(MatrixOpsModelTest, CellsOutsideTheMatrix) {
-    CMatrixValues m({2, 3});
-    m.Set(2, 1, 7);
-    m.Set(3, 0, 9); // outside: ignored
-    EXPECT_DOUBLE_EQ(m.At(2, 1), 7.0);
-    EXPECT_DOUBLE_EQ(m.At(3, 0), 0.0);
-    EXPECT_DOUBLE_EQ(m.At(-1, 0), 0.0);
+    CValueMatrix m(2, 3);
+    m.Set(1, 2, 7);
+    m.Set(0, 3, 9); // outside: ignored
+    EXPECT_DOUBLE_EQ(m.Get(1, 2), 7.0);
+    EXPECT_DOUBLE_EQ(m.Get(0, 3), 0.0);
+    EXPECT_DOUBLE_EQ(m.Get(0, -1), 0.0);
 }
 
 } // namespace

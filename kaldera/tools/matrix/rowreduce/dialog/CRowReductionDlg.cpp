@@ -2,8 +2,8 @@
 
 #include "RowReductionIds.h"
 
+#include "CMatrixGridRow.h"
 #include "CPopupMenu.h"
-#include "ControlList.h"
 #include "ExactReport.h"
 #include "StringTable.h"
 #include "TwoDecimalRun.h"
@@ -21,7 +21,7 @@ const MessageMap CRowReductionDlg::s_messageMap{
 CRowReductionDlg::CRowReductionDlg(int templateId, unsigned long helpContext, RowReductionKind kind,
                                    unsigned displayTitleId, std::vector<CSizeList> lists)
     : CToolDialog(templateId, helpContext), m_displayTitleId(displayTitleId),
-      m_lists(std::move(lists)), m_engine(kind, m_entryCells, m_displayCells), m_kind(kind) {}
+      m_lists(std::move(lists)), m_engine(kind) {}
 
 bool CRowReductionDlg::OnInitDialog() {
     CToolDialog::OnInitDialog();
@@ -68,38 +68,40 @@ void CRowReductionDlg::OnSizeChanged() {
 
 void CRowReductionDlg::Rebuild() {
     m_display.SetCellSize(m_columns < 6 ? 50 : 30, 0);
-    const int entryWidth = m_entry.MeasureSize(m_columns, m_rows, false).cx;
-    const int displayWidth = m_display.MeasureSize(m_columns, m_rows, true).cx;
-    const int space = (GetClientRect().Width() - entryWidth - displayWidth) / 3;
-    // With five columns the space is under 5 pixels, and the entry grid's frame would begin
-    // left of the client area.
-    const int shift = GridRowShift(space);
-    m_entry.SetOrigin(space + shift, 40);
-    m_display.SetOrigin(2 * space + entryWidth + shift, 40);
-    m_entry.Create(this, m_columns, m_rows, false);
-    m_display.Create(this, m_columns, m_rows, false, LoadResString(m_displayTitleId));
+    BuildGridRow(*this, 40,
+                 {{&m_entry, m_rows, m_columns, std::nullopt},
+                  {&m_display, m_rows, m_columns, std::string(LoadResString(m_displayTitleId))}},
+                 EvenGridSpread);
     m_entry.ResetEntries();
-    for (int c = 0; c < m_columns; ++c) {
-        for (int r = 0; r < m_rows; ++r) {
-            m_display.SetText(c, r, "0");
-        }
-    }
+    m_display.FillTexts("0");
     m_status.SetText(LoadResString(IDS_NEW_MATRIX));
-    m_engine.SetSize(m_columns, m_rows);
+    m_engine.SetSize(m_rows, m_columns);
     m_entry.FocusCell(0, 0);
 }
 
+void CRowReductionDlg::ShowCells() {
+    if (m_engine.Kind() == RowReductionKind::Inverse) {
+        m_entry.SetTexts(m_engine.EntryTexts()); // the working matrix
+    }
+    m_display.SetTexts(m_engine.DisplayTexts());
+}
+
 LRESULT CRowReductionDlg::OnCellChanged(WPARAM, LPARAM) {
-    m_engine.Reset();
+    m_engine.Reset(m_entry.Texts());
+    ShowCells();
     return 0;
 }
 
 void CRowReductionDlg::OnStep() {
-    ShowMessage(m_engine.Step());
+    const std::optional<std::string> message = m_engine.Step();
+    ShowCells();
+    ShowMessage(message);
 }
 
 void CRowReductionDlg::OnResult() {
-    ShowMessage(m_engine.Result());
+    const std::optional<std::string> message = m_engine.Result();
+    ShowCells();
+    ShowMessage(message);
 }
 
 void CRowReductionDlg::ShowMessage(const std::optional<std::string>& message) {
@@ -113,29 +115,7 @@ std::string CRowReductionDlg::StatusText() const {
 }
 
 std::vector<CRect> CRowReductionDlg::ResultRects() const {
-    std::vector<CRect> rects;
-    const int frameId = m_display.Frame() ? m_display.Frame()->GetDlgCtrlID() : -1;
-    for (const CControlInfo& control : ListChildControls(*this)) {
-        if (control.id == frameId || control.id == IDC_MATRIX_STATUS) {
-            rects.push_back(control.rect);
-        }
-    }
-    return rects;
-}
-
-CCellTextTable::Rows CRowReductionDlg::TypedMatrix() const {
-    const std::vector<std::string>& started = m_engine.RunStartTexts();
-    const bool fromRunStart = m_kind == RowReductionKind::Inverse && m_engine.RunStarted() &&
-                              started.size() == static_cast<std::size_t>(m_rows * m_columns);
-    if (!fromRunStart) {
-        return CCellTextTable(m_entryCells, m_columns, m_rows).Texts();
-    }
-    CCellTextTable::Rows rows(static_cast<std::size_t>(m_rows));
-    for (int r = 0; r < m_rows; ++r) {
-        const auto first = started.begin() + r * m_columns;
-        rows[static_cast<std::size_t>(r)].assign(first, first + m_columns);
-    }
-    return rows;
+    return GridResultRects(*this, m_display, IDC_MATRIX_STATUS);
 }
 
 void CRowReductionDlg::AppendContextMenuItems(CPopupMenu& menu) {
@@ -146,10 +126,10 @@ void CRowReductionDlg::OnContextMenuCommand(int id) {
     if (id != IDM_EXACT_RESULT) {
         return;
     }
-    const CCellTextTable::Rows typed = TypedMatrix();
-    const auto run = TwoDecimalResult(m_kind, typed);
-    m_exactResult.ShowReport(m_kind == RowReductionKind::Gaussian
-                                 ? ExactReductionReport(typed, run.value_or(CCellTextTable::Rows{}))
-                                 : ExactInverseReport(typed, run.value_or(CCellTextTable::Rows{})),
+    const CTextMatrix& typed = m_engine.TypedMatrix();
+    const CTextMatrix run = TwoDecimalResult(m_engine.Kind(), typed).value_or(CTextMatrix());
+    m_exactResult.ShowReport(m_engine.Kind() == RowReductionKind::Gaussian
+                                 ? ExactReductionReport(typed, run)
+                                 : ExactInverseReport(typed, run),
                              this);
 }

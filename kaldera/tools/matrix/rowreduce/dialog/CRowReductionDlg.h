@@ -1,11 +1,9 @@
 #pragma once
 
 #include "CExactResultWnd.h"
-#include "CGridCellTexts.h"
 #include "CMatrixDisplay.h"
 #include "CMatrixGrid.h"
 #include "CToolDialog.h"
-#include "CellTextTable.h"
 #include "RowReduction.h"
 
 #include <optional>
@@ -58,9 +56,8 @@ private:
     LRESULT OnCellChanged(WPARAM, LPARAM);
     void Rebuild();
     void ShowMessage(const std::optional<std::string>& message);
-    // The matrix a run works on: the entry cells, or for Inverse once a run has started the
-    // matrix it started from.
-    CCellTextTable::Rows TypedMatrix() const;
+    // Writes the engine's texts into both grids.
+    void ShowCells();
 
     unsigned m_displayTitleId;
     std::vector<CSizeList> m_lists;
@@ -69,10 +66,7 @@ private:
     CMatrixGrid m_entry;
     CMatrixDisplay m_display;
     CFrameStatic m_status;
-    CGridCellTexts m_entryCells{m_entry};
-    CGridCellTexts m_displayCells{m_display};
     CRowReduction m_engine;
-    RowReductionKind m_kind;
     CExactResultWnd m_exactResult;
 };
 

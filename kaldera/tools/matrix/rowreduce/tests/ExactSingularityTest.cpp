@@ -9,6 +9,15 @@
 
 namespace {
 
+// The size x size matrix of texts given row by row.
+bool IsExactlySingular(const std::vector<std::string>& texts, int size) {
+    CTextMatrix matrix(size, size);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        matrix.Set(static_cast<int>(i) / size, static_cast<int>(i) % size, texts[i]);
+    }
+    return ::IsExactlySingular(matrix);
+}
+
 struct SingularCase {
     const char* name;
     int size;
@@ -60,7 +69,7 @@ TEST(ExactSingularity, ClaimsNothingForNumbersOfOtherForms) {
     for (const char* text : {"1e2", "inf", "-nan", "0x10"}) {
         EXPECT_FALSE(IsExactlySingular({text, "0", "0", "0"}, 2)) << text;
     }
-    EXPECT_FALSE(IsExactlySingular({"1", "2", "3"}, 2));
+    EXPECT_FALSE(::IsExactlySingular(CTextMatrix(2, 3, "0"))); // not square
 }
 
 // A fraction-free elimination in 64-bit integers: exact for small whole entries.

@@ -1,6 +1,5 @@
 #include "RowReduction.h"
 
-#include "CellTextTable.h"
 #include "TwoDecimalRun.h"
 
 #include <gtest/gtest.h>
@@ -11,41 +10,32 @@
 
 namespace {
 
-using Rows = std::vector<std::vector<std::string>>;
+using Rows = CTextMatrix;
 
-using CMemoryCells = CCellTextTable;
-
-int Columns(const Rows& rows) {
-    return static_cast<int>(rows.front().size());
-}
-int Height(const Rows& rows) {
-    return static_cast<int>(rows.size());
-}
-
-// A Gaussian Elimination tool's cells and engine, ready to run on the typed matrix.
-struct Gaussian {
-    explicit Gaussian(const Rows& typed)
-        : entry(typed), display(Columns(typed), Height(typed)),
-          engine(RowReductionKind::Gaussian, &entry, display, nullptr) {
-        engine.SetSize(Columns(typed), Height(typed));
-        engine.Reset();
+// A Gaussian Elimination or Matrix Inverse tool's engine, ready to run on the typed matrix;
+// Edit changes an entry cell as the user does.
+struct Tool {
+    Tool(RowReductionKind kind, const Rows& typed) : engine(kind) {
+        engine.SetSize(typed.Rows(), typed.Columns());
+        engine.Reset(typed);
     }
-    CMemoryCells entry;
-    CMemoryCells display;
+    void Edit(int row, int column, const std::string& text) {
+        Rows entries = engine.EntryTexts();
+        entries.At(row, column) = text;
+        engine.Reset(entries);
+    }
+    const Rows& Entry() const { return engine.EntryTexts(); }
+    const Rows& Display() const { return engine.DisplayTexts(); }
     CRowReduction engine;
 };
 
-// A Matrix Inverse tool's cells and engine: the typed matrix is the working one.
-struct Inverse {
-    explicit Inverse(const Rows& typed)
-        : entry(typed), display(Columns(typed), Height(typed)),
-          engine(RowReductionKind::Inverse, nullptr, entry, &display) {
-        engine.SetSize(Columns(typed), Height(typed));
-        engine.Reset();
-    }
-    CMemoryCells entry;
-    CMemoryCells display;
-    CRowReduction engine;
+struct Gaussian : Tool {
+    explicit Gaussian(const Rows& typed) : Tool(RowReductionKind::Gaussian, typed) {}
+};
+
+// The typed matrix is the working one.
+struct Inverse : Tool {
+    explicit Inverse(const Rows& typed) : Tool(RowReductionKind::Inverse, typed) {}
 };
 
 struct GaussStep {
@@ -57,7 +47,7 @@ void ExpectSteps(Gaussian& tool, const std::vector<GaussStep>& steps) {
     for (std::size_t i = 0; i < steps.size(); ++i) {
         SCOPED_TRACE("step " + std::to_string(i + 1));
         EXPECT_EQ(tool.engine.Step(), std::optional<std::string>(steps[i].message));
-        EXPECT_EQ(tool.display.Texts(), steps[i].working);
+        EXPECT_EQ(tool.Display(), steps[i].working);
     }
     EXPECT_TRUE(tool.engine.Completed());
 }
@@ -73,7 +63,7 @@ TEST(GaussianElimination, DivideEliminateAndBackSubstituteOneStepAtATime) {
                      {{"1", "0", "-1"}, {"0", "1", "2"}}},
                     {"Completed!", {{"1", "0", "-1"}, {"0", "1", "2"}}},
                 });
-    EXPECT_EQ(tool.entry.Texts(), typed); // the entry grid is only read
+    EXPECT_EQ(tool.Entry(), typed); // the entry grid is only read
 }
 
 TEST(GaussianElimination, InterchangeComesFirstAndNeedlessStepsAreSkipped) {
@@ -116,7 +106,7 @@ TEST(GaussianElimination, AValueRoundedToZeroFromBelowIsWrittenMinusZeroAndCount
 TEST(GaussianElimination, InconsistentRowEndsWithItsOwnPivotInTheLastColumn) {
     Gaussian tool({{"1", "1", "2"}, {"2", "2", "5"}});
     EXPECT_EQ(tool.engine.Result(), std::optional<std::string>("Completed!"));
-    EXPECT_EQ(tool.display.Texts(), (Rows{{"1", "1", "2"}, {"0", "0", "1"}}));
+    EXPECT_EQ(tool.Display(), (Rows{{"1", "1", "2"}, {"0", "0", "1"}}));
 }
 
 TEST(GaussianElimination, AllZeroMatrixEndsWithoutAMessage) {
@@ -128,31 +118,30 @@ TEST(GaussianElimination, AllZeroMatrixEndsWithoutAMessage) {
 TEST(GaussianElimination, NothingHappensAfterASizeChangeOrTheEndUntilAnEntryChanges) {
     const Rows typed = {{"2", "4", "6"}, {"1", "3", "5"}};
     Gaussian tool(typed);
-    tool.engine.SetSize(3, 2); // as after a rebuild
+    tool.engine.SetSize(2, 3); // as after a rebuild
     EXPECT_EQ(tool.engine.Step(), std::nullopt);
     EXPECT_EQ(tool.engine.Result(), std::nullopt);
-    EXPECT_EQ(tool.display.Texts(), (Rows{{"0", "0", "0"}, {"0", "0", "0"}}));
+    EXPECT_EQ(tool.Display(), (Rows{{"0", "0", "0"}, {"0", "0", "0"}}));
 
-    tool.engine.Reset();
+    tool.engine.Reset(typed);
     EXPECT_EQ(tool.engine.Result(), std::optional<std::string>("Completed!"));
-    const Rows done = tool.display.Texts();
+    const Rows done = tool.Display();
     EXPECT_EQ(tool.engine.Step(), std::nullopt);
     EXPECT_EQ(tool.engine.Result(), std::nullopt);
-    EXPECT_EQ(tool.display.Texts(), done);
+    EXPECT_EQ(tool.Display(), done);
 
     // An edit clears the result to "0" and the next run starts again from the entries.
-    tool.entry.SetCellText(0, 0, "4");
-    tool.engine.Reset();
-    EXPECT_EQ(tool.display.Texts(), (Rows{{"0", "0", "0"}, {"0", "0", "0"}}));
+    tool.Edit(0, 0, "4");
+    EXPECT_EQ(tool.Display(), (Rows{{"0", "0", "0"}, {"0", "0", "0"}}));
     EXPECT_EQ(tool.engine.Step(), std::optional<std::string>("The row 0 was divided by 4"));
-    EXPECT_EQ(tool.display.Texts(), (Rows{{"1", "1", "1.50"}, {"1", "3", "5"}}));
+    EXPECT_EQ(tool.Display(), (Rows{{"1", "1", "1.50"}, {"1", "3", "5"}}));
 }
 
 TEST(GaussianElimination, ResultInTheMiddleOfARunFinishesIt) {
     Gaussian stepped({{"2", "4", "6"}, {"1", "3", "5"}});
     stepped.engine.Step();
     EXPECT_EQ(stepped.engine.Result(), std::optional<std::string>("Completed!"));
-    EXPECT_EQ(stepped.display.Texts(), (Rows{{"1", "0", "-1"}, {"0", "1", "2"}}));
+    EXPECT_EQ(stepped.Display(), (Rows{{"1", "0", "-1"}, {"0", "1", "2"}}));
 }
 
 TEST(GaussianElimination, AnyCellTextsEndTheRun) {
@@ -169,7 +158,7 @@ TEST(GaussianElimination, AnyCellTextsEndTheRun) {
     for (const Rows& typed : cases) {
         Gaussian tool(typed);
         tool.engine.Result();
-        EXPECT_TRUE(tool.engine.Completed()) << typed[0][0];
+        EXPECT_TRUE(tool.engine.Completed()) << typed.At(0, 0);
     }
 }
 
@@ -183,8 +172,8 @@ void ExpectSteps(Inverse& tool, const std::vector<InverseStep>& steps) {
     for (std::size_t i = 0; i < steps.size(); ++i) {
         SCOPED_TRACE("step " + std::to_string(i + 1));
         EXPECT_EQ(tool.engine.Step(), std::optional<std::string>(steps[i].message));
-        EXPECT_EQ(tool.entry.Texts(), steps[i].working);
-        EXPECT_EQ(tool.display.Texts(), steps[i].inverse);
+        EXPECT_EQ(tool.Entry(), steps[i].working);
+        EXPECT_EQ(tool.Display(), steps[i].inverse);
     }
 }
 
@@ -220,14 +209,15 @@ TEST(MatrixInverse, ZeroRowReachedByTheEliminationEndsTheRun) {
         });
     EXPECT_EQ(tool.engine.Step(), std::nullopt);
     EXPECT_EQ(tool.engine.Result(), std::nullopt);
-    EXPECT_EQ(tool.entry.Texts(), (Rows{{"1", "2"}, {"0", "0"}}));
+    EXPECT_EQ(tool.Entry(), (Rows{{"1", "2"}, {"0", "0"}}));
 }
 
 TEST(MatrixInverse, TypedZeroRowIsFoundAtOnceWithTheIdentityInPlace) {
     Inverse tool({{"0", "0", "0"}, {"1", "2", "3"}, {"4", "5", "6"}});
-    tool.display.Assign({{"7", "7", "7"}, {"7", "7", "7"}, {"7", "7", "7"}});
+    const Rows identity{{"1", "0", "0"}, {"0", "1", "0"}, {"0", "0", "1"}};
+    ASSERT_NE(tool.Display(), identity);
     EXPECT_EQ(tool.engine.Step(), std::optional<std::string>("The matrix is not invertible!"));
-    EXPECT_EQ(tool.display.Texts(), (Rows{{"1", "0", "0"}, {"0", "1", "0"}, {"0", "0", "1"}}));
+    EXPECT_EQ(tool.Display(), identity);
 }
 
 TEST(MatrixInverse, SingularMatrixHiddenByRoundingIsNotReportedAsInverted) {
@@ -256,11 +246,10 @@ TEST(MatrixInverse, SingularMatrixHiddenByRoundingIsNotReportedAsInverted) {
 TEST(MatrixInverse, ARunAfterAnEditStartsFromWhatTheEntryCellsHold) {
     Inverse tool({{"2", "1"}, {"1", "1"}});
     tool.engine.Result();
-    tool.entry.SetCellText(1, 1, "3"); // the user edits the identity left by the run
-    tool.engine.Reset();
-    EXPECT_EQ(tool.display.Texts(), (Rows{{"1", "0"}, {"0", "1"}}));
+    tool.Edit(1, 1, "3"); // the user edits the identity left by the run
+    EXPECT_EQ(tool.Display(), (Rows{{"1", "0"}, {"0", "1"}}));
     EXPECT_EQ(tool.engine.Result(), std::optional<std::string>("Completed!"));
-    EXPECT_EQ(tool.display.Texts(), (Rows{{"1", "0"}, {"0", "0.33"}}));
+    EXPECT_EQ(tool.Display(), (Rows{{"1", "0"}, {"0", "0.33"}}));
 }
 
 // Random matrices with many zeros (so that interchanges and skipped rows occur) and
@@ -269,15 +258,15 @@ Rows RandomMatrix(std::mt19937& random, int columns, int rows) {
     std::uniform_int_distribution<int> kind(0, 3);
     std::uniform_int_distribution<int> whole(-9, 9);
     std::uniform_int_distribution<int> hundredths(-99999, 99999);
-    Rows matrix(static_cast<std::size_t>(rows));
-    for (auto& row : matrix) {
+    Rows matrix(rows, columns);
+    for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
             const int k = kind(random);
             const std::string text = k == 0   ? "0"
                                      : k == 1 ? std::to_string(whole(random))
                                               : std::to_string(hundredths(random) / 100.0);
-            row.push_back(text.substr(0, text.find('.') == std::string::npos ? text.size()
-                                                                             : text.find('.') + 3));
+            matrix.At(r, c) = text.substr(
+                0, text.find('.') == std::string::npos ? text.size() : text.find('.') + 3);
         }
     }
     return matrix;
@@ -307,13 +296,13 @@ TEST(RowReduction, StepUntilTheEndAndResultGiveTheSameCells) {
             Gaussian stepped(typed), direct(typed);
             EXPECT_EQ(run(stepped, true), run(direct, false));
             EXPECT_TRUE(stepped.engine.Completed());
-            EXPECT_EQ(stepped.display.Texts(), direct.display.Texts());
+            EXPECT_EQ(stepped.Display(), direct.Display());
         } else {
             Inverse stepped(typed), direct(typed);
             EXPECT_EQ(run(stepped, true), run(direct, false));
             EXPECT_TRUE(stepped.engine.Completed());
-            EXPECT_EQ(stepped.entry.Texts(), direct.entry.Texts());
-            EXPECT_EQ(stepped.display.Texts(), direct.display.Texts());
+            EXPECT_EQ(stepped.Entry(), direct.Entry());
+            EXPECT_EQ(stepped.Display(), direct.Display());
         }
     }
 }

@@ -60,7 +60,7 @@ TEST(ExactResultWnd, ShowsTheFractionsAndLinesAndReadsThemOut) {
 
 TEST(ExactResultWnd, ALargeInverseStaysWithinTheWorkAreaAndEveryCellIsReached) {
     const CExactReport report = ExactInverseReport(LargeEntries(5, 5), {});
-    ASSERT_EQ(report.cells.size(), 5u);
+    ASSERT_EQ(report.cells.Rows(), 5);
     CExactResultWnd window;
     window.ShowReport(report, nullptr);
     QApplication::processEvents(); // the view shows its scroll bars
@@ -80,8 +80,7 @@ TEST(ExactResultWnd, ALargeInverseStaysWithinTheWorkAreaAndEveryCellIsReached) {
     for (int row = 0; row < 5; ++row) {
         for (int column = 0; column < 5; ++column) {
             const int id = CExactResultWnd::CellId(row, column);
-            const std::string& text =
-                report.cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+            const std::string& text = report.cells.At(row, column);
             ASSERT_EQ(window.GetDlgItemText(id), text);
             EXPECT_EQ(AccessibleName(window, id), text);
             QWidget* cell = window.GetDlgItem(id)->GetSafeHwnd();

@@ -16,7 +16,7 @@
 
 namespace {
 
-using Rows = std::vector<std::vector<std::string>>;
+using Rows = CTextMatrix;
 
 QWidget* Item(CDialog& dialog, int id) {
     CWnd* item = dialog.GetDlgItem(id);
@@ -24,16 +24,16 @@ QWidget* Item(CDialog& dialog, int id) {
 }
 
 Rows DisplayTexts(CGaussDlg& dialog, int columns, int rows) {
-    return CCellTextTable(CGridCellTexts(dialog.DisplayGrid()), columns, rows).Texts();
+    EXPECT_EQ(dialog.DisplayGrid().Columns(), columns);
+    EXPECT_EQ(dialog.DisplayGrid().Rows(), rows);
+    return dialog.DisplayGrid().Texts();
 }
 
 // Types a matrix into the entry cells (ids from 500, column by column).
 void TypeMatrix(CGaussDlg& dialog, const Rows& typed) {
-    const int rows = static_cast<int>(typed.size());
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < static_cast<int>(typed[0].size()); ++c) {
-            TypeInto(dialog, 500 + c * rows + r,
-                     typed[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)].c_str());
+    for (int r = 0; r < typed.Rows(); ++r) {
+        for (int c = 0; c < typed.Columns(); ++c) {
+            TypeInto(dialog, 500 + c * typed.Rows() + r, typed.At(r, c).c_str());
         }
     }
 }

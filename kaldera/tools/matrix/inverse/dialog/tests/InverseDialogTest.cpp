@@ -14,7 +14,7 @@
 
 namespace {
 
-using Rows = std::vector<std::vector<std::string>>;
+using Rows = CTextMatrix;
 
 QWidget* Item(CDialog& dialog, int id) {
     CWnd* item = dialog.GetDlgItem(id);
@@ -22,7 +22,9 @@ QWidget* Item(CDialog& dialog, int id) {
 }
 
 Rows Texts(CMatrixGridBase& grid, int size) {
-    return CCellTextTable(CGridCellTexts(grid), size, size).Texts();
+    EXPECT_EQ(grid.Rows(), size);
+    EXPECT_EQ(grid.Columns(), size);
+    return grid.Texts();
 }
 
 TEST(InverseDialogTest, InvertsInTheEntryGridAndStopsOnASingularMatrix) {
@@ -60,7 +62,7 @@ TEST(InverseDialogTest, InvertsInTheEntryGridAndStopsOnASingularMatrix) {
         // A larger size from the keyboard: a new matrix of zeros.
         QTest::keyClick(Item(dialog, IDC_MATRIX_ROWS), Qt::Key_Down);
         EXPECT_EQ(dialog.StatusText(), "New Matrix");
-        EXPECT_EQ(Texts(dialog.EntryGrid(), 3), Rows(3, {"0", "0", "0"}));
+        EXPECT_EQ(Texts(dialog.EntryGrid(), 3), Rows(3, 3, "0"));
         EXPECT_EQ(dialog.DisplayGrid().CellAt(2, 2)->GetSafeHwnd()->width(), 49);
         QAccessibleInterface* combo =
             QAccessible::queryAccessibleInterface(Item(dialog, IDC_MATRIX_ROWS));
