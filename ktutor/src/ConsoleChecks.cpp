@@ -1,5 +1,6 @@
 #include "ConsoleChecks.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,14 +22,21 @@ bool AsksForVersion(const std::vector<std::string>& parameters) {
     return parameters.size() == 1 && parameters[0] == "--version";
 }
 
-std::optional<TCheckFailure> RunConsoleChecks(const std::vector<std::string>& parameters) {
+TConsoleOutcome RunConsoleChecks(const std::vector<std::string>& parameters,
+                                 const std::vector<std::string>& installedFiles) {
     if (parameters.empty() || parameters[0] != kDataFileName)
-        return TCheckFailure{"Please enter : KTUTOR KTUTOR.DAT\n", 1};
+        return {TCheckFailure{"Please enter : KTUTOR KTUTOR.DAT\n", 1}, {}};
     if (parameters.size() > 1)
-        return TCheckFailure{"Syntax: KTUTOR KTUTOR.DAT\n", 1};
-    if (!CanOpenDataFile(kDataFileName))
-        return TCheckFailure{"Cannot open file KTUTOR.DAT \n", 1};
-    return std::nullopt;
+        return {TCheckFailure{"Syntax: KTUTOR KTUTOR.DAT\n", 1}, {}};
+    const TConsoleOutcome cannotOpen{TCheckFailure{"Cannot open file KTUTOR.DAT \n", 1}, {}};
+    struct stat entry {};
+    if (lstat(kDataFileName, &entry) == 0 || errno != ENOENT)
+        return CanOpenDataFile(kDataFileName) ? TConsoleOutcome{std::nullopt, kDataFileName}
+                                              : cannotOpen;
+    for (const std::string& file : installedFiles)
+        if (CanOpenDataFile(file))
+            return {std::nullopt, file};
+    return cannotOpen;
 }
 
 } // namespace ktutor

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <memory>
 #include <sys/stat.h>
+#include <utility>
 
 namespace ktutor {
 
@@ -28,7 +29,8 @@ using TFile = std::unique_ptr<std::FILE, TFileCloser>;
 
 } // namespace
 
-TTutorApp::TTutorApp(textwin::TBackend& backend) : TApplication(backend) {
+TTutorApp::TTutorApp(textwin::TBackend& backend, std::string dataFile)
+    : TApplication(backend), m_dataFile(std::move(dataFile)) {
     Init();
     SetUp();
 }
@@ -45,11 +47,11 @@ std::unique_ptr<textwin::TStatusLine> TTutorApp::InitStatusLine(const textwin::T
 
 void TTutorApp::Fail(int runTimeError, const std::string& what, int error) {
     m_runTimeError = runTimeError;
-    m_errorText = what + " " + kDataFileName + ": " + std::strerror(error);
+    m_errorText = what + " " + m_dataFile + ": " + std::strerror(error);
 }
 
 void TTutorApp::SetUp() {
-    TFile sizing(std::fopen(kDataFileName, "rb"));
+    TFile sizing(std::fopen(m_dataFile.c_str(), "rb"));
     if (!sizing) {
         Fail(errno == ENOENT ? kFileNotFound : kFileAccessDenied, "cannot open", errno);
         return;
@@ -73,7 +75,7 @@ void TTutorApp::SetUp() {
     Desktop().Insert(std::make_unique<TTutorWindow>(textwin::TRect(10, 1, 70, 18), kDataFileName, 0,
                                                     m_terminal, BufSize));
 
-    TFile text(std::fopen(kDataFileName, "rb"));
+    TFile text(std::fopen(m_dataFile.c_str(), "rb"));
     if (!text) {
         Fail(errno == ENOENT ? kFileNotFound : kFileAccessDenied, "cannot open", errno);
         return;

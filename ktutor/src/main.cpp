@@ -1,4 +1,5 @@
 #include "ConsoleChecks.h"
+#include "DataFileSearch.h"
 #include "TTutorApp.h"
 
 #include "textwin/curses/TCursesBackend.h"
@@ -15,9 +16,12 @@ int main(int argc, char** argv) {
         std::fputs("ktutor " KALDERA_VERSION "\n", stdout);
         return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
     }
-    if (const auto failure = ktutor::RunConsoleChecks(parameters)) {
-        std::fputs(failure->message.c_str(), stdout);
-        return failure->status;
+    const ktutor::TConsoleOutcome checked = ktutor::RunConsoleChecks(
+        parameters, ktutor::InstalledDataFiles(ktutor::DataFoldersOfThisProgram(),
+                                               KTUTOR_DATA_DIR_FROM_PROGRAM));
+    if (checked.failure) {
+        std::fputs(checked.failure->message.c_str(), stdout);
+        return checked.failure->status;
     }
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
         std::fputs("ktutor: the viewer needs a terminal for its input and output\n", stderr);
@@ -34,7 +38,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "ktutor: %s\n", backend.Error().c_str());
             return 1;
         }
-        ktutor::TTutorApp app(backend);
+        ktutor::TTutorApp app(backend, checked.dataFile);
         runTimeError = app.RunTimeError();
         errorText = app.ErrorText();
         if (runTimeError == 0)

@@ -27,7 +27,7 @@ TEST(ConsoleChecks, WrongParametersGiveTheirMessagesAndStatusOne) {
         {{"KTUTOR.DAT", "--version"}, "Syntax: KTUTOR KTUTOR.DAT\n"},
     };
     for (const Case& c : cases) {
-        const auto failure = RunConsoleChecks(c.parameters);
+        const auto failure = RunConsoleChecks(c.parameters).failure;
         ASSERT_TRUE(failure.has_value());
         EXPECT_EQ(failure->status, 1);
         EXPECT_EQ(failure->message, c.message);
@@ -57,7 +57,7 @@ TEST(ConsoleChecks, OnlyTheOneParameterVersionAsksForTheVersion) {
 TEST(ConsoleChecks, MissingOrUnreadableFileIsReportedWithTheTrailingSpace) {
     TTempDir dir(true);
     const auto expectCannotOpen = [] {
-        const auto failure = RunConsoleChecks({"KTUTOR.DAT"});
+        const auto failure = RunConsoleChecks({"KTUTOR.DAT"}).failure;
         ASSERT_TRUE(failure.has_value());
         EXPECT_EQ(failure->status, 1);
         EXPECT_EQ(failure->message, "Cannot open file KTUTOR.DAT \n");
@@ -75,5 +75,44 @@ TEST(ConsoleChecks, MissingOrUnreadableFileIsReportedWithTheTrailingSpace) {
 TEST(ConsoleChecks, ReadableFilePassesSilently) {
     TTempDir dir(true);
     dir.Write("KTUTOR.DAT", "");
-    EXPECT_FALSE(RunConsoleChecks({"KTUTOR.DAT"}).has_value());
+    const auto outcome = RunConsoleChecks({"KTUTOR.DAT"});
+    EXPECT_FALSE(outcome.failure.has_value());
+    EXPECT_EQ(outcome.dataFile, "KTUTOR.DAT");
+}
+
+// Without a KTUTOR.DAT in the current directory the first installed one that can be shown is
+// taken; one in the current directory always comes first, and is refused if it cannot be shown.
+TEST(ConsoleChecks, InstalledTutorialIsTakenWhenTheCurrentDirectoryHasNone) {
+    TTempDir installed;
+    const std::string missing = (installed.Path() / "missing/KTUTOR.DAT").string();
+    const std::string folder = (installed.Path() / "folder").string();
+    std::filesystem::create_directories(std::filesystem::path(folder) / "KTUTOR.DAT");
+    installed.Write("KTUTOR.DAT", "installed\n");
+    const std::string file = (installed.Path() / "KTUTOR.DAT").string();
+    const std::vector<std::string> candidates = {missing, folder + "/KTUTOR.DAT", file};
+
+    TTempDir current(true);
+    auto outcome = RunConsoleChecks({"KTUTOR.DAT"}, candidates);
+    EXPECT_FALSE(outcome.failure.has_value());
+    EXPECT_EQ(outcome.dataFile, file);
+
+    // The parameter is checked as before: the installed file is no reason to accept another.
+    outcome = RunConsoleChecks({"ktutor.dat"}, candidates);
+    ASSERT_TRUE(outcome.failure.has_value());
+    EXPECT_EQ(outcome.failure->message, "Please enter : KTUTOR KTUTOR.DAT\n");
+
+    outcome = RunConsoleChecks({"KTUTOR.DAT"}, {missing, folder + "/KTUTOR.DAT"});
+    ASSERT_TRUE(outcome.failure.has_value());
+    EXPECT_EQ(outcome.failure->message, "Cannot open file KTUTOR.DAT \n");
+
+    current.Write("KTUTOR.DAT", "mine\n");
+    outcome = RunConsoleChecks({"KTUTOR.DAT"}, candidates);
+    EXPECT_FALSE(outcome.failure.has_value());
+    EXPECT_EQ(outcome.dataFile, "KTUTOR.DAT");
+
+    std::filesystem::remove(current.Path() / "KTUTOR.DAT");
+    std::filesystem::create_directory(current.Path() / "KTUTOR.DAT");
+    outcome = RunConsoleChecks({"KTUTOR.DAT"}, candidates);
+    ASSERT_TRUE(outcome.failure.has_value());
+    EXPECT_EQ(outcome.failure->message, "Cannot open file KTUTOR.DAT \n");
 }

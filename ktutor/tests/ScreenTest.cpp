@@ -8,10 +8,13 @@
 
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 
 namespace {
 
 const std::string kProgram = KTUTOR_PROGRAM;
+// Keeps a tutorial installed on this machine out of a test's way.
+const std::string kNothingInstalled = "XDG_DATA_HOME=/nonexistent XDG_DATA_DIRS=/nonexistent ";
 
 class ScreenTest : public ::testing::Test {
 protected:
@@ -234,8 +237,28 @@ TEST_F(ScreenTest, ConsoleChecksWriteTheirLinesBeforeTheScreenIsTaken) {
     EXPECT_EQ(session->ExitStatus(), 1);
     EXPECT_TRUE(session->WaitForText("Please enter : KTUTOR KTUTOR.DAT").has_value())
         << session->Capture();
-    session = std::make_unique<TTmuxSession>(dir.Path(), kProgram + " KTUTOR.DAT");
+    // Nothing installed is to be found either.
+    session =
+        std::make_unique<TTmuxSession>(dir.Path(), kNothingInstalled + kProgram + " KTUTOR.DAT");
     EXPECT_EQ(session->ExitStatus(), 1);
     EXPECT_TRUE(session->WaitForText("Cannot open file KTUTOR.DAT").has_value())
         << session->Capture();
+}
+
+// Installed as the package installs it, the viewer shows its tutorial from any folder.
+TEST_F(ScreenTest, InstalledTutorialShowsFromAFolderWithoutOne) {
+    const std::filesystem::path prefix = dir.Path() / "prefix";
+    std::filesystem::create_directories(prefix / "bin");
+    std::filesystem::create_directories(prefix / "share/ktutor");
+    std::filesystem::create_directory(dir.Path() / "home");
+    std::filesystem::copy_file(kProgram, prefix / "bin/ktutor");
+    dir.Write("prefix/share/ktutor/KTUTOR.DAT", kTutorial);
+    session = std::make_unique<TTmuxSession>(
+        dir.Path() / "home", kNothingInstalled + (prefix / "bin/ktutor").string() + " KTUTOR.DAT");
+    const std::string screen = FirstScreen();
+    EXPECT_NE(Row(screen, 2).find(" KTUTOR.DAT "), std::string::npos) << screen;
+    EXPECT_NE(Row(screen, 4).find("\u2551KTUTOR - how to read this text"), std::string::npos)
+        << screen;
+    session->SendKeys({"M-x"});
+    EXPECT_EQ(session->ExitStatus(), 0);
 }
