@@ -2,6 +2,8 @@
 // from the start to its first complete screen, which is when a marker text (the last thing
 // that screen draws) has come out. Then types the program's quit keys and takes its peak
 // memory from the kernel. Prints "<milliseconds> <peak resident kilobytes>".
+// With --until-shown it ends as soon as the marker has come out (the program is killed), so
+// that a timer of whole processes such as hyperfine measures the way to the first screen.
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -20,7 +22,8 @@ namespace {
 
 [[noreturn]] void Usage() {
     std::fprintf(stderr,
-                 "usage: ktutor_first_screen_timer COLS ROWS MARKER QUIT-KEYS PROGRAM [ARGS...]\n");
+                 "usage: ktutor_first_screen_timer [--until-shown] COLS ROWS MARKER QUIT-KEYS "
+                 "PROGRAM [ARGS...]\n");
     std::exit(2);
 }
 
@@ -40,6 +43,11 @@ bool Drain(int fd, std::string& seen, int timeoutMs) {
 } // namespace
 
 int main(int argc, char** argv) {
+    const bool untilShown = argc > 1 && std::strcmp(argv[1], "--until-shown") == 0;
+    if (untilShown) {
+        --argc;
+        ++argv;
+    }
     if (argc < 6)
         Usage();
     winsize size{};
@@ -72,6 +80,13 @@ int main(int argc, char** argv) {
         found = seen.find(marker, from) != std::string::npos;
     }
     const auto shown = Clock::now();
+    if (untilShown) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        if (!found)
+            std::fprintf(stderr, "marker \"%s\" not seen\n", marker.c_str());
+        return found ? 0 : 1;
+    }
 
     // Quit, and keep reading so the program never blocks on a full terminal.
     if (write(master, quitKeys.data(), quitKeys.size()) < 0)
