@@ -38,3 +38,27 @@ function(kaldera_add_tests target)
     gtest_discover_tests(${target})
   endif()
 endfunction()
+
+# kaldera_discover_tests(<target> [AS_ORDINARY_USER <test>...] [PROPERTIES <name> <value>...]
+#                        [<further gtest_discover_tests options>...])
+# gtest_discover_tests, but the GoogleTest tests named after AS_ORDINARY_USER (Suite.Name) run
+# through cmake/AsOrdinaryUser.sh: as an ordinary user when the tests run as root, since a
+# test of refused reads and writes would find nothing refused to root. Such a test that is no
+# longer in the program fails instead of passing with nothing run.
+function(kaldera_discover_tests target)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "AS_ORDINARY_USER;PROPERTIES")
+  set(filter)
+  if(ARG_AS_ORDINARY_USER)
+    list(JOIN ARG_AS_ORDINARY_USER ":" excluded)
+    set(filter TEST_FILTER "-${excluded}")
+  endif()
+  gtest_discover_tests(${target} ${filter} ${ARG_UNPARSED_ARGUMENTS} PROPERTIES ${ARG_PROPERTIES})
+  foreach(test IN LISTS ARG_AS_ORDINARY_USER)
+    add_test(NAME ${test}
+             COMMAND bash ${PROJECT_SOURCE_DIR}/cmake/AsOrdinaryUser.sh $<TARGET_FILE:${target}>
+                     --gtest_filter=${test} --gtest_also_run_disabled_tests)
+    set_tests_properties(${test} PROPERTIES ${ARG_PROPERTIES}
+                         SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]" SKIP_RETURN_CODE 77
+                         FAIL_REGULAR_EXPRESSION "Running 0 tests")
+  endforeach()
+endfunction()
