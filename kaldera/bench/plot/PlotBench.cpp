@@ -1,9 +1,11 @@
 // Plot benchmarks: a full paint of a 1920 x 1080 plot window with the Trigonometry tool's
 // three curves, printing one plot to a PDF file, and a keystroke in the tool to the repainted
-// plot. For comparison: the floor of a paint (evaluating the same samples of the same curves
-// into an array, nothing drawn), a plain QPainter program drawing the three curves as
-// antialiased polylines, and gnuplot drawing them with the same sample counts.
+// plot. For comparison: the bare floor of a paint (plain std::sin, std::cos and std::tan of the
+// same samples into an array, nothing drawn), the same samples through the tool's own
+// evaluators, a plain QPainter program drawing the three curves as antialiased polylines, and
+// gnuplot drawing them with the same sample counts.
 #include "AppSettings.h"
+#include "BareFloor.h"
 #include "CGraphSetupDlg.h"
 #include "CPlotWnd.h"
 #include "CTrigDlg.h"
@@ -36,6 +38,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -165,18 +168,35 @@ void BM_PlotPaintOnImage(benchmark::State& state) {
 }
 BENCHMARK(BM_PlotPaintOnImage)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond);
 
-// The floor of a paint: the samples a paint takes of the same curves (x from xFrom up to
-// xTo - 1, through the tool's own evaluators), stored into a plain array.
+// The sampled range of a paint of the plot at the given zoom out: xFrom and xTo of the graph
+// state after one paint.
+std::pair<int, int> SampledRange(CTrigPlotFixture& plot) {
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    CQtDC dc(image);
+    plot.Window().OnPaint(dc);
+    return {GraphState().xFrom, GraphState().xTo};
+}
+
+// The bare floor of a paint: the samples a paint takes (x from xFrom up to xTo - 1), as plain
+// std::sin, std::cos and std::tan into an array.
+void BM_BareSamplesFloor(benchmark::State& state) {
+    SetZoomOut(static_cast<int>(state.range(0)));
+    CTrigPlotFixture plot(kWidth, kHeight);
+    const auto [xFrom, xTo] = SampledRange(plot);
+    std::vector<double> values(static_cast<std::size_t>(xTo - xFrom));
+    for (auto _ : state) {
+        BareTrigSamples(xFrom, xTo, values.data());
+        benchmark::DoNotOptimize(values.data());
+    }
+    state.counters["samples_per_curve"] = static_cast<double>(xTo - xFrom);
+}
+BENCHMARK(BM_BareSamplesFloor)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// The same samples through the tool's own curve evaluators, stored into a plain array.
 void BM_CurveSamplesFloor(benchmark::State& state) {
     SetZoomOut(static_cast<int>(state.range(0)));
     CTrigPlotFixture plot(kWidth, kHeight);
-    {
-        QImage image(kWidth, kHeight, QImage::Format_RGB32);
-        CQtDC dc(image);
-        plot.Window().OnPaint(dc); // sets the sampled range of the graph state
-    }
-    const int xFrom = GraphState().xFrom;
-    const int xTo = GraphState().xTo;
+    const auto [xFrom, xTo] = SampledRange(plot);
     std::vector<double> values(static_cast<std::size_t>(xTo - xFrom));
     for (auto _ : state) {
         for (const CPlotCurveDescription& curve : plot.Window().Description().curves) {
@@ -300,13 +320,15 @@ void Summary(const CCollectingReporter& reporter) {
         std::string arg(1, '/');
         arg += std::to_string(zoom);
         const double ours = reporter.Ms("BM_PlotWindowPaint" + arg);
-        const double floor = reporter.Ms("BM_CurveSamplesFloor" + arg);
+        const double bare = reporter.Ms("BM_BareSamplesFloor" + arg);
+        const double evaluated = reporter.Ms("BM_CurveSamplesFloor" + arg);
         const double plain = reporter.Ms("BM_PlainQPainterPolylines" + arg);
         const int samples = kWidth * zoom;
-        std::printf("paint 1920x1080, zoom out %d (%d samples a curve): %.2f ms; floor %.2f ms, "
-                    "paint / floor = %.2f%s; plain QPainter %.2f ms, paint / plain = %.2f%s",
-                    zoom, samples, ours, floor, ours / floor, zoom == 100 ? " [<= 1.5]" : "", plain,
-                    ours / plain, zoom == 1 ? " [<= 0.5]" : "");
+        std::printf("paint 1920x1080, zoom out %d (%d samples a curve): %.2f ms; bare floor %.2f "
+                    "ms, paint / bare floor = %.2f%s; through the evaluators %.2f ms; plain "
+                    "QPainter %.2f ms, paint / plain = %.2f%s",
+                    zoom, samples, ours, bare, ours / bare, zoom == 100 ? " [<= 1.5]" : "",
+                    evaluated, plain, ours / plain, zoom == 1 ? " [<= 0.5]" : "");
         // The same x and y ranges as the window: one pixel is zoom function units.
         const std::optional<double> gnuplot = TimeGnuplotTrig(
             "pngcairo size " + std::to_string(kWidth) + "," + std::to_string(kHeight), samples,
