@@ -1,6 +1,5 @@
 #include "NumberText.h"
 
-#include "Overflow.h"
 #include "StringTable.h"
 
 #include <array>
@@ -33,10 +32,9 @@ std::string FormatResultNumber(double value) {
     return text;
 }
 
-std::string FormatResult(double value) {
-    if (OverflowFlag) {
+std::string FormatResult(const CValue& value) {
+    if (value.OverflowFlag) {
         return LoadResString(IDS_OVERFLOWED);
     }
-    OverflowFlag = 0;
-    return FormatResultNumber(value);
+    return FormatResultNumber(value.value);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Overflow.h"
+
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -13,16 +15,16 @@ std::string FormatFixed(double value, int decimals);
 // value as printf's "%+.<decimals>f" writes it in the C locale (sign always written).
 std::string FormatSignedFixed(double value, int decimals);
 
-// "%.2lf" of value cut at its first ".00" («3», «2.50», «-1», «-0»); OverflowFlag is not
-// consulted.
+// "%.2lf" of value cut at its first ".00" («3», «2.50», «-1», «-0»): the text of a number no
+// check has flagged.
 std::string FormatResultNumber(double value);
 
-// The result text of a tool: "Overflowed!" while OverflowFlag is set (the flag stays set);
-// otherwise FormatResultNumber of the value, and the flag is cleared.
-std::string FormatResult(double value);
+// The result text of a tool: "Overflowed!" for an overflowed value, otherwise
+// FormatResultNumber of the number.
+std::string FormatResult(const CValue& value);
 
 // The same into a character array; a text that does not fit is cut, never overrun.
-template <std::size_t N> void FormatResult(char (&buffer)[N], double value) {
+template <std::size_t N> void FormatResult(char (&buffer)[N], const CValue& value) {
     static_assert(N >= 20, "a result text needs at least 20 characters");
     const std::string text = FormatResult(value);
     const std::size_t length = text.size() < N - 1 ? text.size() : N - 1;

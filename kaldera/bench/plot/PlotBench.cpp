@@ -202,7 +202,7 @@ void BM_CurveSamplesFloor(benchmark::State& state) {
         for (const CPlotCurveDescription& curve : plot.Window().Description().curves) {
             std::size_t i = 0;
             for (double x = xFrom; x < xTo; x += 1.0) {
-                values[i++] = curve.evaluate(x);
+                values[i++] = curve.evaluate(x).value;
             }
             benchmark::DoNotOptimize(values.data());
         }

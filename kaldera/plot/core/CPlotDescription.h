@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CCurveFunction.h"
 #include "CurveStyle.h"
 #include "PlotFacts.h"
 
@@ -7,8 +8,8 @@
 #include <string>
 #include <vector>
 
-// Evaluates one curve of a tool at x; sets or clears OverflowFlag like every evaluator.
-using CurveEvaluator = std::function<double(double)>;
+// Evaluates one curve of a tool at x.
+using CurveEvaluator = CCurveFunction;
 
 // One curve of a tool's plot.
 struct CPlotCurveDescription {

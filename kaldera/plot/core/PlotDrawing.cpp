@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <span>
 #include <string>
 
 namespace {
@@ -165,21 +166,34 @@ void PlotCurve(const CGraphState& state, const CurveEvaluator& f, const CRect& r
     double x = state.xFrom;
     CPoint previous{static_cast<int>(x), -ClampToScreen(f(x))};
     add(previous, PT_MOVETO);
+    // The samples are evaluated a run at a time, with one call of the curve function each.
+    constexpr std::size_t kSampleRun = kRun;
+    double xs[kSampleRun];
+    CValue values[kSampleRun];
     while (x < state.xTo) {
-        const CPoint current{static_cast<int>(x), -ClampToScreen(f(x))};
-        const bool draw = (rect.PtInRect(previous) || rect.PtInRect(current)) && !OverflowFlag;
-        add(current, draw ? PT_LINETO : PT_MOVETO);
-        if (draw && !markers.empty() &&
-            std::find(markers.begin(), markers.end(), x) != markers.end()) {
-            flush();
-            const CCurveStyle& style = CurveStyleTable[1];
-            const CPen curvePen = dc.SelectObject(CPen{style.penStyle, 1, style.color});
-            dc.LineTo(current.x, 0);
-            dc.MoveTo(current.x, current.y);
-            dc.SelectObject(curvePen);
+        std::size_t n = 0;
+        for (; n < kSampleRun && x < state.xTo; x += 1.0) {
+            xs[n++] = x;
         }
-        previous = current;
-        x += 1.0;
+        f.Evaluate(std::span<const double>(xs, n), std::span<CValue>(values, n));
+        for (std::size_t i = 0; i < n; ++i) {
+            const CValue& value = values[i];
+            const CPoint current{static_cast<int>(xs[i]), -ClampToScreen(value)};
+            // An overflowed sample lifts the pen: the next segment starts fresh from it.
+            const bool draw =
+                (rect.PtInRect(previous) || rect.PtInRect(current)) && !value.OverflowFlag;
+            add(current, draw ? PT_LINETO : PT_MOVETO);
+            if (draw && !markers.empty() &&
+                std::find(markers.begin(), markers.end(), xs[i]) != markers.end()) {
+                flush();
+                const CCurveStyle& style = CurveStyleTable[1];
+                const CPen curvePen = dc.SelectObject(CPen{style.penStyle, 1, style.color});
+                dc.LineTo(current.x, 0);
+                dc.MoveTo(current.x, current.y);
+                dc.SelectObject(curvePen);
+            }
+            previous = current;
+        }
     }
     flush();
 }

@@ -38,8 +38,7 @@ std::string PlotTipText(const CGraphState& state, const CPlotDescription& descri
             continue;
         }
         char value[32];
-        const double y = curve.evaluate(*x);
-        FormatResult(value, y);
+        FormatResult(value, curve.evaluate(*x));
         const std::string name =
             k < description.legend.size() ? description.legend[k] : std::string("F(x)");
         text += "   " + name + " = " + value;

@@ -10,14 +10,8 @@ namespace {
 
 class NumberTextTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::setlocale(LC_ALL, "C");
-        OverflowFlag = 0;
-    }
-    void TearDown() override {
-        std::setlocale(LC_ALL, "C");
-        OverflowFlag = 0;
-    }
+    void SetUp() override { std::setlocale(LC_ALL, "C"); }
+    void TearDown() override { std::setlocale(LC_ALL, "C"); }
 };
 
 TEST_F(NumberTextTest, ResultTextCutsWholeNumbers) {
@@ -37,27 +31,24 @@ TEST_F(NumberTextTest, ResultTextCutsWholeNumbers) {
                           {100.004, "100"},
                           {16331239353195370.0, "16331239353195370"}};
     for (const Case& c : cases) {
-        EXPECT_EQ(FormatResult(c.value), c.text) << c.value;
-        EXPECT_EQ(OverflowFlag, 0);
+        EXPECT_EQ(FormatResult({c.value}), c.text) << c.value;
     }
 }
 
 TEST_F(NumberTextTest, OverflowTextStaysUntilSomethingClearsTheFlag) {
-    OverflowFlag = 1;
-    EXPECT_EQ(FormatResult(3), "Overflowed!");
-    EXPECT_EQ(FormatResult(-7.25), "Overflowed!");
-    EXPECT_EQ(OverflowFlag, 1);
-    OverflowFlag = 0;
-    EXPECT_EQ(FormatResult(-7.25), "-7.25");
+    const CValue overflowed{3, true};
+    EXPECT_EQ(FormatResult(overflowed), "Overflowed!");
+    EXPECT_EQ(FormatResult({-7.25, overflowed.OverflowFlag}), "Overflowed!");
+    EXPECT_EQ(FormatResult({-7.25}), "-7.25");
 }
 
 TEST_F(NumberTextTest, CharacterArrayIsNeverOverrun) {
     char small[20];
-    FormatResult(small, 1e300); // the full text has over 300 characters
+    FormatResult(small, {1e300}); // the full text has over 300 characters
     EXPECT_EQ(std::string(small).size(), 19u);
     EXPECT_EQ(std::string(small).substr(0, 5), "10000");
     char wide[32];
-    FormatResult(wide, 2.5);
+    FormatResult(wide, {2.5});
     EXPECT_STREQ(wide, "2.50");
 }
 
@@ -76,7 +67,7 @@ TEST_F(NumberTextTest, PointWhateverTheProcessLocale) {
         GTEST_SKIP() << "no locale with a decimal comma installed";
     }
     ASSERT_EQ(std::string(std::localeconv()->decimal_point), ",");
-    EXPECT_EQ(FormatResult(2.5), "2.50");
+    EXPECT_EQ(FormatResult({2.5}), "2.50");
     EXPECT_EQ(FormatSignedFixed(-0.5, 2), "-0.50");
 }
 

@@ -9,12 +9,13 @@ namespace {
 
 TEST(CheckOverflow, LimitItselfOverflowsAndTheFlagIsAssignedNotAccumulated) {
     EXPECT_EQ(CheckOverflow(999999999.0), 1);
-    EXPECT_EQ(OverflowFlag, 1);
+    EXPECT_TRUE(Checked(999999999.0).OverflowFlag);
     EXPECT_EQ(CheckOverflow(999999998.9), 0);
-    EXPECT_EQ(OverflowFlag, 0);
+    EXPECT_FALSE(Checked(999999998.9).OverflowFlag);
     EXPECT_EQ(CheckOverflow(-999999999.0), 1);
     EXPECT_EQ(CheckOverflow(-999999998.9), 0);
     EXPECT_EQ(CheckOverflow(std::numeric_limits<double>::infinity()), 1);
+    EXPECT_DOUBLE_EQ(Checked(-999999999.0).value, -999999999.0);
 }
 
 struct PowCase {
@@ -31,21 +32,21 @@ TEST(SafePow, IntegerExponentRule) {
         {-10, 10, 0, 1}, {200, 4, 1.6e9, 0}, {200, -1, 0.005, 0},
     };
     for (const PowCase& c : cases) {
-        OverflowFlag = 1 - c.flag; // the routine must set the flag itself either way
-        EXPECT_DOUBLE_EQ(SafePow(c.x, c.y), c.result) << c.x << "^" << c.y;
-        EXPECT_EQ(OverflowFlag, c.flag) << c.x << "^" << c.y;
+        const CValue power = SafePow(c.x, c.y);
+        EXPECT_DOUBLE_EQ(power.value, c.result) << c.x << "^" << c.y;
+        EXPECT_EQ(power.OverflowFlag, c.flag) << c.x << "^" << c.y;
     }
 }
 
 TEST(SafePow, ExtremeExponentsEndAndStayDefined) {
-    EXPECT_DOUBLE_EQ(SafePow(1.0, 1e300), 1.0);
-    EXPECT_EQ(OverflowFlag, 0);
-    EXPECT_DOUBLE_EQ(SafePow(2.0, 1e300), 0.0);
-    EXPECT_EQ(OverflowFlag, 1);
+    EXPECT_DOUBLE_EQ(SafePow(1.0, 1e300).value, 1.0);
+    EXPECT_EQ(SafePow(1.0, 1e300).OverflowFlag, 0);
+    EXPECT_DOUBLE_EQ(SafePow(2.0, 1e300).value, 0.0);
+    EXPECT_EQ(SafePow(2.0, 1e300).OverflowFlag, 1);
     // 0.5^32767 underflows to 0: its reciprocal is beyond every limit.
-    EXPECT_DOUBLE_EQ(SafePow(0.5, -1e9), 0.0);
-    EXPECT_EQ(OverflowFlag, 1);
-    EXPECT_DOUBLE_EQ(SafePow(3.0, std::nan("")), 3.0);
+    EXPECT_DOUBLE_EQ(SafePow(0.5, -1e9).value, 0.0);
+    EXPECT_EQ(SafePow(0.5, -1e9).OverflowFlag, 1);
+    EXPECT_DOUBLE_EQ(SafePow(3.0, std::nan("")).value, 3.0);
 }
 
 TEST(ClampToScreen, CutsTruncatesAndGivesZeroAfterOverflow) {
@@ -55,13 +56,10 @@ TEST(ClampToScreen, CutsTruncatesAndGivesZeroAfterOverflow) {
     };
     const Case cases[] = {{19999.9, 19999}, {-25000, -20000}, {20000, 20000}, {-20000, -20000},
                           {1e300, 20000},   {-3.7, -3},       {3.7, 3},       {std::nan(""), 0}};
-    OverflowFlag = 0;
     for (const Case& c : cases) {
-        EXPECT_EQ(ClampToScreen(c.value), c.result) << c.value;
+        EXPECT_EQ(ClampToScreen({c.value}), c.result) << c.value;
     }
-    OverflowFlag = 1;
-    EXPECT_EQ(ClampToScreen(123.0), 0);
-    OverflowFlag = 0;
+    EXPECT_EQ(ClampToScreen({123.0, true}), 0);
 }
 
 } // namespace

@@ -303,11 +303,7 @@ TEST_F(PlotDrawingTest, TangentSegmentsAlwaysHaveAnEndInTheArea) {
 }
 
 TEST_F(PlotDrawingTest, OverflowedValueLiftsThePenAtZero) {
-    Paint(OneCurve([](double x) {
-        OverflowFlag = x == 5 ? 1 : 0;
-        return x == 5 ? 0.0 : 7.0;
-    }));
-    OverflowFlag = 0;
+    Paint(OneCurve([](double x) { return CValue{x == 5 ? 0.0 : 7.0, x == 5}; }));
     const auto curve = PenCalls(dc.Calls(), Navy);
     // Samples -200 ... 199 follow the first MoveTo; sample 5 is call 206.
     ASSERT_EQ(curve.size(), 401u);
@@ -320,14 +316,10 @@ TEST_F(PlotDrawingTest, OverflowedValueLiftsThePenAtZero) {
 // Markers at -3, 2.5 (no sample there) and 5 (reached with the pen lifted): only -3 gets
 // its vertical line, in the pen of style entry 1, and the curve goes on from the sample.
 TEST_F(PlotDrawingTest, LimitMarkersDropFromSamplesReachedWithThePenDown) {
-    CPlotDescription description = OneCurve([](double x) {
-        OverflowFlag = x == 5 ? 1 : 0;
-        return 7.0;
-    });
+    CPlotDescription description = OneCurve([](double x) { return CValue{7.0, x == 5}; });
     description.curves.push_back({{}, {PS_SOLID, Maroon}, {PS_SOLID, Maroon}, {}});
     description.curves.front().markers = [] { return std::vector<double>{-3, 2.5, 5}; };
     Paint(description);
-    OverflowFlag = 0;
     const std::vector<Line> markers = LinesInColour(dc.Calls(), Maroon);
     ASSERT_EQ(markers.size(), 1u);
     EXPECT_EQ(markers[0].from, (CPoint{-3, -7}));

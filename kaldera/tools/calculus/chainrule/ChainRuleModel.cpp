@@ -2,53 +2,57 @@
 
 #include "EquationText.h"
 #include "NumberText.h"
-#include "Overflow.h"
 #include "StringIds.h"
 
 namespace {
 
-// Whether a step overflowed: either the last power gave up or the step's value is too big.
-// The flag is tested first so that a power's overflow is never cleared by the check.
-bool Overflowed(double value) {
-    return OverflowFlag != 0 || CheckOverflow(value) != 0;
+// A step's value: overflowed when the power it ended with gave up or the value itself is too
+// big; an overflowed step is 0.
+CValue Step(double value, const CValue& lastPower) {
+    if (lastPower.OverflowFlag || CheckOverflow(value)) {
+        return {0.0, true};
+    }
+    return {value};
 }
 
-// The inner sum BX^c + DX^e + F. Each power clears the flag on entry, so only the second
-// power's overflow and the check of the sum count.
-double InnerSum(const CChainRuleInput& in, double x) {
-    double s = in.b * SafePow(x, in.c);
-    s += in.d * SafePow(x, in.e);
-    return s + in.f;
+// The inner sum BX^c + DX^e + F. The last power decides: only the second power's overflow and
+// the check of the sum count.
+CValue InnerSum(const CChainRuleInput& in, double x) {
+    double s = in.b * SafePow(x, in.c).value;
+    const CValue second = SafePow(x, in.e);
+    s += in.d * second.value;
+    return Step(s + in.f, second);
 }
 
 } // namespace
 
-double ChainRuleValue(const CChainRuleInput& in, double x) {
-    OverflowFlag = 0;
-    const double s = InnerSum(in, x);
-    if (Overflowed(s)) {
-        return 0.0;
+CValue ChainRuleValue(const CChainRuleInput& in, double x) {
+    const CValue s = InnerSum(in, x);
+    if (s.OverflowFlag) {
+        return s;
     }
-    const double r = in.a * SafePow(s, in.g);
-    return Overflowed(r) ? 0.0 : r;
+    const CValue power = SafePow(s.value, in.g);
+    return Step(in.a * power.value, power);
 }
 
-double ChainRuleDerivative(const CChainRuleInput& in, double x) {
-    OverflowFlag = 0;
-    const double s = InnerSum(in, x);
-    if (Overflowed(s)) {
-        return 0.0;
+CValue ChainRuleDerivative(const CChainRuleInput& in, double x) {
+    const CValue s = InnerSum(in, x);
+    if (s.OverflowFlag) {
+        return s;
     }
-    double u = in.b * in.c * SafePow(x, in.c - 1.0);
-    u += in.d * in.e * SafePow(x, in.e - 1.0);
-    if (Overflowed(u)) {
-        return 0.0;
+    // Again the last power decides, the one of the D term.
+    double u = in.b * in.c * SafePow(x, in.c - 1.0).value;
+    const CValue second = SafePow(x, in.e - 1.0);
+    u += in.d * in.e * second.value;
+    const CValue inner = Step(u, second);
+    if (inner.OverflowFlag) {
+        return inner;
     }
-    const double r = SafePow(s, in.g - 1.0) * (in.a * in.g) * u;
-    return Overflowed(r) ? 0.0 : r;
+    const CValue power = SafePow(s.value, in.g - 1.0);
+    return Step(power.value * (in.a * in.g) * inner.value, power);
 }
 
-double ChainRuleCurveValue(const CChainRuleInput& in, double x, ChainRuleCurve which) {
+CValue ChainRuleCurveValue(const CChainRuleInput& in, double x, ChainRuleCurve which) {
     return which == ChainDerivative ? ChainRuleDerivative(in, x) : ChainRuleValue(in, x);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Overflow.h"
 #include "PlotFacts.h"
 
 #include <string>
@@ -31,9 +32,9 @@ struct CChainRuleResult {
 
 // F(x) and F'(x): 0.0 with OverflowFlag set when a step overflows, so that the result text
 // reads "Overflowed!" and the plot lifts its pen.
-double ChainRuleValue(const CChainRuleInput& input, double x);
-double ChainRuleDerivative(const CChainRuleInput& input, double x);
-double ChainRuleCurveValue(const CChainRuleInput& input, double x, ChainRuleCurve which);
+CValue ChainRuleValue(const CChainRuleInput& input, double x);
+CValue ChainRuleDerivative(const CChainRuleInput& input, double x);
+CValue ChainRuleCurveValue(const CChainRuleInput& input, double x, ChainRuleCurve which);
 
 // The recompute of every change of a field.
 CChainRuleResult EvaluateChainRule(const CChainRuleInput& input);

@@ -3,20 +3,20 @@
 #include "NumberText.h"
 #include "StringIds.h"
 
-CResultTable TabulateDerivatives(RationalFunc& f, double initialX, double increment) {
+CResultTable TabulateDerivatives(const RationalFunc& f, double initialX, double increment) {
     CResultTable table;
     double x = initialX;
     for (CResultRow& row : table) {
         row.push_back(FormatFixed(x, 2));
-        row.push_back(RationalResultText(f, f.Value(x)));
-        row.push_back(RationalResultText(f, f.FirstDerivative(x)));
-        row.push_back(RationalResultText(f, f.SecondDerivative(x)));
+        row.push_back(RationalResultText(f.Value(x)));
+        row.push_back(RationalResultText(f.FirstDerivative(x)));
+        row.push_back(RationalResultText(f.SecondDerivative(x)));
         x += increment;
     }
     return table;
 }
 
-double DerivativeCurveValue(RationalFunc& f, double x, DerivativeCurve which) {
+CValue DerivativeCurveValue(const RationalFunc& f, double x, DerivativeCurve which) {
     switch (which) {
     case DerivativeFirst:
         return f.FirstDerivative(x);

@@ -11,10 +11,10 @@ enum DerivativeCurve { DerivativeValue = 0, DerivativeFirst = 1, DerivativeSecon
 
 // The recompute of every change of a field: rows of X («1.00»), F(X), F'(X) and F''(X), each
 // cell "Undefined!" where the denominator vanishes; F, F' and F'' are evaluated in that order.
-CResultTable TabulateDerivatives(RationalFunc& function, double initialX, double increment);
+CResultTable TabulateDerivatives(const RationalFunc& function, double initialX, double increment);
 
-// Curve k of the plot at x (Undefined is not consulted: the curve passes through 0).
-double DerivativeCurveValue(RationalFunc& function, double x, DerivativeCurve which);
+// Curve k of the plot at x (the plot does not consult Undefined: the curve passes through 0).
+CValue DerivativeCurveValue(const RationalFunc& function, double x, DerivativeCurve which);
 
 // Title "1st and 2nd Derivative", three curves, legend "F(x)", "F'(x)", "F''(x)".
 CPlotFacts DerivativePlotFacts();

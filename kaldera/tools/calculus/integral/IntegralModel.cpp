@@ -17,13 +17,13 @@ double PointValue(const std::string& text) {
 }
 
 // F and F'' at x, empty where F is undefined.
-std::optional<double> ValueAt(RationalFunc& f, double x) {
-    const double v = f.Value(x);
-    return f.Undefined() ? std::nullopt : std::optional<double>(v);
+std::optional<double> ValueAt(const RationalFunc& f, double x) {
+    const CValue v = f.Value(x);
+    return v.Undefined ? std::nullopt : std::optional<double>(v.value);
 }
-std::optional<double> SecondDerivativeAt(RationalFunc& f, double x) {
-    const double s = f.SecondDerivative(x);
-    return f.Undefined() ? std::nullopt : std::optional<double>(s);
+std::optional<double> SecondDerivativeAt(const RationalFunc& f, double x) {
+    const CValue s = f.SecondDerivative(x);
+    return s.Undefined ? std::nullopt : std::optional<double>(s.value);
 }
 
 // The weight m of point i of count points.
@@ -37,8 +37,8 @@ double Weight(IntegralRule rule, std::size_t i, std::size_t count) {
     return i % 2 == 1 ? 4.0 : 2.0;
 }
 
-std::string Solution(IntegralRule rule, RationalFunc& f, const std::vector<std::string>& points,
-                     const CIntegralLimits& limits) {
+std::string Solution(IntegralRule rule, const RationalFunc& f,
+                     const std::vector<std::string>& points, const CIntegralLimits& limits) {
     double sum = 0.0;
     for (std::size_t i = 0; i < points.size(); ++i) {
         const std::optional<double> v = ValueAt(f, PointValue(points[i]));
@@ -55,12 +55,11 @@ std::string Solution(IntegralRule rule, RationalFunc& f, const std::vector<std::
 }
 
 // (b - a)^3 max|F''| / (12 n^2), the maximum taken over the partition points.
-std::string ErrorBound(RationalFunc& f, const std::vector<std::string>& points,
+std::string ErrorBound(const RationalFunc& f, const std::vector<std::string>& points,
                        const CIntegralLimits& limits) {
     if (limits.n == 0.0) {
         return LoadResString(IDS_UNDEFINED);
     }
-    OverflowFlag = 0;
     double largest = 0.0;
     for (const std::string& point : points) {
         const std::optional<double> s = SecondDerivativeAt(f, PointValue(point));
@@ -69,7 +68,9 @@ std::string ErrorBound(RationalFunc& f, const std::vector<std::string>& points,
         }
         largest = std::max(largest, std::fabs(*s));
     }
-    const double bound = SafePow(limits.b - limits.a, 3.0) * largest / (12.0 * limits.n * limits.n);
+    // The bound is written with "%.6f": an overflow of the cube is not reported, it counts 0.
+    const double bound =
+        SafePow(limits.b - limits.a, 3.0).value * largest / (12.0 * limits.n * limits.n);
     return std::string(LoadResString(IDS_MAXIMUM_ERROR)) + " " + FormatFixed(bound, 6);
 }
 
@@ -108,7 +109,7 @@ std::optional<std::vector<std::string>> BuildPartition(const CIntegralLimits& li
     return points;
 }
 
-CIntegralResults RecomputeIntegral(IntegralRule rule, RationalFunc& f,
+CIntegralResults RecomputeIntegral(IntegralRule rule, const RationalFunc& f,
                                    const std::vector<std::string>& points, int selected,
                                    const CIntegralLimits& limits, bool totals) {
     const std::string undefined = LoadResString(IDS_UNDEFINED);

@@ -46,7 +46,7 @@ struct CIntegralResults {
 // The recompute for the selected point of the integrand f (index into points; no point when out of
 // range, as before the first partition: then every place reads "Undefined!"). With totals false
 // only the selected point's two places are computed (a selection change).
-CIntegralResults RecomputeIntegral(IntegralRule rule, RationalFunc& f,
+CIntegralResults RecomputeIntegral(IntegralRule rule, const RationalFunc& f,
                                    const std::vector<std::string>& points, int selected,
                                    const CIntegralLimits& limits, bool totals);
 

@@ -2,7 +2,6 @@
 
 #include "EquationText.h"
 #include "NumberText.h"
-#include "Overflow.h"
 
 namespace {
 
@@ -36,12 +35,13 @@ std::string Pieces(const CCubic& cubic) {
 
 } // namespace
 
-double CubicValue(const CCubic& cubic, double x) {
-    OverflowFlag = 0;
-    double y = cubic.a * SafePow(x, 3.0);
-    y += cubic.b * SafePow(x, 2.0);
+CValue CubicValue(const CCubic& cubic, double x) {
+    double y = cubic.a * SafePow(x, 3.0).value;
+    // The last power decides: an overflow of x^3 alone is not reported.
+    const CValue square = SafePow(x, 2.0);
+    y += cubic.b * square.value;
     y += cubic.c * x;
-    return y + cubic.d;
+    return {y + cubic.d, square.OverflowFlag};
 }
 
 CResultTable EvaluatePolyIntersect(const CPolyIntersectInput& input) {
@@ -49,11 +49,11 @@ CResultTable EvaluatePolyIntersect(const CPolyIntersectInput& input) {
     double x = input.initialX;
     for (CResultRow& row : table) {
         row.push_back(FormatFixed(x, 2));
-        const double y1 = CubicValue(input.f1, x);
+        const CValue y1 = CubicValue(input.f1, x);
         row.push_back(FormatResult(y1));
-        const double y2 = CubicValue(input.f2, x);
+        const CValue y2 = CubicValue(input.f2, x);
         row.push_back(FormatResult(y2));
-        row.push_back(Comment(y1, y2));
+        row.push_back(Comment(y1.value, y2.value));
         x += input.increment;
     }
     return table;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Overflow.h"
 #include "PlotFacts.h"
 #include "ResultTable.h"
 
@@ -24,9 +25,9 @@ struct CPolyIntersectInput {
     double increment = 2.0;
 };
 
-// aX^3 + bX^2 + cX + d, the terms added in that order. Clears OverflowFlag first and leaves
-// it as the power x^2 left it; a power that gives up contributes 0.
-double CubicValue(const CCubic& cubic, double x);
+// aX^3 + bX^2 + cX + d, the terms added in that order, with OverflowFlag as the power x^2 left
+// it; a power that gives up contributes 0.
+CValue CubicValue(const CCubic& cubic, double x);
 
 // The recompute of every change of a field: per row X, F1(X), F2(X) and the comment.
 CResultTable EvaluatePolyIntersect(const CPolyIntersectInput& input);

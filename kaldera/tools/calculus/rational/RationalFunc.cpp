@@ -2,7 +2,6 @@
 
 #include "EquationText.h"
 #include "NumberText.h"
-#include "Overflow.h"
 #include "StringIds.h"
 #include "StringTable.h"
 
@@ -62,44 +61,50 @@ std::string GroupText(const CGroupNumbers& group) {
 
 } // namespace
 
-double RationalFunc::Sum(RationalGroup group, double x) const {
+// The overflow state the powers of one evaluation leave behind: every power replaces it, so
+// the last power taken decides, and a step that takes no power leaves it as it was.
+class RationalFunc::CLastPower {
+public:
+    double Take(const CValue& power) {
+        m_overflow = power.OverflowFlag;
+        return power.value;
+    }
+    bool Overflowed() const { return m_overflow; }
+
+private:
+    bool m_overflow = false;
+};
+
+double RationalFunc::Sum(RationalGroup group, double x, CLastPower& last) const {
     const CGroupNumbers g = GroupOf(m_numbers, group);
-    double s = g.terms[0].coefficient * SafePow(x, g.terms[0].exponent);
-    s += g.terms[1].coefficient * SafePow(x, g.terms[1].exponent);
-    s += g.terms[2].coefficient * SafePow(x, g.terms[2].exponent);
+    double s = g.terms[0].coefficient * last.Take(SafePow(x, g.terms[0].exponent));
+    s += g.terms[1].coefficient * last.Take(SafePow(x, g.terms[1].exponent));
+    s += g.terms[2].coefficient * last.Take(SafePow(x, g.terms[2].exponent));
     return s + g.constant;
 }
 
-double RationalFunc::Numerator(double x) const {
-    return Sum(RationalGroup::Numerator, x);
-}
-
-double RationalFunc::Denominator(double x) const {
-    return Sum(RationalGroup::Denominator, x);
-}
-
-double RationalFunc::DenominatorPower(double x, double p) {
-    const double d = Denominator(x);
+// D(x) to the power p; 0 when D(x) is exactly 0 (no power taken) or the power gave up.
+double RationalFunc::Power(double x, double p, CLastPower& last) const {
+    const double d = Sum(RationalGroup::Denominator, x, last);
     if (d == 0.0) {
-        m_undefined = 1;
         return 0.0;
     }
-    return SafePow(d, p);
+    return last.Take(SafePow(d, p));
 }
 
-double RationalFunc::TermsDerivative(RationalGroup group, double x) const {
+double RationalFunc::TermsDerivative(RationalGroup group, double x, CLastPower& last) const {
     double s = 0.0;
     for (const CTerm& t : GroupOf(m_numbers, group).terms) {
         if (t.exponent == 1.0) {
             s += t.coefficient;
         } else if (t.exponent != 0.0) {
-            s += t.coefficient * t.exponent * SafePow(x, t.exponent - 1.0);
+            s += t.coefficient * t.exponent * last.Take(SafePow(x, t.exponent - 1.0));
         }
     }
     return s;
 }
 
-double RationalFunc::TermsSecondDerivative(RationalGroup group, double x) const {
+double RationalFunc::TermsSecondDerivative(RationalGroup group, double x, CLastPower& last) const {
     double s = 0.0;
     for (const CTerm& t : GroupOf(m_numbers, group).terms) {
         if (t.exponent == 0.0) {
@@ -113,68 +118,100 @@ double RationalFunc::TermsSecondDerivative(RationalGroup group, double x) const 
         if (rest == 0.0) {
             s += factor;
         } else if (rest > 0.0) {
-            s += factor * SafePow(x, rest);
+            s += factor * last.Take(SafePow(x, rest));
         }
     }
     return s;
 }
 
-double RationalFunc::Value(double x) {
+CValue RationalFunc::Numerator(double x) const {
+    CLastPower last;
+    const double n = Sum(RationalGroup::Numerator, x, last);
+    return {n, last.Overflowed()};
+}
+
+CValue RationalFunc::Denominator(double x) const {
+    CLastPower last;
+    const double d = Sum(RationalGroup::Denominator, x, last);
+    return {d, last.Overflowed()};
+}
+
+CValue RationalFunc::DenominatorPower(double x, double p) const {
+    const CValue d = Denominator(x);
+    if (d.value == 0.0) {
+        return {0.0, d.OverflowFlag, true};
+    }
+    return SafePow(d.value, p);
+}
+
+CValue RationalFunc::TermsDerivative(RationalGroup group, double x) const {
+    CLastPower last;
+    const double s = TermsDerivative(group, x, last);
+    return {s, last.Overflowed()};
+}
+
+CValue RationalFunc::TermsSecondDerivative(RationalGroup group, double x) const {
+    CLastPower last;
+    const double s = TermsSecondDerivative(group, x, last);
+    return {s, last.Overflowed()};
+}
+
+CValue RationalFunc::Value(double x) const {
+    CLastPower last;
     // The denominator first: the numerator's last power then decides the flag.
-    const double q = DenominatorPower(x, 1.0);
+    const double q = Power(x, 1.0, last);
     if (q == 0.0) {
-        m_undefined = 1;
-        return 0.0;
+        return {0.0, last.Overflowed(), true};
     }
-    m_undefined = 0;
-    return Numerator(x) / q;
+    const double n = Sum(RationalGroup::Numerator, x, last);
+    return {n / q, last.Overflowed()};
 }
 
-double RationalFunc::FirstDerivative(double x) {
-    m_undefined = 0;
-    OverflowFlag = 0;
-    const double q = DenominatorPower(x, 2.0);
+CValue RationalFunc::FirstDerivative(double x) const {
+    // The flag is cleared at the start; then the last power taken decides it, inside D' when
+    // D' takes one, else the numerator's third.
+    CLastPower last;
+    const double q = Power(x, 2.0, last);
     if (q == 0.0) {
-        m_undefined = 1;
-        return 0.0;
+        return {0.0, last.Overflowed(), true};
     }
-    const double dn = TermsDerivative(RationalGroup::Numerator, x);
-    const double d = DenominatorPower(x, 1.0);
-    const double n = Numerator(x);
-    const double dd = TermsDerivative(RationalGroup::Denominator, x);
-    return (dn * d - n * dd) / q;
+    const double dn = TermsDerivative(RationalGroup::Numerator, x, last);
+    const double d = Power(x, 1.0, last);
+    const double n = Sum(RationalGroup::Numerator, x, last);
+    const double dd = TermsDerivative(RationalGroup::Denominator, x, last);
+    return {(dn * d - n * dd) / q, last.Overflowed()};
 }
 
-double RationalFunc::SecondDerivative(double x) {
-    m_undefined = 0;
-    OverflowFlag = 0;
-    const double q4 = DenominatorPower(x, 4.0);
+CValue RationalFunc::SecondDerivative(double x) const {
+    // The flag is cleared at the start, and the last power taken decides it.
+    CLastPower last;
+    const double q4 = Power(x, 4.0, last);
     if (q4 == 0.0) {
-        m_undefined = 1;
-        return 0.0;
+        return {0.0, last.Overflowed(), true};
     }
     constexpr RationalGroup Num = RationalGroup::Numerator;
     constexpr RationalGroup Den = RationalGroup::Denominator;
     // Every factor is taken afresh where the formula names it; the D of the last product
     // comes last, so the flag is always clear on return.
-    const double ddn1 = TermsSecondDerivative(Num, x);
-    const double d1 = DenominatorPower(x, 1.0);
-    const double dn1 = TermsDerivative(Num, x);
-    const double dd1 = TermsDerivative(Den, x);
-    const double n1 = Numerator(x);
-    const double ddd1 = TermsSecondDerivative(Den, x);
-    const double dn2 = TermsDerivative(Num, x);
-    const double dd2 = TermsDerivative(Den, x);
-    const double q2 = DenominatorPower(x, 2.0);
-    const double d2 = DenominatorPower(x, 1.0);
-    const double dd3 = TermsDerivative(Den, x);
-    const double dn3 = TermsDerivative(Num, x);
-    const double n2 = Numerator(x);
-    const double dd4 = TermsDerivative(Den, x);
-    const double d3 = DenominatorPower(x, 1.0);
-    return (((ddn1 * d1 + dn1 * dd1) - (n1 * ddd1 + dn2 * dd2)) * q2 -
-            2.0 * d2 * dd3 * (d3 * dn3 - n2 * dd4)) /
-           q4;
+    const double ddn1 = TermsSecondDerivative(Num, x, last);
+    const double d1 = Power(x, 1.0, last);
+    const double dn1 = TermsDerivative(Num, x, last);
+    const double dd1 = TermsDerivative(Den, x, last);
+    const double n1 = Sum(Num, x, last);
+    const double ddd1 = TermsSecondDerivative(Den, x, last);
+    const double dn2 = TermsDerivative(Num, x, last);
+    const double dd2 = TermsDerivative(Den, x, last);
+    const double q2 = Power(x, 2.0, last);
+    const double d2 = Power(x, 1.0, last);
+    const double dd3 = TermsDerivative(Den, x, last);
+    const double dn3 = TermsDerivative(Num, x, last);
+    const double n2 = Sum(Num, x, last);
+    const double dd4 = TermsDerivative(Den, x, last);
+    const double d3 = Power(x, 1.0, last);
+    return {(((ddn1 * d1 + dn1 * dd1) - (n1 * ddd1 + dn2 * dd2)) * q2 -
+             2.0 * d2 * dd3 * (d3 * dn3 - n2 * dd4)) /
+                q4,
+            last.Overflowed()};
 }
 
 std::string RationalFunc::BuildEquationText() const {
@@ -187,8 +224,8 @@ std::string RationalFunc::BuildEquationText() const {
     return text;
 }
 
-std::string RationalResultText(const RationalFunc& function, double value) {
-    if (function.Undefined()) {
+std::string RationalResultText(const CValue& value) {
+    if (value.Undefined) {
         return LoadResString(IDS_UNDEFINED);
     }
     return FormatResult(value);

@@ -3,12 +3,12 @@
 #include "NumberText.h"
 #include "StringIds.h"
 
-CResultTable TabulateUserFunction(RationalFunc& f, double initialX, double increment) {
+CResultTable TabulateUserFunction(const RationalFunc& f, double initialX, double increment) {
     CResultTable table;
     double x = initialX;
     for (CResultRow& row : table) {
         row.push_back(FormatFixed(x, 2));
-        row.push_back(RationalResultText(f, f.Value(x)));
+        row.push_back(RationalResultText(f.Value(x)));
         x += increment;
     }
     return table;

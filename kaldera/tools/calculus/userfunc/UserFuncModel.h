@@ -9,7 +9,7 @@
 
 // The recompute of every change of a field: rows of X («1.00») and F(X), "Undefined!" where
 // the denominator vanishes.
-CResultTable TabulateUserFunction(RationalFunc& function, double initialX, double increment);
+CResultTable TabulateUserFunction(const RationalFunc& function, double initialX, double increment);
 
 // Title "User-Defined Function", the one curve F, no legend.
 CPlotFacts UserFuncPlotFacts();

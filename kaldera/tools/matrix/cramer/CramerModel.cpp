@@ -4,7 +4,6 @@
 #include "MatrixGridLayout.h"
 #include "NumEditRules.h"
 #include "NumberText.h"
-#include "Overflow.h"
 #include "StringTable.h"
 
 #include <algorithm>
@@ -14,31 +13,29 @@ namespace {
 
 constexpr std::size_t kCellTextLimit = 19; // cell texts copied into the plot caption
 
-// Adds term to sum and checks the partial sum: false (sum 0, flag set) at an overflow.
-bool Accumulate(double& sum, double term) {
-    sum += term;
-    if (CheckOverflow(sum)) {
-        sum = 0.0;
+// Adds term to sum and checks the partial sum: false (sum 0, overflowed) at an overflow.
+bool Accumulate(CValue& sum, double term) {
+    sum.value += term;
+    if (CheckOverflow(sum.value)) {
+        sum = {0.0, true};
         return false;
     }
     return true;
 }
 
-double Determinant2(const CCramerSystem& s, int p, int q) {
+CValue Determinant2(const CCramerSystem& s, int p, int q) {
     // A(k, i) of the formulas is the value in grid column k, row i.
-    const double d = s.Value(0, p) * s.Value(1, q) - s.Value(1, p) * s.Value(0, q);
-    CheckOverflow(d);
-    return d;
+    return Checked(s.Value(0, p) * s.Value(1, q) - s.Value(1, p) * s.Value(0, q));
 }
 
-double Determinant3(const CCramerSystem& s, int p, int q, int r) {
+CValue Determinant3(const CCramerSystem& s, int p, int q, int r) {
     // A(k, i) as the formulas write it: grid column k, row i.
     const auto a = [&s](int column, int row) { return s.Value(row, column); };
     const double terms[] = {
         a(p, 0) * a(q, 1) * a(r, 2),  a(p, 2) * a(q, 0) * a(r, 1),  a(p, 1) * a(q, 2) * a(r, 0),
         -a(p, 2) * a(q, 1) * a(r, 0), -a(p, 0) * a(q, 2) * a(r, 1), -a(p, 1) * a(q, 0) * a(r, 2),
     };
-    double sum = 0.0;
+    CValue sum;
     for (double term : terms) {
         if (!Accumulate(sum, term)) {
             break;
@@ -51,9 +48,9 @@ double Determinant3(const CCramerSystem& s, int p, int q, int r) {
 // identity: (0 1 2 3), (0 1 3 2), (0 2 1 3), ... (3 2 1 0). The term of sigma is
 // sign(sigma) x A(c[sigma(0)], 0) x A(c[sigma(1)], 1) x A(c[sigma(2)], 2) x A(c[sigma(3)], 3):
 // row i takes grid column c[sigma(i)] of the chosen columns c.
-double Determinant4(const CCramerSystem& s, std::span<const int> c) {
+CValue Determinant4(const CCramerSystem& s, std::span<const int> c) {
     std::array<int, 4> sigma{0, 1, 2, 3};
-    double sum = 0.0;
+    CValue sum;
     do {
         int inversions = 0;
         for (int i = 0; i < 4; ++i) {
@@ -107,7 +104,7 @@ CCramerSystem::CCramerSystem(const CTextMatrix& typed) : CCramerSystem(typed.Row
     }
 }
 
-double CramerDeterminant(const CCramerSystem& system, std::span<const int> c) {
+CValue CramerDeterminant(const CCramerSystem& system, std::span<const int> c) {
     switch (c.size()) {
     case 2:
         return Determinant2(system, c[0], c[1]);
@@ -116,20 +113,15 @@ double CramerDeterminant(const CCramerSystem& system, std::span<const int> c) {
     case 4:
         return Determinant4(system, c);
     default:
-        return 0.0;
+        return {0.0};
     }
 }
 
 std::array<std::string, 9> SolveCramer(const CCramerSystem& system) {
-    // Index k of the result is static 137 + k: D, DX1 .. DX4, X1 .. X4. The texts are made in
-    // the order the flag passes through them: each solution is formatted right after its DXi,
-    // so a DXi that overflowed makes its solution "Overflowed!" as well.
+    // Index k of the result is static 137 + k: D, DX1 .. DX4, X1 .. X4.
     const int n = system.Variables();
     std::array<std::string, 9> out;
     const std::string undefined = LoadResString(IDS_UNDEFINED);
-    if (n == 2) {
-        OverflowFlag = 0;
-    }
     for (int i = n + 1; i <= CramerMaxVariables; ++i) {
         out[static_cast<std::size_t>(i)] = undefined;
         out[static_cast<std::size_t>(4 + i)] = undefined;
@@ -137,14 +129,17 @@ std::array<std::string, 9> SolveCramer(const CCramerSystem& system) {
     std::array<int, CramerMaxVariables> columns{};
     std::iota(columns.begin(), columns.end(), 0);
     const std::span<const int> list(columns.data(), static_cast<std::size_t>(n));
-    const double d = CramerDeterminant(system, list);
+    const CValue d = CramerDeterminant(system, list);
     out[0] = FormatResult(d);
     for (int i = 1; i <= n; ++i) {
         std::iota(columns.begin(), columns.end(), 0);
         columns[static_cast<std::size_t>(i - 1)] = n;
-        const double dx = CramerDeterminant(system, list);
+        const CValue dx = CramerDeterminant(system, list);
         out[static_cast<std::size_t>(i)] = FormatResult(dx);
-        out[static_cast<std::size_t>(4 + i)] = d == 0.0 ? undefined : FormatResult(dx / d);
+        // The DXi's flag is still set when its solution is formatted right after it: a DXi
+        // that overflowed makes its solution "Overflowed!" as well.
+        out[static_cast<std::size_t>(4 + i)] =
+            d.value == 0.0 ? undefined : FormatResult({dx.value / d.value, dx.OverflowFlag});
     }
     return out;
 }
@@ -186,11 +181,10 @@ CDeterminantWindowLayout DeterminantWindowLayout(int n, int cellWidth, int title
     return layout;
 }
 
-double CramerLineValue(const CCramerSystem& s, int i, double x) {
-    OverflowFlag = 0;
+CValue CramerLineValue(const CCramerSystem& s, int i, double x) {
     const double rest = s.Value(i, 2) - s.Value(i, 0) * x;
     const double b = s.Value(i, 1);
-    return b != 0.0 ? rest / b : rest;
+    return {b != 0.0 ? rest / b : rest};
 }
 
 std::string CramerPlotCaption(const CCramerSystem& s) {

@@ -2,6 +2,7 @@
 
 #include "GdiTypes.h"
 #include "Matrix.h"
+#include "Overflow.h"
 #include "PlotFacts.h"
 
 #include <array>
@@ -39,9 +40,8 @@ private:
 // The determinant of the n x n matrix made of the given grid columns (in that order) and the
 // rows 0 .. n - 1, n = columns.size() (2, 3 or 4). A 2 x 2 determinant is returned as computed
 // with OverflowFlag telling whether it overflowed. A 3 x 3 or 4 x 4 determinant checks every
-// partial sum: at the first one of 999999999 or more in size the result is 0 and the flag
-// stays set.
-double CramerDeterminant(const CCramerSystem& system, std::span<const int> columns);
+// partial sum: at the first one of 999999999 or more in size the result is 0, overflowed.
+CValue CramerDeterminant(const CCramerSystem& system, std::span<const int> columns);
 
 // The texts of the result statics 137 - 145: D, DX1 .. DX4, X1 .. X4. Variables beyond n read
 // "Undefined!", and so does every solution while D is 0.
@@ -67,8 +67,8 @@ struct CDeterminantWindowLayout {
 CDeterminantWindowLayout DeterminantWindowLayout(int variables, int cellWidth, int titleHeight);
 
 // Line i (0 or 1) of a 2 x 2 system for the plot: (C - A x) / B, or C - A x when B is 0, with
-// A, B and C the cells (0, i), (1, i), (2, i). Clears OverflowFlag first.
-double CramerLineValue(const CCramerSystem& system, int equation, double x);
+// A, B and C the cells (0, i), (1, i), (2, i); never overflowed.
+CValue CramerLineValue(const CCramerSystem& system, int equation, double x);
 
 // The plot caption: "@ F1: " + equation 0 + " @ F2: " + equation 1, tidied; '!' lowers the
 // variable numbers, «@ F1: 2X!1+3X!2 = 6 @ F2: X!1-X!2 = 1».

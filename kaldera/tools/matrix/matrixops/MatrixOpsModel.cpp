@@ -1,7 +1,6 @@
 #include "MatrixOpsModel.h"
 
 #include "NumberText.h"
-#include "Overflow.h"
 #include "StringTable.h"
 
 CMatrixShape ShapeOf(const CValueMatrix& matrix) {
@@ -65,12 +64,12 @@ CTextMatrix MatrixOpsResultTexts(MatrixOperation op, const CValueMatrix& a, cons
     const CMatrixShape shape = MatrixResultShape(op, ShapeOf(a), ShapeOf(b));
     const bool fit = MatrixSizesFit(op, ShapeOf(a), ShapeOf(b));
     const std::string mismatch = LoadResString(IDS_SIZE_MISMATCH_CELL);
-    OverflowFlag = 0;
     const CValueMatrix values = ComputeMatrixOperation(op, a, b);
     CTextMatrix texts(shape.rows, shape.columns);
     for (int r = 0; r < shape.rows; ++r) {
         for (int c = 0; c < shape.columns; ++c) {
-            texts.At(r, c) = fit ? FormatResult(values.At(r, c)) : mismatch;
+            // The flag is cleared at the start of the run and nothing sets it: a number.
+            texts.At(r, c) = fit ? FormatResultNumber(values.At(r, c)) : mismatch;
         }
     }
     return texts;

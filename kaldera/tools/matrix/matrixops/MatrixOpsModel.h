@@ -35,7 +35,7 @@ std::string MatrixOpsStatus(MatrixOperation op, CMatrixShape a, CMatrixShape b);
 
 // The texts of the result cells in the result shape: "E" in every cell when the sizes do not
 // fit, else the result values as result texts. Subtraction computes B - A, the result the
-// status line names. Clears OverflowFlag first; no result is tested against a range.
+// status line names. No result is tested against a range: every cell shows a number.
 CTextMatrix MatrixOpsResultTexts(MatrixOperation op, const CValueMatrix& a, const CValueMatrix& b);
 
 // The result values when the sizes fit (sums and products accumulated from 0, k increasing).

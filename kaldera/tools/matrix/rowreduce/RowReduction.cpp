@@ -2,7 +2,6 @@
 
 #include "ExactSingularity.h"
 #include "NumberText.h"
-#include "Overflow.h"
 #include "StringTable.h"
 
 #include <utility>
@@ -96,7 +95,6 @@ std::optional<std::string> CRowReduction::Advance(bool runToEnd) {
         return std::nullopt;
     }
     m_resultUntouched = false;
-    OverflowFlag = 0;
     // The sequence ends by itself (the pivot row only goes down, the back-substitution row
     // only up); the bound only keeps a run from going on should that ever fail.
     const int bound = 4 * (m_rows + 2) * (m_rows + m_columns + 2);

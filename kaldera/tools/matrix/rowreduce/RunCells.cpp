@@ -8,11 +8,14 @@
 
 namespace {
 
+// The overflow flag is cleared at the start of every run and nothing in a run sets it: every
+// cell a run writes shows a number, in both arithmetics.
+
 // Two decimals: the number of a cell is what atof reads from its text.
 struct CTwoDecimals {
     using Number = double;
     static Number Read(const std::string& text) { return std::atof(text.c_str()); }
-    static std::string Show(const Number& value) { return FormatResult(value); }
+    static std::string Show(const Number& value) { return FormatResultNumber(value); }
     static Number Held(const Number&, const std::string& shown) { return Read(shown); }
     static double ToDouble(const Number& value) { return value; }
 };
@@ -24,7 +27,9 @@ struct CExactFractions {
     static Number Read(const std::string& text) {
         return ExactOrDoubleValue(text).value_or(CFraction(0));
     }
-    static std::string Show(const Number& value) { return FormatResult(NearestDouble(value)); }
+    static std::string Show(const Number& value) {
+        return FormatResultNumber(NearestDouble(value));
+    }
     static Number Held(const Number& value, const std::string&) { return value; }
     static double ToDouble(const Number& value) { return NearestDouble(value); }
 };

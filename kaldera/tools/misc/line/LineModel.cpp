@@ -2,7 +2,6 @@
 
 #include "EquationText.h"
 #include "NumberText.h"
-#include "Overflow.h"
 #include "StringTable.h"
 
 #include <cmath>
@@ -18,13 +17,14 @@ CLineResult ComputeLine(const CLineInput& in, CLineState& line) {
     const double dy = in.y2 - in.y1;
     const double m = dy / dx;
     const double b = -(in.x1 * m) + in.y1;
-    // Each power clears the flag first, so the flag tells about the last one.
-    const double dx2 = SafePow(dx, 2);
-    const double dy2 = SafePow(dy, 2);
-    const double distance = std::sqrt(dx2 + dy2);
+    const CValue dx2 = SafePow(dx, 2);
+    const CValue dy2 = SafePow(dy, 2);
+    const double distance = std::sqrt(dx2.value + dy2.value);
+    // The last power decides: an overflow of dx^2 alone is not reported.
+    const bool overflowed = dy2.OverflowFlag;
 
     std::string equation;
-    if (OverflowFlag) {
+    if (overflowed) {
         equation = LoadResString(IDS_OVERFLOWED);
     } else {
         equation = "F(x) = " + FormatFixed(m, 2) + "X " + FormatSignedFixed(b, 2);
@@ -36,15 +36,15 @@ CLineResult ComputeLine(const CLineInput& in, CLineState& line) {
     line.equation = equation;
 
     out.equation = equation;
-    out.slope = FormatResult(m);
-    out.intercept = FormatResult(b);
-    out.distance = FormatResult(distance);
+    // The flag stays set through the three texts once the power set it.
+    out.slope = FormatResult({m, overflowed});
+    out.intercept = FormatResult({b, overflowed});
+    out.distance = FormatResult({distance, overflowed});
     return out;
 }
 
-double LineValue(const CLineState& line, double x) {
-    OverflowFlag = 0;
-    return line.slope * x + line.intercept;
+CValue LineValue(const CLineState& line, double x) {
+    return {line.slope * x + line.intercept};
 }
 
 std::vector<std::string> LinePrintedLines(const CLineResult& result) {

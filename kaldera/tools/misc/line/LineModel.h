@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Overflow.h"
 #include "PlotFacts.h"
 
 #include <string>
@@ -36,8 +37,8 @@ struct CLineResult {
 // unless X1 = X2 (then every result reads "Undefined!").
 CLineResult ComputeLine(const CLineInput& input, CLineState& line);
 
-// F(x) of the kept line for the plot; clears OverflowFlag first.
-double LineValue(const CLineState& line, double x);
+// F(x) of the kept line for the plot; never overflowed.
+CValue LineValue(const CLineState& line, double x);
 
 // The lines printed below the title and the equation.
 std::vector<std::string> LinePrintedLines(const CLineResult& result);

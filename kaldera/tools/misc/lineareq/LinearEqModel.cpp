@@ -2,7 +2,6 @@
 
 #include "EquationText.h"
 #include "NumberText.h"
-#include "Overflow.h"
 #include "StringTable.h"
 
 namespace {
@@ -17,8 +16,8 @@ std::string Comment(const CLinearEqInput& in, double x) {
     if (in.f[0].a == 0.0 || in.f[1].a == 0.0) {
         return kUndefined;
     }
-    const double f1 = LinearEqValue(in.f[0], x);
-    const double f2 = LinearEqValue(in.f[1], x);
+    const double f1 = LinearEqValue(in.f[0], x).value;
+    const double f2 = LinearEqValue(in.f[1], x).value;
     if (f2 < f1) {
         return "F1(x) > F2(x)";
     }
@@ -30,18 +29,16 @@ std::string Comment(const CLinearEqInput& in, double x) {
 
 } // namespace
 
-double LinearEqValue(const CLineFunction& f, double x) {
-    OverflowFlag = 0;
-    return f.a != 0.0 ? (f.m * x - f.d + f.b) / f.a : 0.0;
+CValue LinearEqValue(const CLineFunction& f, double x) {
+    return {f.a != 0.0 ? (f.m * x - f.d + f.b) / f.a : 0.0};
 }
 
 CResultTable TabulateLinearEq(const CLinearEqInput& in) {
-    // A flag left set by an earlier computation would turn the first X into "Overflowed!".
-    OverflowFlag = 0;
     CResultTable table;
     double x = in.initialX;
     for (CResultRow& row : table) {
-        row = {FormatResult(x), ValueText(in.f[0], x), ValueText(in.f[1], x), Comment(in, x)};
+        // The flag is cleared at the start of the run and nothing sets it: X is a number.
+        row = {FormatResultNumber(x), ValueText(in.f[0], x), ValueText(in.f[1], x), Comment(in, x)};
         x += in.increment;
     }
     return table;

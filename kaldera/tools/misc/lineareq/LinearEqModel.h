@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Overflow.h"
 #include "PlotFacts.h"
 #include "ResultTable.h"
 
@@ -23,12 +24,11 @@ struct CLinearEqInput {
     double increment = 2.0;
 };
 
-// Fi(x): (M x - D + B) / A, or 0 when A = 0. Clears OverflowFlag first.
-double LinearEqValue(const CLineFunction& f, double x);
+// Fi(x): (M x - D + B) / A, or 0 when A = 0; never overflowed.
+CValue LinearEqValue(const CLineFunction& f, double x);
 
-// The recompute of every change of a field: rows of X, F1(x), F2(x) and the comment. Clears
-// OverflowFlag first. Comments compare the unrounded values: two values that only agree after
-// rounding are no intersection.
+// The recompute of every change of a field: rows of X, F1(x), F2(x) and the comment. Comments
+// compare the unrounded values: two values that only agree after rounding are no intersection.
 CResultTable TabulateLinearEq(const CLinearEqInput& input);
 
 // The tidied equation text of one function, «F1(X) = (2X+2) / +1»; number is 1 or 2.

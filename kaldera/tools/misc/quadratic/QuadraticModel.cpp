@@ -2,7 +2,6 @@
 
 #include "EquationText.h"
 #include "NumberText.h"
-#include "Overflow.h"
 #include "StringTable.h"
 
 #include <cmath>
@@ -16,11 +15,11 @@ std::string ComplexText(double re, double im) {
 } // namespace
 
 CQuadraticResult SolveQuadratic(const CQuadraticInput& in) {
-    OverflowFlag = 0;
     const double d = in.b * in.b - 4.0 * in.a * in.c;
 
     CQuadraticResult out;
-    out.discriminant = FormatResult(d);
+    // The flag is clear at the start of the run and nothing here checks a value: a number.
+    out.discriminant = FormatResultNumber(d);
     if (d < 0.0) {
         // Only possible with A != 0.
         out.message1 = "Discriminant(" + out.discriminant + ") is negative.";
@@ -59,10 +58,9 @@ std::string QuadraticEquationText(const CQuadraticInput& in) {
     return text;
 }
 
-double QuadraticValue(const CQuadraticInput& in, double x) {
-    OverflowFlag = 0;
+CValue QuadraticValue(const CQuadraticInput& in, double x) {
     const double v = (in.a * x + in.b) * x + in.c;
-    return CheckOverflow(v) ? 0.0 : v;
+    return CheckOverflow(v) ? CValue{0.0, true} : CValue{v};
 }
 
 std::vector<std::string> QuadraticPrintedLines(const CQuadraticResult& result) {

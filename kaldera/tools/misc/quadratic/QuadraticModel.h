@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Overflow.h"
 #include "PlotFacts.h"
 
 #include <string>
@@ -21,14 +22,14 @@ struct CQuadraticResult {
     std::string x2;           // X2 (136), also printed with the plot
 };
 
-// The recompute of every change of A, B or C. Clears OverflowFlag first.
+// The recompute of every change of A, B or C.
 CQuadraticResult SolveQuadratic(const CQuadraticInput& input);
 
 // The tidied equation text of the plot caption and the printout, «F(X) = X^2-3X+2».
 std::string QuadraticEquationText(const CQuadraticInput& input);
 
 // F(x) for the plot: 0.0 with OverflowFlag set when the value overflows.
-double QuadraticValue(const CQuadraticInput& input, double x);
+CValue QuadraticValue(const CQuadraticInput& input, double x);
 
 // The lines printed below the title and the equation.
 std::vector<std::string> QuadraticPrintedLines(const CQuadraticResult& result);

@@ -2,36 +2,16 @@
 
 #include "EquationText.h"
 #include "NumberText.h"
-#include "Overflow.h"
 #include "StringIds.h"
 
-#include <cmath>
 #include <utility>
-
-double TrigValue(const CTrigInput& in, double x, TrigCurve which) {
-    OverflowFlag = 0;
-    if (in.a == 0.0) {
-        return 0.0;
-    }
-    // Not checked for overflow: a tangent near an odd multiple of pi/2 shows its huge value.
-    const double t = in.b * SafePow(x, in.c);
-    switch (which) {
-    case TrigSine:
-        return in.a * std::sin(t);
-    case TrigCosine:
-        return in.a * std::cos(t);
-    case TrigTangent:
-        return in.a * std::tan(t);
-    }
-    return 0.0;
-}
 
 CResultTable TabulateTrig(const CTrigInput& in) {
     CResultTable out;
     double x = in.initialX;
     for (CResultRow& row : out) {
-        OverflowFlag = 0;
-        std::string xText = FormatResult(x);
+        // The flag is cleared at the start of every row: X itself always shows as a number.
+        std::string xText = FormatResultNumber(x);
         TidyEquationText(xText);
         row.push_back(std::move(xText));
         for (TrigCurve which : {TrigSine, TrigCosine, TrigTangent}) {

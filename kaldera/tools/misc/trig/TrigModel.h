@@ -1,9 +1,11 @@
 #pragma once
 
+#include "Overflow.h"
 #include "PlotFacts.h"
 #include "ResultTable.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 
 // The Trigonometry Functions tool: A·sin(B·X^c), A·cos(B·X^c) and A·tan(B·X^c) in radians,
@@ -21,8 +23,25 @@ struct CTrigInput {
     std::array<bool, 3> plotCurve{true, true, true};
 };
 
-// The function value of one curve at x. Clears OverflowFlag first; the power of x may set it.
-double TrigValue(const CTrigInput& input, double x, TrigCurve which);
+// The function value of one curve at x, with OverflowFlag as the power of x left it (the value
+// itself is not checked: a tangent near an odd multiple of pi/2 shows its huge value). Inline:
+// a plot evaluates it for every sample.
+inline CValue TrigValue(const CTrigInput& in, double x, TrigCurve which) {
+    if (in.a == 0.0) {
+        return {0.0};
+    }
+    const CValue power = SafePow(x, in.c);
+    const double t = in.b * power.value;
+    switch (which) {
+    case TrigSine:
+        return {in.a * std::sin(t), power.OverflowFlag};
+    case TrigCosine:
+        return {in.a * std::cos(t), power.OverflowFlag};
+    case TrigTangent:
+        return {in.a * std::tan(t), power.OverflowFlag};
+    }
+    return {0.0};
+}
 
 // The recompute of every change of a field: rows of X and the sine, cosine and tangent
 // values (column 1 + TrigCurve) as result texts.

@@ -42,19 +42,18 @@ TEST_F(ChainRuleModelTest, ResultTable) {
          "Overflowed! Overflowed! | 96059601 384238404"},
     };
     for (const Case& c : cases) {
-        OverflowFlag = 1; // a flag left over from an earlier computation must not show
         EXPECT_EQ(Results(c.in), c.results) << c.name;
     }
 }
 
 TEST_F(ChainRuleModelTest, OverflowedValueIsZeroWithTheFlagSetForThePlot) {
     const CChainRuleInput in{1, 99, 4, 0, 0, 0, 1, 1, 2};
-    EXPECT_DOUBLE_EQ(ChainRuleCurveValue(in, 200.0, ChainValue), 0.0);
-    EXPECT_EQ(OverflowFlag, 1);
-    EXPECT_DOUBLE_EQ(ChainRuleCurveValue(in, 2.0, ChainValue), 99.0 * 16.0);
-    EXPECT_EQ(OverflowFlag, 0);
-    EXPECT_DOUBLE_EQ(ChainRuleCurveValue(in, 2.0, ChainDerivative), 99.0 * 4.0 * 8.0);
-    EXPECT_EQ(OverflowFlag, 0);
+    EXPECT_DOUBLE_EQ(ChainRuleCurveValue(in, 200.0, ChainValue).value, 0.0);
+    EXPECT_EQ(ChainRuleCurveValue(in, 200.0, ChainValue).OverflowFlag, 1);
+    EXPECT_DOUBLE_EQ(ChainRuleCurveValue(in, 2.0, ChainValue).value, 99.0 * 16.0);
+    EXPECT_EQ(ChainRuleCurveValue(in, 2.0, ChainValue).OverflowFlag, 0);
+    EXPECT_DOUBLE_EQ(ChainRuleCurveValue(in, 2.0, ChainDerivative).value, 99.0 * 4.0 * 8.0);
+    EXPECT_EQ(ChainRuleCurveValue(in, 2.0, ChainDerivative).OverflowFlag, 0);
 }
 
 TEST_F(ChainRuleModelTest, EquationText) {

@@ -57,17 +57,16 @@ TEST_F(DerivativeModelTest, Tables) {
          "1001.00 Overflowed! Overflowed! 12011987988\n"},
     };
     for (const Case& c : cases) {
-        OverflowFlag = 1;
         EXPECT_EQ(Table(c.numbers, c.initialX, c.increment), c.table) << c.name;
     }
 }
 
 TEST_F(DerivativeModelTest, CurvesFollowTheEvaluators) {
     RationalFunc f({0, 0, 0, 0, 0, 0, 1, 1, 1, 0, 0, 0, 0, 0});
-    EXPECT_DOUBLE_EQ(DerivativeCurveValue(f, 2, DerivativeValue), 0.5);
-    EXPECT_DOUBLE_EQ(DerivativeCurveValue(f, 2, DerivativeFirst), -0.25);
-    EXPECT_DOUBLE_EQ(DerivativeCurveValue(f, 2, DerivativeSecond), 0.25);
-    EXPECT_DOUBLE_EQ(DerivativeCurveValue(f, 0, DerivativeSecond), 0.0);
+    EXPECT_DOUBLE_EQ(DerivativeCurveValue(f, 2, DerivativeValue).value, 0.5);
+    EXPECT_DOUBLE_EQ(DerivativeCurveValue(f, 2, DerivativeFirst).value, -0.25);
+    EXPECT_DOUBLE_EQ(DerivativeCurveValue(f, 2, DerivativeSecond).value, 0.25);
+    EXPECT_DOUBLE_EQ(DerivativeCurveValue(f, 0, DerivativeSecond).value, 0.0);
 }
 
 } // namespace

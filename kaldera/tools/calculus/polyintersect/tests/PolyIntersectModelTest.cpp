@@ -51,17 +51,16 @@ TEST_F(PolyIntersectModelTest, ResultTable) {
          "1.00 -2 -1 F1(x) < F2(x)\n"},
     };
     for (const Case& c : cases) {
-        OverflowFlag = 1; // a flag left over from an earlier computation must not show
         EXPECT_EQ(Rows(c.in), c.rows) << c.name;
     }
 }
 
 TEST_F(PolyIntersectModelTest, CubeThatGivesUpAddsNothingAndLeavesTheFlagAsTheSquareLeftIt) {
     const CCubic cube{1, 0, 1, 0};
-    EXPECT_DOUBLE_EQ(CubicValue(cube, 40000.0), 40000.0);
-    EXPECT_EQ(OverflowFlag, 0);
-    EXPECT_DOUBLE_EQ(CubicValue(CCubic{0, 1, 0, 0}, 1e9), 0.0);
-    EXPECT_EQ(OverflowFlag, 1);
+    EXPECT_DOUBLE_EQ(CubicValue(cube, 40000.0).value, 40000.0);
+    EXPECT_EQ(CubicValue(cube, 40000.0).OverflowFlag, 0);
+    EXPECT_DOUBLE_EQ(CubicValue(CCubic{0, 1, 0, 0}, 1e9).value, 0.0);
+    EXPECT_EQ(CubicValue(CCubic{0, 1, 0, 0}, 1e9).OverflowFlag, 1);
 }
 
 TEST_F(PolyIntersectModelTest, EquationTexts) {

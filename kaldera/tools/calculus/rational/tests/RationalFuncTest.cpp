@@ -32,10 +32,10 @@ constexpr Numbers kBigOverSquare{{0, 0, 0, 0, 1, 4, 0, 1, 2, 0, 0, 0, 0, 0}}; //
 // The three cells a tool shows for x: F, F', F'' in that order, each read right after its
 // evaluation.
 std::string Cells(const Numbers& numbers, double x) {
-    RationalFunc f(numbers);
-    std::string text = RationalResultText(f, f.Value(x));
-    text += " | " + RationalResultText(f, f.FirstDerivative(x));
-    text += " | " + RationalResultText(f, f.SecondDerivative(x));
+    const RationalFunc f(numbers);
+    std::string text = RationalResultText(f.Value(x));
+    text += " | " + RationalResultText(f.FirstDerivative(x));
+    text += " | " + RationalResultText(f.SecondDerivative(x));
     return text;
 }
 
@@ -66,38 +66,37 @@ TEST_F(RationalFuncTest, ValueAndDerivativeCells) {
          "1 | Overflowed! | -19200000000"},
     };
     for (const Case& c : cases) {
-        OverflowFlag = 1; // a flag left over from an earlier computation must not show
         EXPECT_EQ(Cells(c.numbers, c.x), c.cells) << c.name;
     }
 }
 
 TEST_F(RationalFuncTest, PartsAndFlags) {
-    RationalFunc f(kCubeOverX);
-    EXPECT_DOUBLE_EQ(f.Numerator(2), 16);
-    EXPECT_DOUBLE_EQ(f.Denominator(2), 3);
-    EXPECT_DOUBLE_EQ(f.TermsDerivative(RationalGroup::Numerator, 2), 24);
-    EXPECT_DOUBLE_EQ(f.TermsDerivative(RationalGroup::Denominator, 2), 1);
-    EXPECT_DOUBLE_EQ(f.TermsSecondDerivative(RationalGroup::Numerator, 2), 24);
-    EXPECT_DOUBLE_EQ(f.TermsSecondDerivative(RationalGroup::Denominator, 2), 0);
-    EXPECT_DOUBLE_EQ(f.DenominatorPower(2, 4), 81);
-    EXPECT_EQ(f.Undefined(), 0);
+    const RationalFunc f(kCubeOverX);
+    EXPECT_DOUBLE_EQ(f.Numerator(2).value, 16);
+    EXPECT_DOUBLE_EQ(f.Denominator(2).value, 3);
+    EXPECT_DOUBLE_EQ(f.TermsDerivative(RationalGroup::Numerator, 2).value, 24);
+    EXPECT_DOUBLE_EQ(f.TermsDerivative(RationalGroup::Denominator, 2).value, 1);
+    EXPECT_DOUBLE_EQ(f.TermsSecondDerivative(RationalGroup::Numerator, 2).value, 24);
+    EXPECT_DOUBLE_EQ(f.TermsSecondDerivative(RationalGroup::Denominator, 2).value, 0);
+    EXPECT_DOUBLE_EQ(f.DenominatorPower(2, 4).value, 81);
+    EXPECT_EQ(f.DenominatorPower(2, 4).Undefined, 0);
 
     // A zero denominator sets the flag without a power; a defined value clears it again.
-    EXPECT_DOUBLE_EQ(f.DenominatorPower(-1, 2), 0);
-    EXPECT_EQ(f.Undefined(), 1);
-    EXPECT_DOUBLE_EQ(f.Value(2), 16.0 / 3.0);
-    EXPECT_EQ(f.Undefined(), 0);
+    EXPECT_DOUBLE_EQ(f.DenominatorPower(-1, 2).value, 0);
+    EXPECT_EQ(f.DenominatorPower(-1, 2).Undefined, 1);
+    EXPECT_DOUBLE_EQ(f.Value(2).value, 16.0 / 3.0);
+    EXPECT_EQ(f.Value(2).Undefined, 0);
 
     // A fourth power of a denominator near 1000 gives up: 0, and undefined.
-    RationalFunc wide(kWide);
-    EXPECT_DOUBLE_EQ(wide.DenominatorPower(0, 4), 0);
-    EXPECT_EQ(OverflowFlag, 1);
-    EXPECT_DOUBLE_EQ(wide.DenominatorPower(0, 1), 1998);
-    EXPECT_EQ(OverflowFlag, 0);
-    EXPECT_DOUBLE_EQ(wide.SecondDerivative(5), 0);
-    EXPECT_EQ(wide.Undefined(), 1);
-    EXPECT_DOUBLE_EQ(wide.FirstDerivative(5), 1.0 / 1998.0);
-    EXPECT_EQ(wide.Undefined(), 0);
+    const RationalFunc wide(kWide);
+    EXPECT_DOUBLE_EQ(wide.DenominatorPower(0, 4).value, 0);
+    EXPECT_EQ(wide.DenominatorPower(0, 4).OverflowFlag, 1);
+    EXPECT_DOUBLE_EQ(wide.DenominatorPower(0, 1).value, 1998);
+    EXPECT_EQ(wide.DenominatorPower(0, 1).OverflowFlag, 0);
+    EXPECT_DOUBLE_EQ(wide.SecondDerivative(5).value, 0);
+    EXPECT_EQ(wide.SecondDerivative(5).Undefined, 1);
+    EXPECT_DOUBLE_EQ(wide.FirstDerivative(5).value, 1.0 / 1998.0);
+    EXPECT_EQ(wide.FirstDerivative(5).Undefined, 0);
 }
 
 TEST_F(RationalFuncTest, EquationText) {

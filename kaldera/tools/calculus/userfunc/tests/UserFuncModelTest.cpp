@@ -33,7 +33,6 @@ TEST_F(UserFuncModelTest, Tables) {
         {"1/(X-2) through its pole", shifted, 1, 1, "1.00 -1|2.00 Undefined!|3.00 1|"},
     };
     for (const Case& c : cases) {
-        OverflowFlag = 1;
         RationalFunc f(c.numbers);
         std::string text;
         for (const CResultRow& row : TabulateUserFunction(f, c.initialX, c.increment)) {

@@ -78,7 +78,6 @@ TEST_F(CramerModelTest, DeterminantsAndSolutions) {
          {"0", "0", "0", "0", "0", U, U, U, U}},
     };
     for (const Case& c : cases) {
-        OverflowFlag = 0;
         EXPECT_EQ(SolveCramer(c.system), c.texts) << c.name;
     }
 }
@@ -86,15 +85,14 @@ TEST_F(CramerModelTest, DeterminantsAndSolutions) {
 TEST_F(CramerModelTest, DeterminantOfChosenColumns) {
     const CCramerSystem s = System({{"2", "3", "6"}, {"1", "-1", "1"}});
     const int swapped[] = {1, 0};
-    OverflowFlag = 1;
-    EXPECT_DOUBLE_EQ(CramerDeterminant(s, swapped), 5.0);
-    EXPECT_EQ(OverflowFlag, 0);
+    EXPECT_DOUBLE_EQ(CramerDeterminant(s, swapped).value, 5.0);
+    EXPECT_EQ(CramerDeterminant(s, swapped).OverflowFlag, 0);
 
     const CCramerSystem big = System(
         {{"999", "999", "999", "1"}, {"999", "999", "999", "1"}, {"999", "999", "999", "1"}});
     const int all[] = {0, 1, 2};
-    EXPECT_DOUBLE_EQ(CramerDeterminant(big, all), 0.0);
-    EXPECT_EQ(OverflowFlag, 1);
+    EXPECT_DOUBLE_EQ(CramerDeterminant(big, all).value, 0.0);
+    EXPECT_EQ(CramerDeterminant(big, all).OverflowFlag, 1);
 }
 
 TEST_F(CramerModelTest, CellsAsTyped) {
@@ -156,10 +154,9 @@ TEST_F(CramerModelTest, PlotLinesAndCaption) {
         EXPECT_EQ(CramerPlotCaption(c.system), c.caption);
     }
     const CCramerSystem s = System({{"2", "3", "6"}, {"1", "0", "1"}});
-    OverflowFlag = 1;
-    EXPECT_DOUBLE_EQ(CramerLineValue(s, 0, 3.0), 0.0); // (6 - 2 x 3) / 3
-    EXPECT_EQ(OverflowFlag, 0);
-    EXPECT_DOUBLE_EQ(CramerLineValue(s, 1, 3.0), -2.0); // B = 0: 1 - 1 x 3
+    EXPECT_DOUBLE_EQ(CramerLineValue(s, 0, 3.0).value, 0.0); // (6 - 2 x 3) / 3
+    EXPECT_EQ(CramerLineValue(s, 0, 3.0).OverflowFlag, 0);
+    EXPECT_DOUBLE_EQ(CramerLineValue(s, 1, 3.0).value, -2.0); // B = 0: 1 - 1 x 3
 }
 
 TEST_F(CramerModelTest, PrintedLines) {

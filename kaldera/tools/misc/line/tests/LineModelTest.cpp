@@ -55,10 +55,8 @@ TEST_F(LineModelTest, AVerticalLineKeepsTheLastLineForThePlot) {
     EXPECT_DOUBLE_EQ(line.slope, 2.0);
     EXPECT_DOUBLE_EQ(line.intercept, 1.0);
     EXPECT_EQ(line.equation, "F(x) = 2X +1");
-
-    OverflowFlag = 1;
-    EXPECT_DOUBLE_EQ(LineValue(line, 3.0), 7.0);
-    EXPECT_EQ(OverflowFlag, 0);
+    EXPECT_DOUBLE_EQ(LineValue(line, 3.0).value, 7.0);
+    EXPECT_EQ(LineValue(line, 3.0).OverflowFlag, 0);
 }
 
 TEST_F(LineModelTest, PrintedLines) {

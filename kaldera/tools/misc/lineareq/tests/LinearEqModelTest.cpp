@@ -51,16 +51,14 @@ TEST_F(LinearEqModelTest, Table) {
           Row{"5", "5", "Undefined", "Undefined"}}},
     };
     for (const Case& c : cases) {
-        OverflowFlag = 1; // a flag left over from elsewhere must not show
         EXPECT_EQ(TabulateLinearEq(c.in), c.rows) << c.name;
     }
 }
 
 TEST_F(LinearEqModelTest, ValuesForThePlot) {
-    OverflowFlag = 1;
-    EXPECT_DOUBLE_EQ(LinearEqValue({2, 3, 1, 4}, 3.0), 2.0);
-    EXPECT_EQ(OverflowFlag, 0);
-    EXPECT_DOUBLE_EQ(LinearEqValue({2, 3, 1, 0}, 3.0), 0.0); // drawn as y = 0
+    EXPECT_DOUBLE_EQ(LinearEqValue({2, 3, 1, 4}, 3.0).value, 2.0);
+    EXPECT_EQ(LinearEqValue({2, 3, 1, 4}, 3.0).OverflowFlag, 0);
+    EXPECT_DOUBLE_EQ(LinearEqValue({2, 3, 1, 0}, 3.0).value, 0.0); // drawn as y = 0
 }
 
 TEST_F(LinearEqModelTest, EquationTexts) {

@@ -56,7 +56,6 @@ TEST_F(QuadraticModelTest, ResultTexts) {
          "-158.0000 + -273.7444i"},
     };
     for (const Case& c : cases) {
-        OverflowFlag = 1; // a flag left over from an earlier computation must not show
         const CQuadraticResult r = SolveQuadratic(c.in);
         const auto name = ::testing::Message() << c.in.a << ", " << c.in.b << ", " << c.in.c;
         EXPECT_EQ(r.message1, c.message1) << name;
@@ -89,16 +88,15 @@ TEST_F(QuadraticModelTest, EquationText) {
 
 TEST_F(QuadraticModelTest, EvaluatorAndItsOverflowFlag) {
     const CQuadraticInput in{1, -3, 2};
-    OverflowFlag = 1;
-    EXPECT_DOUBLE_EQ(QuadraticValue(in, 3.0), 2.0);
-    EXPECT_EQ(OverflowFlag, 0);
+    EXPECT_DOUBLE_EQ(QuadraticValue(in, 3.0).value, 2.0);
+    EXPECT_EQ(QuadraticValue(in, 3.0).OverflowFlag, 0);
     const CQuadraticInput steep{999, 0, 0};
-    EXPECT_DOUBLE_EQ(QuadraticValue(steep, 1000.0), 999000000.0);
-    EXPECT_EQ(OverflowFlag, 0);
-    EXPECT_DOUBLE_EQ(QuadraticValue(steep, 1001.0), 0.0);
-    EXPECT_EQ(OverflowFlag, 1);
-    EXPECT_DOUBLE_EQ(QuadraticValue(steep, 2.0), 3996.0);
-    EXPECT_EQ(OverflowFlag, 0);
+    EXPECT_DOUBLE_EQ(QuadraticValue(steep, 1000.0).value, 999000000.0);
+    EXPECT_EQ(QuadraticValue(steep, 1000.0).OverflowFlag, 0);
+    EXPECT_DOUBLE_EQ(QuadraticValue(steep, 1001.0).value, 0.0);
+    EXPECT_EQ(QuadraticValue(steep, 1001.0).OverflowFlag, 1);
+    EXPECT_DOUBLE_EQ(QuadraticValue(steep, 2.0).value, 3996.0);
+    EXPECT_EQ(QuadraticValue(steep, 2.0).OverflowFlag, 0);
 }
 
 TEST_F(QuadraticModelTest, PrintedLines) {

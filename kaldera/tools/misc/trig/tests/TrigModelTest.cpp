@@ -77,7 +77,7 @@ TEST_F(TrigModelTest, TangentNearItsPoleShowsTheHugeValue) {
     in.initialX = pole;
     const CResultRow row = TabulateTrig(in)[0];
     EXPECT_EQ(row.at(1 + TrigTangent), "16331239353195370");
-    EXPECT_EQ(OverflowFlag, 0);
+    EXPECT_EQ(TrigValue(in, pole, TrigTangent).OverflowFlag, 0);
 }
 
 TEST_F(TrigModelTest, EvaluatorClearsTheFlag) {
@@ -85,15 +85,13 @@ TEST_F(TrigModelTest, EvaluatorClearsTheFlag) {
     in.a = 3;
     in.b = 2;
     in.c = 2;
-    OverflowFlag = 1;
-    EXPECT_DOUBLE_EQ(TrigValue(in, 2.0, TrigSine), 3 * std::sin(8.0));
-    EXPECT_EQ(OverflowFlag, 0);
-    EXPECT_DOUBLE_EQ(TrigValue(in, -2.0, TrigCosine), 3 * std::cos(8.0));
-    EXPECT_DOUBLE_EQ(TrigValue(in, 0.5, TrigTangent), 3 * std::tan(0.5));
+    EXPECT_DOUBLE_EQ(TrigValue(in, 2.0, TrigSine).value, 3 * std::sin(8.0));
+    EXPECT_EQ(TrigValue(in, 2.0, TrigSine).OverflowFlag, 0);
+    EXPECT_DOUBLE_EQ(TrigValue(in, -2.0, TrigCosine).value, 3 * std::cos(8.0));
+    EXPECT_DOUBLE_EQ(TrigValue(in, 0.5, TrigTangent).value, 3 * std::tan(0.5));
     in.a = 0;
-    OverflowFlag = 1;
-    EXPECT_DOUBLE_EQ(TrigValue(in, 0.5, TrigTangent), 0.0);
-    EXPECT_EQ(OverflowFlag, 0);
+    EXPECT_DOUBLE_EQ(TrigValue(in, 0.5, TrigTangent).value, 0.0);
+    EXPECT_EQ(TrigValue(in, 0.5, TrigTangent).OverflowFlag, 0);
 }
 
 TEST_F(TrigModelTest, EquationText) {
