@@ -16,7 +16,8 @@ namespace {
 // every byte read goes to the validator, those of a skipped tail too.
 class TLineReader {
 public:
-    explicit TLineReader(std::FILE* file) : m_file(file), m_block(1 << 16) {}
+    // A block of a few pages: each page of a fresh block costs the start-up a page fault.
+    explicit TLineReader(std::FILE* file) : m_file(file), m_block(1 << 14) {}
 
     bool ReadLine(std::string& line, textwin::TUtf8Validator& validator) {
         line.clear();

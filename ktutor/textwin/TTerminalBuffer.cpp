@@ -64,12 +64,18 @@ std::size_t TTerminalBuffer::Write(std::string_view text) {
 }
 
 void TTerminalBuffer::RebuildIndex() const {
-    m_linear = Contents();
+    if (m_write >= m_oldest) {
+        m_linear.clear();
+        m_text = std::string_view(m_buffer.data() + m_oldest, m_write - m_oldest);
+    } else {
+        m_linear = Contents();
+        m_text = m_linear;
+    }
     m_lineStarts.clear();
     m_lineStarts.reserve(m_lineFeeds + 1);
     m_lineStarts.push_back(0);
-    for (std::size_t i = m_linear.find('\n'); i != std::string::npos;
-         i = m_linear.find('\n', i + 1))
+    for (std::size_t i = m_text.find('\n'); i != std::string_view::npos;
+         i = m_text.find('\n', i + 1))
         m_lineStarts.push_back(i + 1);
     m_indexValid = true;
 }
@@ -81,8 +87,8 @@ std::string_view TTerminalBuffer::Line(std::size_t index) const {
         return {};
     const std::size_t start = m_lineStarts[index];
     const std::size_t end =
-        index + 1 < m_lineStarts.size() ? m_lineStarts[index + 1] - 1 : m_linear.size();
-    return std::string_view(m_linear).substr(start, end - start);
+        index + 1 < m_lineStarts.size() ? m_lineStarts[index + 1] - 1 : m_text.size();
+    return m_text.substr(start, end - start);
 }
 
 std::string TTerminalBuffer::Contents() const {

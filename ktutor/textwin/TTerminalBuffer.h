@@ -46,8 +46,11 @@ private:
     std::size_t m_lineFeeds = 0;
 
     // The text in order and where its lines start, built when first asked for after a write.
+    // The text is viewed in place while it has not wrapped round the end of the buffer, and
+    // copied in order once it has.
     mutable bool m_indexValid = false;
     mutable std::string m_linear;
+    mutable std::string_view m_text;
     mutable std::vector<std::size_t> m_lineStarts;
 };
 

@@ -120,6 +120,15 @@ short PairNumber(TColorRole role) {
     return static_cast<short>(static_cast<int>(role) + 1);
 }
 
+// The cell setcchar makes of one character and a colour pair below 256, without its checks of
+// the text: a screen is two thousand cells.
+void SetCell(cchar_t& cell, wchar_t ch, attr_t attr, short pair) {
+    cell = cchar_t{};
+    cell.attr = (attr & ~A_COLOR) | COLOR_PAIR(pair);
+    cell.chars[0] = ch;
+    cell.ext_color = pair;
+}
+
 } // namespace
 
 void TCursesBackend::CatchTerminatingSignals() {
@@ -281,8 +290,7 @@ void TCursesBackend::Show(const TCellGrid& grid) {
             }
             cchar_t& cc = row[count++];
             if (m_utf8 || cell.ch < 0x80) {
-                const wchar_t text[2] = {static_cast<wchar_t>(cell.ch), L'\0'};
-                setcchar(&cc, text, attr, pair, nullptr);
+                SetCell(cc, static_cast<wchar_t>(cell.ch), attr, pair);
             } else {
                 // Not a UTF-8 terminal: line drawing through the terminal's own set, the rest
                 // as close as ASCII gets.
@@ -291,8 +299,7 @@ void TCursesBackend::Show(const TCellGrid& grid) {
                     cc = *glyph.acs;
                     setcchar(&cc, cc.chars, attr, pair, nullptr);
                 } else {
-                    const wchar_t text[2] = {static_cast<wchar_t>(glyph.ascii), L'\0'};
-                    setcchar(&cc, text, attr, pair, nullptr);
+                    SetCell(cc, static_cast<wchar_t>(glyph.ascii), attr, pair);
                 }
             }
         }
