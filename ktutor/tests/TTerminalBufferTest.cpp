@@ -45,6 +45,23 @@ TEST(TTerminalBuffer, WriteThatDoesNotFitDropsOldestWholeLines) {
     EXPECT_EQ(buffer.LineCount(), 2u);
 }
 
+// Lines are read in place while the text lies in one piece, from a copy once it wraps round.
+TEST(TTerminalBuffer, LinesReadTheSameWhetherTheTextWrapsOrNot) {
+    TTerminalBuffer buffer(10);
+    buffer.Write("ab\ncd\n");
+    EXPECT_EQ(buffer.Line(0), "ab");
+    EXPECT_EQ(buffer.Line(1), "cd");
+    buffer.Write("e\n");
+    EXPECT_EQ(buffer.Line(2), "e");
+    buffer.Write("fg\n"); // "ab" goes, and the text wraps round the end of the buffer
+    ASSERT_LT(buffer.WritePosition(), buffer.OldestPosition());
+    ASSERT_EQ(buffer.LineCount(), 4u);
+    EXPECT_EQ(buffer.Line(0), "cd");
+    EXPECT_EQ(buffer.Line(1), "e");
+    EXPECT_EQ(buffer.Line(2), "fg");
+    EXPECT_EQ(buffer.Line(3), "");
+}
+
 TEST(TTerminalBuffer, WriteLongerThanTheBufferIsCutToSizeMinusOne) {
     TTerminalBuffer buffer(8);
     buffer.Write("xx\n");
