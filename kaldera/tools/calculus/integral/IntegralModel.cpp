@@ -74,6 +74,18 @@ std::string ErrorBound(const RationalFunc& f, const std::vector<std::string>& po
     return std::string(LoadResString(IDS_MAXIMUM_ERROR)) + " " + FormatFixed(bound, 6);
 }
 
+// floor(n) + 2 points at most (n + 1 of the steps and one pushed above b), and never more
+// than MaxPartitionPoints; a negative or non-numeric n takes no step beyond a.
+std::size_t PartitionPointBound(double n) {
+    if (!(n >= 0.0)) {
+        return 1;
+    }
+    if (n >= static_cast<double>(MaxPartitionPoints)) {
+        return MaxPartitionPoints;
+    }
+    return std::min(static_cast<std::size_t>(n) + 2, MaxPartitionPoints);
+}
+
 } // namespace
 
 std::optional<std::string> LowerLimitCorrection(double a, double b) {
@@ -90,9 +102,13 @@ std::optional<std::vector<std::string>> BuildPartition(const CIntegralLimits& li
         return std::nullopt;
     }
     const double h = (limits.b - limits.a) / limits.n;
+    const std::size_t most = PartitionPointBound(limits.n);
     std::vector<std::string> points;
     double x = limits.a;
     while (!(x > limits.b)) {
+        if (points.size() == most) {
+            return points;
+        }
         points.push_back(FormatResultNumber(x));
         const double next = x + h;
         if (!(next > x)) {
@@ -100,7 +116,7 @@ std::optional<std::vector<std::string>> BuildPartition(const CIntegralLimits& li
         }
         x = next;
     }
-    if (x > limits.b) {
+    if (x > limits.b && points.size() < most) {
         const std::string last = FormatResultNumber(x);
         if (!(PointValue(last) > PointValue(FormatResultNumber(limits.b)))) {
             points.push_back(last);

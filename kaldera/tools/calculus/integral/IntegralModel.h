@@ -3,6 +3,7 @@
 #include "PlotFacts.h"
 #include "RationalFunc.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,12 +27,18 @@ struct CIntegralLimits {
 // limit as a partition point is written, tidied («-.50»); empty when the limits are in order.
 std::optional<std::string> LowerLimitCorrection(double a, double b);
 
+// More partition points than any list of them is built with: the Partitions field allows
+// 200, and a partition count beyond this many points is cut here, so that a list is made in
+// milliseconds whatever n a caller passes.
+constexpr std::size_t MaxPartitionPoints = 65536;
+
 // The partition points from a in steps of (b - a) / n up to b, plus a last point that
 // rounding in the additions pushed just above b when its text does not exceed b's. Empty
 // (keep the list as it is) when n is 0. Always ends: when the step does not advance x (a
 // equal to b, a step too small, a negative step) the points end after the current one, so
 // equal limits give the single point a, and a lower limit above the upper gives no point
-// or one.
+// or one. There are never more than n + 2 points (rounding in many additions could
+// otherwise add more), and never more than MaxPartitionPoints.
 std::optional<std::vector<std::string>> BuildPartition(const CIntegralLimits& limits);
 
 // The result texts of one recompute; an empty solution or error leaves that place as it is.

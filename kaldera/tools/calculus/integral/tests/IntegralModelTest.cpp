@@ -59,6 +59,23 @@ TEST_F(IntegralModelTest, Partition) {
     }
 }
 
+// The Partitions field stops at 200, but the model ends for any n: a huge n on [0, 1] takes
+// steps so small that every point reads "0" for a long way, and the list is cut at its bound.
+TEST_F(IntegralModelTest, PartitionOfAHugeCountEndsAtItsBound) {
+    for (const double n : {1e12, 1e300}) {
+        const std::optional<std::vector<std::string>> points = BuildPartition({n, 0, 1});
+        ASSERT_TRUE(points) << n;
+        EXPECT_EQ(points->size(), MaxPartitionPoints) << n;
+        EXPECT_EQ(points->front(), "0") << n;
+        EXPECT_EQ(points->back(), "0") << n;
+    }
+    // Below the bound, n itself bounds the points: n + 1 steps and no more.
+    const std::optional<std::vector<std::string>> thousand = BuildPartition({1000, 0, 1});
+    ASSERT_TRUE(thousand);
+    EXPECT_EQ(thousand->size(), 1001u);
+    EXPECT_EQ(thousand->back(), "1");
+}
+
 TEST_F(IntegralModelTest, LowerLimitCorrection) {
     struct Case {
         double a;
