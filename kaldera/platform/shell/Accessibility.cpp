@@ -1,5 +1,8 @@
 #include "Accessibility.h"
 
+#include "AccessibleEvents.h"
+#include "SpokenChanges.h"
+
 #include "ControlClass.h"
 
 #include <QAbstractButton>
@@ -18,6 +21,7 @@ namespace {
 
 constexpr const char* kStaticTextProperty = "kalderaStaticText";
 constexpr const char* kFrameWindowProperty = "kalderaFrameWindow";
+constexpr const char* kAnnouncerProperty = "kalderaAnnouncer";
 // Set on an indicator; its value is the indicator's state.
 constexpr const char* kIndicatorOnProperty = "kalderaIndicatorOn";
 
@@ -27,10 +31,7 @@ std::function<void(QWidget*, int)>& EventHook() {
 }
 
 void Send(QWidget* widget, QAccessibleEvent& event) {
-    if (EventHook()) {
-        EventHook()(widget, event.type());
-    }
-    QAccessible::updateAccessibility(&event);
+    SendAccessibleEvent(widget, event);
 }
 
 // A painted static text: read like a label.
@@ -49,6 +50,18 @@ public:
         default:
             return QAccessibleWidget::text(t);
         }
+    }
+};
+
+// The announcer of the texts that change: a notification named by its message.
+class CAnnouncerAccessible : public QAccessibleWidget {
+public:
+    explicit CAnnouncerAccessible(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? widget()->property("text").toString()
+                                      : QAccessibleWidget::text(t);
     }
 };
 
@@ -240,6 +253,9 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
     if (widget->property(kStaticTextProperty).toBool()) {
         return new CStaticTextAccessible(widget);
     }
+    if (widget->property(kAnnouncerProperty).toBool()) {
+        return new CAnnouncerAccessible(widget);
+    }
     if (widget->property(kIndicatorOnProperty).isValid()) {
         return new CIndicatorAccessible(widget);
     }
@@ -269,6 +285,13 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
 }
 
 } // namespace
+
+void SendAccessibleEvent(QWidget* widget, QAccessibleEvent& event) {
+    if (EventHook()) {
+        EventHook()(widget, event.type());
+    }
+    QAccessible::updateAccessibility(&event);
+}
 
 void MarkAsStaticText(QWidget* widget) {
     if (widget) {
@@ -300,6 +323,12 @@ void LabelControl(QWidget* label, QWidget* control) {
     control->setAccessibleDescription(text.trimmed());
 }
 
+void MarkAsAnnouncer(QWidget* widget) {
+    if (widget) {
+        widget->setProperty(kAnnouncerProperty, true);
+    }
+}
+
 void MarkAsFrameWindow(QWidget* window) {
     if (window) {
         window->setProperty(kFrameWindowProperty, true);
@@ -325,6 +354,7 @@ void SetIndicatorState(QWidget* widget, bool on) {
 }
 
 void AnnounceTextChange(QWidget* widget) {
+    NoteTextChange(widget);
     // Qt's own controls announce their changes; painted statics need it done for them.
     if (!widget || !widget->property(kStaticTextProperty).toBool()) {
         return;

@@ -9,6 +9,7 @@
 #include "Fonts.h"
 #include "MenuBuilder.h"
 #include "MessageBox.h"
+#include "SpokenChanges.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -167,6 +168,7 @@ bool CDialog::Build(int templateId, bool modal) {
     const CSize base = BaseUnitsOf(window->font());
     QButtonGroup* radioGroup = nullptr;
     QWidget* previous = nullptr;
+    const DialogControl* previousControl = nullptr;
     for (const DialogControl& c : tpl->controls) {
         if (c.style & WS_GROUP) {
             radioGroup = nullptr;
@@ -183,7 +185,13 @@ bool CDialog::Build(int templateId, bool modal) {
         if (qobject_cast<QComboBox*>(control) && IsStaticText(previous)) {
             LabelControl(previous, control);
         }
+        // A result right after its caption ("X1:") is told with it when it changes.
+        if (previousControl && IsCaptionOf(*previousControl, c) && IsStaticText(previous) &&
+            IsStaticText(control)) {
+            SetSpokenLabel(control, QString::fromStdString(CaptionLabel(previousControl->text)));
+        }
         previous = control;
+        previousControl = &c;
         if (auto* radio = qobject_cast<QRadioButton*>(control);
             radio && (c.style & BS_TYPEMASK) == BS_AUTORADIOBUTTON) {
             if (!radioGroup) {

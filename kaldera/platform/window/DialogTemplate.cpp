@@ -100,3 +100,29 @@ const DialogTemplate* FindDialogTemplate(int id) {
     const auto it = Templates().find(id);
     return it == Templates().end() ? nullptr : &it->second;
 }
+
+namespace {
+
+bool IsStaticClass(const std::string& className) {
+    return className == "static" || className == "customstatic";
+}
+
+} // namespace
+
+bool IsCaptionOf(const DialogControl& caption, const DialogControl& control) {
+    return IsStaticClass(caption.className) && caption.id == -1 && !caption.text.empty() &&
+           caption.text.back() == ':' && IsStaticClass(control.className) && control.id != -1;
+}
+
+std::string CaptionLabel(std::string_view caption) {
+    std::string label;
+    for (const char c : caption) {
+        if (c != '&') {
+            label += c;
+        }
+    }
+    while (!label.empty() && (label.back() == ':' || label.back() == ' ')) {
+        label.pop_back();
+    }
+    return label;
+}

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Dialog templates as plain data, written like resource scripts:
@@ -82,3 +83,9 @@ DialogControl Custom(std::string className, std::string text, int id, int x, int
 // The templates of the program, by id. Registering an id again replaces the template.
 void RegisterDialogTemplate(const DialogTemplate& dialog);
 const DialogTemplate* FindDialogTemplate(int id);
+
+// Whether caption is the caption of control, as a result's caption stands right before it:
+// a static text without an id whose text ends in ':' ("X1:"), followed by a static with an id.
+bool IsCaptionOf(const DialogControl& caption, const DialogControl& control);
+// A caption's text as a label: without '&' marks and the closing ':' ("X1").
+std::string CaptionLabel(std::string_view caption);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Texts that change while the user works, heard without moving the focus.
+//
+// Screen readers read a window's static texts only when asked; by themselves they speak the
+// control that has the focus, and notifications. So when the program changes the texts of the
+// active window (the results after a keystroke, a status line after a button press), the
+// changes are collected, and once they pause for SpeakDelayMs() they are told in the
+// window's order as one message: the announcer, a notification that is never shown, takes the
+// message as its name and announces that it shows.
+//
+// A text is told as "label: text" when it has a spoken label (SetSpokenLabel), else as its
+// text; empty texts and texts no different from what was last told are left out. Changes
+// made while the window is not shown (a dialog's set-up) are not told.
+
+// Notes a change of the text of a static text (a plain label or a widget marked as static
+// text); AnnounceTextChange calls it.
+void NoteTextChange(QWidget* text);
+// The label a changed text is told with ("X1" for the text beside "X1:").
+void SetSpokenLabel(QWidget* text, const QString& label);
+// Leaves a text's changes untold (cells of a grid, which the grid tells itself).
+void SetTextChangesUntold(QWidget* text);
+// Tells message at once (nothing for an empty message).
+void Announce(const QString& message);
+// The announcer: its accessible interface is a notification named by the last message.
+QWidget* Announcer();
+
+// How long changes must pause before they are told.
+int SpeakDelayMs();
+// Tests: tells every pending change now.
+void SpeakPendingChanges();

@@ -1,0 +1,110 @@
+#include "SpokenChanges.h"
+#include "Accessibility.h"
+#include "CDialog.h"
+#include "DialogTemplate.h"
+#include "TestSupport.h"
+
+#include <QAccessible>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int kResultsDialog = 9040;
+constexpr int kMessage = 101;
+constexpr int kFirst = 102;
+constexpr int kSecond = 103;
+constexpr int kCell = 104;
+constexpr int kField = 105;
+
+void RegisterTemplate() {
+    DialogTemplate t;
+    t.id = kResultsDialog;
+    t.caption = "Results";
+    t.rect = {0, 0, 160, 90};
+    t.controls = {
+        EditText(kField, 10, 4, 40, 12),  CText("", kMessage, 10, 20, 140, 10),
+        LText("X1:", -1, 10, 34, 16, 10), LText("", kFirst, 30, 34, 60, 10),
+        LText("X2:", -1, 10, 48, 16, 10), LText("", kSecond, 30, 48, 60, 10),
+        LText("", kCell, 10, 62, 60, 10),
+    };
+    RegisterDialogTemplate(t);
+}
+
+// What the announcer says, each time it is shown.
+class Heard {
+public:
+    Heard() {
+        SetAccessibleEventHook([this](QWidget* widget, int event) {
+            if (widget == Announcer() && event == QAccessible::ObjectShow) {
+                QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(widget);
+                EXPECT_EQ(a11y->role(), QAccessible::Notification);
+                m_said.push_back(a11y->text(QAccessible::Name).toStdString());
+            }
+        });
+    }
+    ~Heard() { SetAccessibleEventHook({}); }
+    std::vector<std::string> Take() { return std::exchange(m_said, {}); }
+    bool Empty() const { return m_said.empty(); }
+
+private:
+    std::vector<std::string> m_said;
+};
+
+} // namespace
+
+// The texts a dialog changes are told once they pause, as one message in the dialog's order,
+// a result after its caption ("X1: 2") with its caption; what did not change since it was last
+// told, empty texts and grid cells are left out, and so is what set-up wrote.
+TEST(SpokenChanges, ChangedTextsAreToldTogetherInTheWindowsOrderOnceTheyPause) {
+    RegisterTemplate();
+    Heard heard;
+    CDialog dlg(kResultsDialog);
+    dlg.SetDlgItemText(kMessage, "never told"); // before the dialog exists: nothing
+    WhenShown([&] {
+        QWidget* window = Widget(&dlg);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->isActiveWindow(); }, 2000));
+        SetTextChangesUntold(Widget(dlg.GetDlgItem(kCell)));
+        dlg.SetDlgItemText(kSecond, "1.0000");
+        dlg.SetDlgItemText(kFirst, "2.0000");
+        dlg.SetDlgItemText(kMessage, "Discriminant(1) is positive.");
+        dlg.SetDlgItemText(kCell, "0.50");
+        EXPECT_TRUE(heard.Empty()) << "told before the changes paused";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !heard.Empty(); }, SpeakDelayMs() + 2000));
+        EXPECT_EQ(heard.Take(),
+                  std::vector<std::string>{"Discriminant(1) is positive. X1: 2.0000, X2: 1.0000"});
+
+        // Only the changed text is told; a text set again unchanged is not, and an emptied
+        // one says nothing.
+        dlg.SetDlgItemText(kMessage, "Discriminant(1) is positive.");
+        dlg.SetDlgItemText(kFirst, "3.0000");
+        dlg.SetDlgItemText(kSecond, "");
+        SpeakPendingChanges();
+        EXPECT_EQ(heard.Take(), std::vector<std::string>{"X1: 3.0000"});
+        dlg.SetDlgItemText(kFirst, "3.0000");
+        SpeakPendingChanges();
+        EXPECT_TRUE(heard.Empty());
+        dlg.EndDialog(IDOK);
+    });
+    dlg.DoModal();
+    SpeakPendingChanges();
+    EXPECT_TRUE(heard.Empty());
+}
+
+// Announce tells a message at once, through a notification that never shows.
+TEST(SpokenChanges, AnnounceToldAtOnceAndTheAnnouncerIsANotification) {
+    Heard heard;
+    Announce(QStringLiteral("Completed!"));
+    EXPECT_EQ(heard.Take(), std::vector<std::string>{"Completed!"});
+    Announce(QString());
+    EXPECT_TRUE(heard.Empty());
+    QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(Announcer());
+    ASSERT_NE(a11y, nullptr);
+    EXPECT_EQ(a11y->text(QAccessible::Name).toStdString(), "Completed!");
+    EXPECT_FALSE(Announcer()->isVisible());
+}
