@@ -1,6 +1,7 @@
 #include "Accessibility.h"
 
 #include "AccessibleEvents.h"
+#include "ComboBoxAccessible.h"
 #include "SpokenChanges.h"
 
 #include "ControlClass.h"
@@ -8,6 +9,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -261,6 +263,9 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
     }
     if (className == QLatin1String("QRadioButton")) {
         return new CRadioButtonAccessible(widget);
+    }
+    if (className == QLatin1String("QComboBox") && !static_cast<QComboBox*>(widget)->isEditable()) {
+        return new CComboBoxAccessible(widget);
     }
     if (className == QLatin1String("QMessageBox")) {
         return new CMessageBoxAccessible(widget);

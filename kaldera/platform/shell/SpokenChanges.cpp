@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QLabel>
 #include <QPointer>
@@ -25,6 +26,9 @@ constexpr const char* kToldTextProperty = "kalderaToldText";
 QString TextOf(const QWidget* text) {
     if (const auto* label = qobject_cast<const QLabel*>(text)) {
         return label->text();
+    }
+    if (const auto* list = qobject_cast<const QComboBox*>(text)) {
+        return list->currentText();
     }
     return text->property("text").toString();
 }
@@ -108,7 +112,8 @@ private:
 } // namespace
 
 void NoteTextChange(QWidget* text) {
-    if (!text || !IsStaticText(text) || text->property(kUntoldProperty).toBool()) {
+    if (!text || !(IsStaticText(text) || qobject_cast<QComboBox*>(text)) ||
+        text->property(kUntoldProperty).toBool()) {
         return;
     }
     QWidget* window = text->window();

@@ -4,6 +4,7 @@
 #include "BitmapRegistry.h"
 #include "CPictureButton.h"
 #include "CWnd.h"
+#include "SpokenChanges.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -262,8 +263,10 @@ void AdoptControl(QWidget* widget, const DialogControl& control) {
         });
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         combo->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
-        QObject::connect(combo, &QComboBox::activated, combo,
-                         [combo] { Notify(combo, CBN_SELCHANGE); });
+        QObject::connect(combo, &QComboBox::activated, combo, [combo] {
+            NoteTextChange(combo);
+            Notify(combo, CBN_SELCHANGE);
+        });
     } else if (!control.text.empty() && !qobject_cast<QLabel*>(widget) &&
                widget->metaObject() != &QFrame::staticMetaObject) {
         widget->setProperty("text", QString::fromStdString(control.text));
