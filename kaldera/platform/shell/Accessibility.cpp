@@ -2,6 +2,7 @@
 
 #include "AccessibleEvents.h"
 #include "ComboBoxAccessible.h"
+#include "HelpTextAccessible.h"
 #include "SpokenChanges.h"
 
 #include "ControlClass.h"
@@ -254,6 +255,9 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
     }
     if (widget->property(kStaticTextProperty).toBool()) {
         return new CStaticTextAccessible(widget);
+    }
+    if (className == QLatin1String("CHelpBrowser")) {
+        return new CHelpTextAccessible(widget);
     }
     if (widget->property(kAnnouncerProperty).toBool()) {
         return new CAnnouncerAccessible(widget);

@@ -14,6 +14,9 @@ class QWidget;
 //   hidden (the extension button while every button fits);
 // - a main window's work area (its central widget) stays out of the tree while it is blank,
 //   holding no control: there is nothing in it to read or to use;
+// - the help viewer's page (its view, of class CHelpBrowser) is a read-only text with a caret,
+//   read line by line, its exponents said in words (HelpTextAccessible.h);
+// - a drop-down list is read with the entry it shows as its text (ComboBoxAccessible.h);
 // - a widget marked as static text (a painted static, the status bar's message pane) is
 //   exposed with the role StaticText, its accessible name (or else its "text" property) as
 //   name and its "text" property as value, like a label. AnnounceTextChange tells assistive

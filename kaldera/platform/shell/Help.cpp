@@ -1,6 +1,7 @@
 #include "Help.h"
 
 #include "MessageBox.h"
+#include "SpokenChanges.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -25,10 +27,29 @@ constexpr const char* kHelpFileName = "KALDERA.HLP";
 std::string g_explicitPath;
 QString g_registered; // the help file whose pages are registered now
 
+// The view of the topic. Its class tells the accessibility layer what it is from the start,
+// before anything has asked for its interface (Accessibility.h).
+class CHelpBrowser : public QTextBrowser {
+    Q_OBJECT
+public:
+    using QTextBrowser::QTextBrowser;
+
+protected:
+    // Tab selects the next link (Shift+Tab the one before); a screen reader hears its text.
+    bool focusNextPrevChild(bool next) override {
+        const bool moved = QTextBrowser::focusNextPrevChild(next);
+        const QTextCursor cursor = textCursor();
+        if (moved && cursor.hasSelection() && cursor.charFormat().isAnchor()) {
+            Announce(cursor.selectedText() + QStringLiteral(", link"));
+        }
+        return moved;
+    }
+};
+
 // The modeless help window: Contents, Back and Forward above the page.
 class CHelpWindow : public QWidget {
 public:
-    CHelpWindow() : QWidget(nullptr, Qt::Window), m_browser(new QTextBrowser(this)) {
+    CHelpWindow() : QWidget(nullptr, Qt::Window), m_browser(new CHelpBrowser(this)) {
         setWindowTitle(QStringLiteral("KALDERA Help"));
         setAttribute(Qt::WA_DeleteOnClose);
         auto* contents = new QPushButton(QStringLiteral("&Contents"), this);
@@ -52,6 +73,11 @@ public:
         auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
         connect(close, &QShortcut::activated, this, &QWidget::close);
         m_browser->setAccessibleName(QStringLiteral("Help topic"));
+        // A caret that the arrow keys move, so that a screen reader reads the topic line by
+        // line; Tab still goes from link to link.
+        m_browser->setTextInteractionFlags(Qt::TextBrowserInteraction |
+                                           Qt::TextSelectableByKeyboard);
+        connect(m_browser, &QTextBrowser::sourceChanged, this, [this] { ShowTopicTitle(); });
         connect(contents, &QPushButton::clicked, this,
                 [this] { Show(QStringLiteral("qrc:/help/index.html")); });
         connect(back, &QPushButton::clicked, m_browser, &QTextBrowser::backward);
@@ -72,7 +98,20 @@ public:
     QString Page() const { return m_browser->source().toString(); }
 
 private:
-    QTextBrowser* m_browser;
+    // "KALDERA Help: Quadratic Equation", from the topic's title.
+    void ShowTopicTitle() {
+        const QString base = QStringLiteral("KALDERA Help");
+        const QString topic = m_browser->documentTitle().trimmed();
+        setWindowTitle(topic.isEmpty() || topic.startsWith(base)
+                           ? (topic.isEmpty() ? base : topic)
+                           : base + QStringLiteral(": ") + topic);
+        // The caret starts at the top of each topic shown.
+        QTextCursor top = m_browser->textCursor();
+        top.movePosition(QTextCursor::Start);
+        m_browser->setTextCursor(top);
+    }
+
+    CHelpBrowser* m_browser;
 };
 
 QPointer<CHelpWindow>& Window() {
@@ -155,3 +194,5 @@ bool WinHelp(unsigned command, unsigned long data) {
 std::string CurrentHelpPage() {
     return Window() && Window()->isVisible() ? Window()->Page().toStdString() : std::string();
 }
+
+#include "Help.moc"
