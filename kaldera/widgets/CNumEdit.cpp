@@ -154,10 +154,12 @@ void CNumEdit::OnTextChanged(bool userEdit) {
         return; // OnChar checks typed characters itself
     }
     const std::string text = ReadText();
-    if (!userEdit) {
+    if (!userEdit && IsSettingText()) {
         m_previousText = text; // set by the program: taken as it is
         return;
     }
+    // Typed, pasted, dropped, undone, or set by assistive technology through the
+    // accessibility interface: checked alike.
     // Pasted, dropped or undone text may hold only characters that could have been typed.
     const bool typeable = NumEditAcceptsInsertion(m_typeFlags, GetWindowText());
     if (!typeable || CheckText(text) != NumTextCheck::Pass) {

@@ -16,8 +16,9 @@ class QObject;
 // Typing works as the dialogs expect: the edit's change notice (EN_CHANGE) reaches the
 // dialog right after the character went in, before the check; an accepted keystroke is
 // then announced with WM_USER + 1 (wParam = control id). Changes that do not come as typed
-// characters - the Delete key, cut, paste, drag and drop, undo - run the same checks, so no
-// text of any size or value gets into the field.
+// characters - the Delete key, cut, paste, drag and drop, undo, text set by assistive
+// technology through the accessibility interface - run the same checks, so no text of any
+// size or value gets into the field; only the program's own SetWindowText is taken as it is.
 class CNumEdit : public CWnd {
 public:
     CNumEdit() = default;

@@ -54,6 +54,10 @@ public:
     CWnd* GetDlgItem(int id) const;
 
     void SetWindowText(std::string_view text);
+    // Whether SetWindowText is writing the text of this edit now. A change of an edit's text
+    // that is neither typed nor made by the program came from outside it: from assistive
+    // technology (voice control, an on-screen keyboard) through the accessibility interface.
+    bool IsSettingText() const;
     std::string GetWindowText() const;
     void SetDlgItemText(int id, std::string_view text);
     std::string GetDlgItemText(int id) const;

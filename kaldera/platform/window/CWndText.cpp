@@ -8,10 +8,20 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QVariant>
 
 // The text of a window: a top-level window's caption, a static's or a button's text, a group
 // box's title, an edit's contents, a drop-down list's current item, and the "text" property
 // of the painted statics.
+
+namespace {
+// Set on an edit while SetWindowText writes its text.
+constexpr const char* kSettingTextProperty = "kalderaSettingText";
+} // namespace
+
+bool CWnd::IsSettingText() const {
+    return m_hWnd && m_hWnd->property(kSettingTextProperty).toBool();
+}
 
 void CWnd::SetWindowText(std::string_view text) {
     if (!m_hWnd) {
@@ -20,7 +30,10 @@ void CWnd::SetWindowText(std::string_view text) {
     const QString value = ToQt(text);
     if (auto* edit = qobject_cast<QLineEdit*>(m_hWnd)) {
         const bool same = edit->text() == value;
+        const QVariant wasSetting = edit->property(kSettingTextProperty);
+        edit->setProperty(kSettingTextProperty, true);
         edit->setText(value); // clears the modified flag
+        edit->setProperty(kSettingTextProperty, wasSetting);
         if (same) {
             // The old edit control reported every set text as a change.
             if (CWnd* parent = GetParent()) {

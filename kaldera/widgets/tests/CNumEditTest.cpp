@@ -4,6 +4,7 @@
 #include "MessageBox.h"
 #include "MessageBoxCapture.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
@@ -251,6 +252,43 @@ TEST_F(NumEditFixture, ProgramTextIsNotChecked) {
     EXPECT_EQ(Beeps(), 0);
     EXPECT_TRUE(owned->accepted.empty());
     EXPECT_FALSE(field->GetModify());
+}
+
+// Voice control and on-screen keyboards set the text through the accessibility interface;
+// it is checked as typed text is, and an accepted text is announced like a keystroke.
+TEST_F(NumEditFixture, TextSetThroughTheAccessibilityInterfaceIsCheckedLikeTyping) {
+    struct Case {
+        const char* set;
+        const char* kept;
+        int beeps;
+        std::size_t boxes;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"abc9999x", "42", 1, 0, false}, // characters that cannot be typed
+        {"9999", "42", 1, 1, false},     // out of range: the range message first
+        {"1.234", "42", 1, 0, false},    // three decimals
+        {"64", "64", 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        Attach(NE_DECIMAL, -999, 999, 42);
+        boxes.clear();
+        owned->accepted.clear();
+        QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(Edit());
+        ASSERT_NE(a11y, nullptr);
+        ASSERT_NE(a11y->editableTextInterface(), nullptr);
+        a11y->editableTextInterface()->replaceText(0, static_cast<int>(Edit()->text().size()),
+                                                   QString::fromLatin1(c.set));
+        EXPECT_EQ(field->GetText(), c.kept) << c.set;
+        EXPECT_EQ(Beeps(), c.beeps) << c.set;
+        EXPECT_EQ(boxes.size(), c.boxes) << c.set;
+        EXPECT_EQ(owned->accepted.size(), c.accepted ? 1u : 0u) << c.set;
+    }
+    // The value set as a whole goes the same way.
+    Attach(NE_DECIMAL, -999, 999, 42);
+    QAccessible::queryAccessibleInterface(Edit())->setText(QAccessible::Value, "-5x");
+    EXPECT_EQ(field->GetText(), "42");
+    EXPECT_EQ(Beeps(), 1);
 }
 
 TEST_F(NumEditFixture, CreatedFieldShowsTwelve) {
