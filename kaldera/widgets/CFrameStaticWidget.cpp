@@ -5,6 +5,7 @@
 #include "CWnd.h"
 
 #include <QPainter>
+#include <QPen>
 
 CFrameStaticWidget::CFrameStaticWidget(unsigned frameStyle, QWidget* parent)
     : QWidget(parent), m_frameStyle(frameStyle & FS_USED_BITS) {
@@ -43,4 +44,10 @@ void CFrameStaticWidget::paintEvent(QPaintEvent*) {
     }
     const CRect client{0, 0, width(), height()};
     PaintFrameStatic(dc, client, look, m_text.toLatin1().toStdString());
+    // A cell that the keyboard reaches shows where the focus is.
+    if (hasFocus()) {
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(2, 2, -3, -3));
+    }
 }

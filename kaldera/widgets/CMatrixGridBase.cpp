@@ -127,6 +127,11 @@ std::string CMatrixGridBase::CellLabel(int column, int row) const {
     return grid + " row " + std::to_string(row) + ", column " + std::to_string(column);
 }
 
+std::string CMatrixGridBase::CellPlace(int column, int row) const {
+    const std::string grid = m_titleText.empty() ? std::string("Matrix") : m_titleText;
+    return grid + ", row " + std::to_string(row) + ", column " + std::to_string(column);
+}
+
 CTextMatrix CMatrixGridBase::Texts(std::size_t maximum) const {
     CTextMatrix texts(m_rows, m_columns);
     for (int r = 0; r < m_rows; ++r) {

@@ -65,6 +65,8 @@ protected:
                                            int row) = 0;
     // "<title> row <r>, column <c>", the title being "Matrix" for an untitled grid.
     std::string CellLabel(int column, int row) const;
+    // "<title>, row <r>, column <c>", as a screen reader names a display cell before its text.
+    std::string CellPlace(int column, int row) const;
 
     MatrixGridMetrics m_metrics;
 

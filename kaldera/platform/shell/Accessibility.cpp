@@ -25,6 +25,8 @@ namespace {
 constexpr const char* kStaticTextProperty = "kalderaStaticText";
 constexpr const char* kFrameWindowProperty = "kalderaFrameWindow";
 constexpr const char* kAnnouncerProperty = "kalderaAnnouncer";
+// Set on a cell of a display grid: its place ("Result, row 0, column 1").
+constexpr const char* kCellPlaceProperty = "kalderaCellPlace";
 // Set on an indicator; its value is the indicator's state.
 constexpr const char* kIndicatorOnProperty = "kalderaIndicatorOn";
 
@@ -43,10 +45,20 @@ public:
     explicit CStaticTextAccessible(QWidget* widget)
         : QAccessibleWidget(widget, QAccessible::StaticText) {}
 
+    QAccessible::Role role() const override {
+        return widget()->property(kCellPlaceProperty).isValid() ? QAccessible::Cell
+                                                                : QAccessible::StaticText;
+    }
+
     QString text(QAccessible::Text t) const override {
         const QString value = widget()->property("text").toString();
+        const QVariant place = widget()->property(kCellPlaceProperty);
         switch (t) {
         case QAccessible::Name:
+            if (place.isValid()) {
+                return place.toString() + QStringLiteral(", ") +
+                       (value.isEmpty() ? QStringLiteral("blank") : value);
+            }
             return widget()->accessibleName().isEmpty() ? value : widget()->accessibleName();
         case QAccessible::Value:
             return value;
@@ -330,6 +342,13 @@ void LabelControl(QWidget* label, QWidget* control) {
         text.chop(1);
     }
     control->setAccessibleDescription(text.trimmed());
+}
+
+void MarkAsTableCell(QWidget* widget, const QString& place) {
+    if (widget) {
+        MarkAsStaticText(widget);
+        widget->setProperty(kCellPlaceProperty, place);
+    }
 }
 
 void MarkAsAnnouncer(QWidget* widget) {

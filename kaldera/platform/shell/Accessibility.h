@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include <QString>
+
 class QWidget;
 
 // Accessibility of the layer's windows and controls, as a screen reader expects them:
@@ -23,6 +25,10 @@ class QWidget;
 //   technology that its text changed (name and value change events); SetWindowText calls it
 //   for marked widgets.
 void MarkAsStaticText(QWidget* widget);
+// A cell of a grid of results, which the keyboard reaches: read as a table cell named by its
+// place and its text ("Result, row 0, column 1, 0.50"; "blank" while it is empty). Mark it
+// before anything asks for its interface.
+void MarkAsTableCell(QWidget* widget, const QString& place);
 void AnnounceTextChange(QWidget* widget);
 // A status bar indicator (the pane of a lock key) is exposed as a static text named by its
 // accessible name (what it indicates), whatever it paints, with its state, "on" or "off", as

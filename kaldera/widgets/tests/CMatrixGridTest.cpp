@@ -286,9 +286,50 @@ TEST_F(MatrixGridFixture, ScreenReadersNameEveryCell) {
 
     cell = QAccessible::queryAccessibleInterface(display.CellAt(1, 0)->GetSafeHwnd());
     ASSERT_NE(cell, nullptr);
-    EXPECT_EQ(cell->role(), QAccessible::StaticText);
-    EXPECT_EQ(cell->text(QAccessible::Name).toStdString(), "0.50");
+    EXPECT_EQ(cell->role(), QAccessible::Cell);
+    EXPECT_EQ(cell->text(QAccessible::Name).toStdString(), "Inverse, row 0, column 1, 0.50");
     EXPECT_EQ(cell->text(QAccessible::Description).toStdString(), "Inverse row 0, column 1");
+}
+
+} // namespace
+
+namespace {
+
+// A display grid is a table to the keyboard: its first cell is a Tab stop, the others are
+// reached with the arrow keys, Home and End, and each is read with its place and its text.
+TEST_F(MatrixGridFixture, DisplayGridIsATableTheArrowKeysMoveThrough) {
+    ASSERT_TRUE(display.Create(&host, 3, 2, false, "Result"));
+    display.SetText(1, 0, "0.50");
+    QWidget* first = display.CellAt(0, 0)->GetSafeHwnd();
+    EXPECT_TRUE(first->focusPolicy() & Qt::TabFocus);
+    EXPECT_FALSE(display.CellAt(1, 0)->GetSafeHwnd()->focusPolicy() & Qt::TabFocus);
+    const auto focusedName = [] {
+        QWidget* focus = QApplication::focusWidget();
+        QAccessibleInterface* a11y = focus ? QAccessible::queryAccessibleInterface(focus) : nullptr;
+        return a11y ? a11y->text(QAccessible::Name).toStdString() : std::string("no focus");
+    };
+    QApplication::setActiveWindow(host.GetSafeHwnd());
+    first->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([first] { return first->hasFocus(); }, 1000));
+    EXPECT_EQ(focusedName(), "Result, row 0, column 0, blank");
+    const struct {
+        Qt::Key key;
+        const char* heard;
+    } moves[] = {
+        {Qt::Key_Right, "Result, row 0, column 1, 0.50"},
+        {Qt::Key_Down, "Result, row 1, column 1, blank"},
+        {Qt::Key_Down, "Result, row 1, column 1, blank"}, // the edge: the focus stays
+        {Qt::Key_End, "Result, row 1, column 2, blank"},
+        {Qt::Key_Up, "Result, row 0, column 2, blank"},
+        {Qt::Key_Home, "Result, row 0, column 0, blank"},
+        {Qt::Key_Left, "Result, row 0, column 0, blank"},
+    };
+    for (const auto& move : moves) {
+        QTest::keyClick(QApplication::focusWidget(), move.key);
+        EXPECT_EQ(focusedName(), move.heard) << move.key;
+    }
+    QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(first);
+    EXPECT_EQ(cell->role(), QAccessible::Cell);
 }
 
 } // namespace

@@ -78,8 +78,7 @@ class Session:
         subprocess.run(["dbus-send", "--session", "--print-reply=literal", "--dest=org.a11y.Bus",
                         "/org/a11y/bus", "org.a11y.Bus.GetAddress"], env=self.env,
                        capture_output=True, check=True)
-        self.start([SYSTEM_PYTHON, os.path.join(HERE, "orca_quiet.py"), "--replace",
-                    "-d", "braille", "--debug-file=" + self.log],
+        self.start([SYSTEM_PYTHON, os.path.join(HERE, "orca_quiet.py"), self.log],
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         if not self.wait_for(r"Screen reader on", 30):
             raise RuntimeError("Orca did not start")
@@ -192,6 +191,14 @@ def run(session):
         if session.wait_for(r"^Number of Rows", 2):
             break
     expect("the Rows list speaks its value", r"^2 Rows", 3)
+    session.begin_step()
+    for _ in range(14):
+        session.keys("Tab")
+        if session.wait_for(r"^Result, row 0, column 0", 2):
+            break
+    session.begin_step()
+    session.keys("Right")
+    expect("a Result cell is spoken with its place", r"^Result, row 0, column 1, ")
     return failures
 
 

@@ -166,7 +166,7 @@ TEST(CramerDialogTest, MatrixShowsTheDeterminantMatrices) {
                 }
             }
             QAccessibleInterface* cell = Accessible(window->Grid(1)->Cell(0, 2));
-            EXPECT_EQ(cell->text(QAccessible::Name), "27");
+            EXPECT_EQ(cell->text(QAccessible::Name), "Det X1, row 2, column 0, 27");
             EXPECT_EQ(cell->text(QAccessible::Description), "Det X1 row 2, column 0");
             window->EndDialog(IDOK);
         });
