@@ -22,6 +22,14 @@ inline DialogControl FrameStatic(std::string text, int id, int x, int y, int cx,
     return Custom("customstatic", std::move(text), id, x, y, cx, cy, frameStyle);
 }
 
+// A raised exponent written as a plain static above the line ("X" then Exponent("2", ...));
+// a screen reader reads it with a caret, "^2", so that "X 2" is heard as X^2.
+inline DialogControl Exponent(std::string text, int x, int y, int cx, int cy) {
+    DialogControl exponent = LText(text, -1, x, y, cx, cy);
+    exponent.accessibleName = "^" + text;
+    return exponent;
+}
+
 // Controls of several parts in one creation (and Tab) order.
 inline std::vector<DialogControl>
 JoinControls(std::initializer_list<std::vector<DialogControl>> parts) {

@@ -14,11 +14,11 @@ void AddCubicRow(std::vector<DialogControl>& controls, const char* label, int fi
     controls.push_back(LText(label, -1, 12, y + 2, 28, 10));
     controls.push_back(EditText(firstId, 42, y, 28, 13));
     controls.push_back(LText("X", -1, 72, y + 2, 6, 10));
-    controls.push_back(LText("3", -1, 78, y - 3, 6, 8));
+    controls.push_back(Exponent("3", 78, y - 3, 6, 8));
     controls.push_back(LText("+", -1, 85, y + 2, 6, 10));
     controls.push_back(EditText(firstId + 1, 92, y, 28, 13));
     controls.push_back(LText("X", -1, 122, y + 2, 6, 10));
-    controls.push_back(LText("2", -1, 128, y - 3, 6, 8));
+    controls.push_back(Exponent("2", 128, y - 3, 6, 8));
     controls.push_back(LText("+", -1, 135, y + 2, 6, 10));
     controls.push_back(EditText(firstId + 2, 142, y, 28, 13));
     controls.push_back(LText("X", -1, 172, y + 2, 6, 10));

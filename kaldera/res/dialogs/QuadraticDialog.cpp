@@ -18,7 +18,7 @@ const CDialogResource kQuadraticDialog{DialogTemplate{
         LText("F(x) =", -1, 8, 38, 26, 10),
         EditText(IDC_QUAD_A, 36, 36, 36, 13),
         LText("X", -1, 75, 38, 6, 10),
-        LText("2", -1, 81, 33, 6, 8),
+        Exponent("2", 81, 33, 6, 8),
         LText("+", -1, 89, 38, 6, 10),
         EditText(IDC_QUAD_B, 97, 36, 36, 13),
         LText("X", -1, 136, 38, 6, 10),

@@ -6,13 +6,19 @@
 #include "Clipboard.h"
 #include "ToolDialogChecks.h"
 
+#include "Accessibility.h"
+#include "SpokenChanges.h"
+
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -139,6 +145,40 @@ TEST(QuadraticDialogTest, FieldsAreNamedByTheirSymbolOrLabel) {
             EXPECT_EQ(AccessibleNameOf(dialog, id), name) << id;
         }
     });
+}
+
+// A screen reader hears the results once typing pauses, each root after its caption, and
+// reads the raised exponent of the input line with a caret.
+TEST(QuadraticDialogTest, ResultsAreToldOnceTypingPausesAndTheExponentIsReadWithACaret) {
+    std::vector<std::string> heard;
+    SetAccessibleEventHook([&](QWidget* widget, int event) {
+        if (widget == Announcer() && event == QAccessible::ObjectShow) {
+            heard.push_back(QAccessible::queryAccessibleInterface(widget)
+                                ->text(QAccessible::Name)
+                                .toStdString());
+        }
+    });
+    CQuadraticDlg dialog;
+    RunModal(dialog, [&] {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.GetSafeHwnd()->isActiveWindow(); }));
+        TypeInto(dialog, IDC_QUAD_A, "1");
+        TypeInto(dialog, IDC_QUAD_B, "-3");
+        TypeInto(dialog, IDC_QUAD_C, "2");
+        SpeakPendingChanges();
+        ASSERT_FALSE(heard.empty());
+        EXPECT_EQ(heard.back(), "Discriminant(1) is positive. Therefore, solutions are real. "
+                                "X1: 2.0000, X2: 1.0000");
+        bool exponentFound = false;
+        for (QWidget* child : dialog.GetSafeHwnd()->findChildren<QWidget*>()) {
+            QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(child);
+            if (a11y && a11y->role() == QAccessible::StaticText &&
+                a11y->text(QAccessible::Name) == QStringLiteral("^2")) {
+                exponentFound = true;
+            }
+        }
+        EXPECT_TRUE(exponentFound) << "no static text read as ^2";
+    });
+    SetAccessibleEventHook({});
 }
 
 } // namespace
