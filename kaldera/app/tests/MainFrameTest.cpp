@@ -10,6 +10,7 @@
 #include "MessageBox.h"
 #include "MessageBoxCapture.h"
 #include "Settings.h"
+#include "SpokenChanges.h"
 #include "ToolIds.h"
 #include "ToolTable.h"
 
@@ -319,9 +320,10 @@ TEST_F(MainFrameFixture, StatusMessagePaneIsReadAsTheTextItShowsAndAnnouncesChan
     }
     ASSERT_NE(pane, nullptr);
     const std::vector<std::pair<QAccessible::Role, std::string>> parts = {
-        {QAccessible::Grip, "Size Grip"},         {QAccessible::StaticText, "For Help, press F1"},
-        {QAccessible::StaticText, "Caps Lock"},   {QAccessible::StaticText, "Num Lock"},
-        {QAccessible::StaticText, "Scroll Lock"},
+        {QAccessible::StaticText, "For Help, press F1"},
+        {QAccessible::StaticText, "Caps Lock off"},
+        {QAccessible::StaticText, "Num Lock off"},
+        {QAccessible::StaticText, "Scroll Lock off"},
     };
     EXPECT_EQ(AccessibleChildren(pane->parentWidget()), parts);
     QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(pane);
@@ -345,6 +347,32 @@ TEST_F(MainFrameFixture, StatusMessagePaneIsReadAsTheTextItShowsAndAnnouncesChan
     QApplication::sendEvent(frame->GetSafeHwnd(), &leave);
     EXPECT_EQ(a11y->text(QAccessible::Name).toStdString(), "For Help, press F1");
     EXPECT_EQ(heard, changed);
+    SetAccessibleEventHook({});
+}
+
+// A menu item's prompt in the status bar is spoken as it shows; the idle text coming back
+// when the menu closes is not.
+TEST_F(MainFrameFixture, MenuPromptsAreSpokenAndTheIdleTextIsNot) {
+    QWidget* window = frame->GetSafeHwnd();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitFor([window] { return window->isActiveWindow(); }, 1000));
+    std::vector<std::string> heard;
+    SetAccessibleEventHook([&](QWidget* widget, int event) {
+        if (widget == Announcer() && event == QAccessible::ObjectShow) {
+            heard.push_back(QAccessible::queryAccessibleInterface(widget)
+                                ->text(QAccessible::Name)
+                                .toStdString());
+        }
+    });
+    QAction* exit = FindMenuAction(window, QStringLiteral("E&xit"));
+    ASSERT_NE(exit, nullptr);
+    exit->showStatusText(window);
+    SpeakPendingChanges();
+    EXPECT_EQ(heard, std::vector<std::string>{"Quit the application"});
+    QStatusTipEvent leave{QString()};
+    QApplication::sendEvent(window, &leave);
+    SpeakPendingChanges();
+    EXPECT_EQ(heard, std::vector<std::string>{"Quit the application"});
     SetAccessibleEventHook({});
 }
 
@@ -382,14 +410,15 @@ TEST_F(MainFrameFixture, LockIndicatorsAreReadByTheirLockAndItsStateAndAnnounceC
     };
     for (const auto& lock : locks) {
         const std::string name = lock.name;
-        EXPECT_EQ(seen(lock.pane), name + ": off / off");
+        EXPECT_EQ(seen(lock.pane), name + " off: off / off");
         EXPECT_EQ(frame->StatusBar().GetPaneText(lock.pane), "");
         for (const bool on : {true, false}) {
             heard.clear();
             QTest::keyClick(frame->GetSafeHwnd(), lock.key);
             EXPECT_EQ(frame->StatusBar().GetPaneText(lock.pane), on ? lock.shownWhileOn : "");
-            EXPECT_EQ(seen(lock.pane), name + (on ? ": on / on" : ": off / off"));
+            EXPECT_EQ(seen(lock.pane), name + (on ? " on: on / on" : " off: off / off"));
             const std::vector<std::pair<int, int>> changed = {
+                {lock.pane, QAccessible::NameChanged},
                 {lock.pane, QAccessible::DescriptionChanged},
                 {lock.pane, QAccessible::ValueChanged}};
             EXPECT_EQ(heard, changed) << name << (on ? " on" : " off");

@@ -207,6 +207,10 @@ void CFrameWnd::ShowIdlePrompt() {
     }
     const std::string idle = LoadLayerString(AFX_IDS_IDLEMESSAGE);
     SetMessageText(idle.empty() ? "For Help, press F1" : idle);
+    // The prompts of the menu items are spoken as they show; the idle text coming back is not.
+    if (m_statusBar) {
+        m_statusBar->KeepPaneChangeUntold(0);
+    }
 }
 
 void CFrameWnd::EnterContextHelpMode() {

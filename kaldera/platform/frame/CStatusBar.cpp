@@ -3,6 +3,7 @@
 #include "Accessibility.h"
 #include "CFrameWnd.h"
 #include "LockKeys.h"
+#include "SpokenChanges.h"
 #include "StringLoader.h"
 
 #include <QGuiApplication>
@@ -107,6 +108,7 @@ bool CStatusBar::SetIndicators(const int* ids, int count) {
                                   10);
             // Read as the lock it shows, on or off, and heard again when that changes.
             MarkAsIndicator(pane);
+            SetTextChangesUntold(pane); // its name says its state
             pane->setAccessibleName(IndicatorName(ids[i]));
             bar->addPermanentWidget(pane);
         }
@@ -122,6 +124,10 @@ void CStatusBar::SetPaneText(int index, std::string_view text) {
         pane->setText(shown);
         AnnounceTextChange(pane);
     }
+}
+
+void CStatusBar::KeepPaneChangeUntold(int index) {
+    ForgetTextChange(PaneAt(GetSafeHwnd(), index));
 }
 
 std::string CStatusBar::GetPaneText(int index) const {

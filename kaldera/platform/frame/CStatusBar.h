@@ -19,6 +19,8 @@ public:
     bool SetIndicators(const int* ids, int count);
     void SetPaneText(int index, std::string_view text);
     std::string GetPaneText(int index) const;
+    // The pane's last change is no news to a screen reader (the idle prompt coming back).
+    void KeepPaneChangeUntold(int index);
     int GetPaneCount() const { return static_cast<int>(m_ids.size()); }
     // Re-reads the lock keys (the frame calls it on key presses).
     void UpdateIndicators();

@@ -80,8 +80,8 @@ public:
     }
 };
 
-// A status bar indicator: named by what it indicates, with its state as value and
-// description (the description is what reaches a screen reader on every bridge).
+// A status bar indicator: named by what it indicates and its state ("Caps Lock off", which is
+// what a screen reader reads of a status bar), with the state as value and description.
 class CIndicatorAccessible : public QAccessibleWidget {
 public:
     explicit CIndicatorAccessible(QWidget* widget)
@@ -89,6 +89,8 @@ public:
 
     QString text(QAccessible::Text t) const override {
         switch (t) {
+        case QAccessible::Name:
+            return widget()->accessibleName() + u' ' + StateText(widget());
         case QAccessible::Value:
         case QAccessible::Description:
             return StateText(widget());
@@ -184,6 +186,39 @@ private:
         for (QObject* object : widget()->children()) {
             auto* part = qobject_cast<QWidget*>(object);
             if (part && !part->isWindow() && !part->isHidden() && !IsToolBarDecoration(part)) {
+                parts.append(part);
+            }
+        }
+        return parts;
+    }
+};
+
+// A status bar: its panes, without the size grip, which only the mouse uses.
+class CStatusBarAccessible : public QAccessibleWidget {
+public:
+    explicit CStatusBarAccessible(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::StatusBar) {}
+
+    int childCount() const override { return static_cast<int>(Parts().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QWidget*> parts = Parts();
+        return index >= 0 && index < parts.size()
+                   ? QAccessible::queryAccessibleInterface(parts[index])
+                   : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (!child || !child->object()) {
+            return -1;
+        }
+        return static_cast<int>(Parts().indexOf(qobject_cast<QWidget*>(child->object())));
+    }
+
+private:
+    QList<QWidget*> Parts() const {
+        QList<QWidget*> parts;
+        for (QObject* object : widget()->children()) {
+            auto* part = qobject_cast<QWidget*>(object);
+            if (part && !part->isWindow() && !part->isHidden() && !part->inherits("QSizeGrip")) {
                 parts.append(part);
             }
         }
@@ -289,6 +324,9 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
     if (className == QLatin1String("QToolBar")) {
         return new CToolBarAccessible(widget);
     }
+    if (className == QLatin1String("QStatusBar")) {
+        return new CStatusBarAccessible(widget);
+    }
     if (className == QLatin1String("QMainWindow")) {
         return new CMainWindowAccessible(widget);
     }
@@ -375,6 +413,8 @@ void SetIndicatorState(QWidget* widget, bool on) {
         return;
     }
     widget->setProperty(kIndicatorOnProperty, on);
+    QAccessibleEvent nameChanged(widget, QAccessible::NameChanged);
+    Send(widget, nameChanged);
     QAccessibleEvent descriptionChanged(widget, QAccessible::DescriptionChanged);
     Send(widget, descriptionChanged);
     QAccessibleValueChangeEvent valueChanged(widget, CIndicatorAccessible::StateText(widget));

@@ -31,9 +31,10 @@ void MarkAsStaticText(QWidget* widget);
 void MarkAsTableCell(QWidget* widget, const QString& place);
 void AnnounceTextChange(QWidget* widget);
 // A status bar indicator (the pane of a lock key) is exposed as a static text named by its
-// accessible name (what it indicates), whatever it paints, with its state, "on" or "off", as
-// value and description; it starts off. SetIndicatorState sets that state and announces a
-// change (description and value change events). Mark the widget before anything asks for its
+// accessible name (what it indicates) and its state, "on" or "off" ("Caps Lock off"), whatever
+// it paints, with the state as value and description; it starts off. SetIndicatorState sets
+// that state and announces a change (name, description and value change events). A status
+// bar's size grip stays out of the tree. Mark the widget before anything asks for its
 // interface (setting its accessible name does).
 void MarkAsIndicator(QWidget* widget);
 void SetIndicatorState(QWidget* widget, bool on);

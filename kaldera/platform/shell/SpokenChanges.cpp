@@ -68,6 +68,13 @@ public:
         m_timer.start();
     }
 
+    void Forget(QWidget* text) {
+        m_pending.erase(std::remove(m_pending.begin(), m_pending.end(), text), m_pending.end());
+        if (m_pending.empty()) {
+            m_timer.stop();
+        }
+    }
+
     void Tell() {
         m_timer.stop();
         std::vector<QPointer<QWidget>> pending;
@@ -122,6 +129,19 @@ void NoteTextChange(QWidget* text) {
         return;
     }
     CSpeaker::Of(window)->Add(text);
+}
+
+void ForgetTextChange(QWidget* text) {
+    if (!text) {
+        return;
+    }
+    text->setProperty(kToldTextProperty, Telling(text));
+    if (QWidget* window = text->window()) {
+        if (auto* speaker = window->findChild<CSpeaker*>(QStringLiteral("kalderaSpeaker"),
+                                                         Qt::FindDirectChildrenOnly)) {
+            speaker->Forget(text);
+        }
+    }
 }
 
 void SetSpokenLabel(QWidget* text, const QString& label) {

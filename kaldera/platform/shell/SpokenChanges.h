@@ -23,6 +23,9 @@ class QWidget;
 void NoteTextChange(QWidget* text);
 // The label a changed text is told with ("X1" for the text beside "X1:").
 void SetSpokenLabel(QWidget* text, const QString& label);
+// Takes back the change of text noted last, as if it had been told (a status bar's idle
+// prompt coming back, which is no news).
+void ForgetTextChange(QWidget* text);
 // Leaves a text's changes untold (cells of a grid, which the grid tells itself).
 void SetTextChangesUntold(QWidget* text);
 // Tells message at once (nothing for an empty message).
