@@ -1,9 +1,18 @@
 #include "CProgramStyle.h"
 
+#include "SharedPalettes.h"
+
 #include <QPainter>
 #include <QStyleOption>
 
 CProgramStyle::CProgramStyle(QStyle* base) : QProxyStyle(base) {}
+
+void CProgramStyle::polish(QWidget* widget) {
+    QProxyStyle::polish(widget);
+    // Polished once, just before the widget first shows, with the colours it inherited by
+    // now; the shared palette keeps those colours.
+    UseSharedPalette(widget);
+}
 
 void CProgramStyle::drawControl(ControlElement element, const QStyleOption* option,
                                 QPainter* painter, const QWidget* widget) const {
