@@ -3,3 +3,4 @@
 int BackgroundStyle = DefaultBackgroundStyle;
 int PrintWeight = DefaultPrintWeight;
 int PrintSize = DefaultPrintSize;
+int FinePlot = DefaultFinePlot;

@@ -27,6 +27,10 @@ int PrintSizeFromProfile(int value) {
     }
 }
 
+int FinePlotFromProfile(int value) {
+    return value == 1 ? 1 : DefaultFinePlot;
+}
+
 int PrintWeightPosition(int weight) {
     switch (weight) {
     case 400:
@@ -57,6 +61,8 @@ bool LoadSettings(const std::function<void(int)>& selectBackgroundStyle,
     PrintSize = PrintSizeFromProfile(GetPrivateProfileInt(LoadResString(IDS_PRINT_SIZE_SECTION),
                                                           LoadResString(IDS_PRINT_SIZE_ITEM), 0,
                                                           kProfileFileName));
+    FinePlot = FinePlotFromProfile(
+        GetPrivateProfileInt(kPlotSection, kFinePlotItem, DefaultFinePlot, kProfileFileName));
     return readable;
 }
 
@@ -71,6 +77,14 @@ bool SaveSettings() {
                                    LoadResString(IDS_PRINT_SIZE_ITEM), std::to_string(PrintSize),
                                    kProfileFileName) &&
          ok;
+    // A file that never had Fine Plot on stays as the three settings wrote it.
+    const bool finePlotStored = GetPrivateProfileString(kPlotSection, kFinePlotItem, "\n",
+                                                        kProfileFileName) != "\n";
+    if (FinePlot != DefaultFinePlot || finePlotStored) {
+        ok = WritePrivateProfileString(kPlotSection, kFinePlotItem, std::to_string(FinePlot),
+                                       kProfileFileName) &&
+             ok;
+    }
     return ok;
 }
 

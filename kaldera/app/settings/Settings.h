@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-// The three stored settings (BackgroundStyle, PrintWeight, PrintSize) and the profile file
-// that keeps them between runs. Plain C++ over the profile calls.
+// The stored settings (BackgroundStyle, PrintWeight, PrintSize, FinePlot) and the profile
+// file that keeps them between runs. Plain C++ over the profile calls.
 
 // The profile file, in the user's configuration folder.
 constexpr const char* kProfileFileName = "KALDERA.INI";
@@ -15,9 +15,15 @@ bool IsPrintWeight(int value);     // 400, 700, 900
 int PrintSizeFromProfile(int value);
 // Options menu position of a print weight (6, 7, 8), -1 for other values.
 int PrintWeightPosition(int weight);
+// Fine Plot's section and key, of a section of their own.
+constexpr const char* kPlotSection = "PLOT SECTION";
+constexpr const char* kFinePlotItem = "FINE ITEM";
+// A stored Fine Plot as used: 1 is on; anything else, and a missing value, is off.
+int FinePlotFromProfile(int value);
 
-// Reads the three settings. Valid background and weight values are handed to the select
-// operations (which move the Options check marks); others are ignored. PrintSize is stored.
+// Reads the settings. Valid background and weight values are handed to the select
+// operations (which move the Options check marks); others are ignored. PrintSize and FinePlot
+// are stored.
 // Temporary files that killed runs left beside the profile file are removed first. Returns
 // false when the profile file is there but cannot be read: the defaults stay, and the end of
 // the run leaves the file alone, so the user should be told (kUnreadableSettingsMessage).
@@ -27,7 +33,9 @@ constexpr const char* kUnreadableSettingsMessage =
     "The settings file KALDERA.INI cannot be read. This run starts with the standard "
     "settings, and the choices made in it will not be saved.";
 
-// Writes BackgroundStyle, PrintWeight and PrintSize, in this order, as decimal texts.
+// Writes BackgroundStyle, PrintWeight, PrintSize and FinePlot, in this order, as decimal
+// texts; FinePlot only once it has been on (or is in the file already), so that a file never
+// gets the section of a setting its user never chose.
 // Returns false when the file could not be written.
 bool SaveSettings();
 

@@ -77,6 +77,17 @@ public:
     // How a screen reader describes the window (for controls made at run time, which have no
     // template entry to carry it).
     void SetAccessibleDescription(std::string_view description);
+    // The client area of a window without controls as a control of its own, as a window that
+    // draws and reads the keys itself is one object to the user: it takes the focus (a click,
+    // Tab, SetFocus on the window), so that its keys reach OnKeyDown, and a screen reader reads
+    // it with the role (ROLE_SYSTEM_CHART), name and description given. A later call that
+    // changes the name or the description tells assistive technology of the change.
+    void SetClientAccessibility(int role, std::string_view name, std::string_view description);
+    // The client object's focused element (the old system's focus event for a child id of the
+    // client object), such as the read-out point of a plot: a child of it named name, in place
+    // of the one before. While the client area has the focus the element takes it, so that a
+    // screen reader reads name at once.
+    void FocusClientElement(std::string_view name);
     // The menu bar of a frame or of a dialog with a menu; nullptr when it has none.
     CMenu* GetMenu() const;
 
@@ -139,6 +150,19 @@ public:
     virtual void OnMove(int x, int y);
     virtual void OnTimer(unsigned id);
     virtual void OnMouseMove(unsigned flags, CPoint point);
+    // The mouse wheel turned over the client area: delta is WHEEL_DELTA per notch, positive
+    // away from the user; flags MK_SHIFT / MK_CONTROL; point in client coordinates. Return
+    // true when handled; otherwise the wheel goes on to what holds the window (a scrolling
+    // view scrolls).
+    virtual bool OnMouseWheel(unsigned flags, int delta, CPoint point);
+    // A key pressed while the client area has the focus (a client area that takes it, see
+    // SetClientAccessibility): a virtual key (VK_*, 'A' - 'Z', '0' - '9') with MK_SHIFT /
+    // MK_CONTROL. Return true when handled; otherwise the key goes on to the window (Enter,
+    // Escape).
+    virtual bool OnKeyDown(unsigned key, unsigned flags);
+    // The client area took or lost the keyboard focus.
+    virtual void OnSetFocus();
+    virtual void OnKillFocus();
     // A character typed into a control this object is attached to (printable characters and
     // Backspace, 8). The default lets the control insert it; an override that does not call
     // DefaultChar drops the keystroke.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WindowTypes.h"
+
 #include <string>
 #include <vector>
 
@@ -36,16 +38,7 @@ MenuItemTemplate Popup(std::string text, std::vector<MenuItemTemplate> items);
 void RegisterMenuTemplate(const MenuTemplate& menu);
 const MenuTemplate* FindMenuTemplate(int id);
 
-// Virtual keys and accelerator flags.
-constexpr int VK_BACK = 0x08;
-constexpr int VK_TAB = 0x09;
-constexpr int VK_RETURN = 0x0D;
-constexpr int VK_ESCAPE = 0x1B;
-constexpr int VK_DELETE = 0x2E;
-constexpr int VK_F1 = 0x70;
-constexpr int VK_F2 = 0x71;
-constexpr int VK_F3 = 0x72;
-constexpr int VK_F4 = 0x73;
+// Accelerator flags (the virtual keys are in WindowTypes.h).
 constexpr unsigned FVIRTKEY = 0x01;
 constexpr unsigned FSHIFT = 0x04;
 constexpr unsigned FCONTROL = 0x08;

@@ -110,3 +110,32 @@ constexpr unsigned MK_LBUTTON = 0x0001;
 constexpr unsigned MK_RBUTTON = 0x0002;
 constexpr unsigned MK_SHIFT = 0x0004;
 constexpr unsigned MK_CONTROL = 0x0008;
+
+// Virtual keys: of accelerators and of the key messages a window's client area receives.
+constexpr int VK_BACK = 0x08;
+constexpr int VK_TAB = 0x09;
+constexpr int VK_RETURN = 0x0D;
+constexpr int VK_ESCAPE = 0x1B;
+constexpr int VK_PRIOR = 0x21; // Page Up
+constexpr int VK_NEXT = 0x22;  // Page Down
+constexpr int VK_END = 0x23;
+constexpr int VK_HOME = 0x24;
+constexpr int VK_LEFT = 0x25;
+constexpr int VK_UP = 0x26;
+constexpr int VK_RIGHT = 0x27;
+constexpr int VK_DOWN = 0x28;
+constexpr int VK_DELETE = 0x2E;
+constexpr int VK_ADD = 0x6B;      // keypad +
+constexpr int VK_SUBTRACT = 0x6D; // keypad -
+constexpr int VK_F1 = 0x70;
+constexpr int VK_F2 = 0x71;
+constexpr int VK_F3 = 0x72;
+constexpr int VK_F4 = 0x73;
+constexpr int VK_OEM_PLUS = 0xBB;  // the + / = key
+constexpr int VK_OEM_MINUS = 0xBD; // the - key
+
+// One notch of the mouse wheel in the delta of a wheel message.
+constexpr int WHEEL_DELTA = 120;
+
+// Roles of a window's client object for a screen reader (CWnd::SetClientAccessibility).
+constexpr int ROLE_SYSTEM_CHART = 0x11;

@@ -11,6 +11,9 @@ struct CGraphState {
     int zoom = 1;      // zoom factor
     int gridStep = 10; // distance between grid lines in function units
     int zoomIn = 0;    // 1 = one function unit is zoom pixels, 0 = one pixel is zoom units
+    // Fine Plot (the plot windows' Graph menu, kept in the settings file; the windows bring it
+    // in before they draw): curves sampled at every pixel column when zoomed in, spaced labels.
+    int finePlot = 0;
 
     // Geometry of the drawing in progress.
     int onScreen = 0;    // 1 while painting a window: tick labels and axis letters drawn

@@ -18,6 +18,8 @@
 #include "Picture.h"
 #include "PrintDialogs.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -29,6 +31,17 @@ constexpr char kDocumentName[] = "DEDIRAZI";
 constexpr unsigned kTipTimer = 1;
 constexpr unsigned kTipDelayMs = 400;
 constexpr int kTipControlId = 1002;
+// Applies the zoom the wheel turned to once the events queued now are handled: fast turning
+// changes the settings and repaints once, to where the last notch took it.
+constexpr unsigned kZoomTimer = 2;
+// What a screen reader calls the plot area.
+constexpr char kPlotAreaName[] = "Plot";
+
+// Every plot window object, alive or closed.
+std::vector<CPlotWnd*>& PlotWindows() {
+    static std::vector<CPlotWnd*> windows;
+    return windows;
+}
 
 // Shows the hourglass while something long is drawn, then the cursor shown before.
 class CWaitCursor {
@@ -72,6 +85,7 @@ const MessageMap CPlotWnd::s_messageMap{
         ::OnCommand(ID_PLOT_PRINT, &CPlotWnd::OnFilePrint),
         ::OnCommand(ID_FILE_PRINT_SETUP, &CPlotWnd::OnPrintSetup),
         ::OnCommand(ID_GRAPH_SETUP, &CPlotWnd::OnGraphSetup),
+        ::OnCommand(ID_GRAPH_FINE_PLOT, &CPlotWnd::OnFinePlot),
         ::OnCommand(ID_PLOT_SAVE_PICTURE, &CPlotWnd::OnSavePicture),
         ::OnCommand(ID_PLOT_COPY_PICTURE, &CPlotWnd::CopyPicture),
         OnCommandRange(FirstPrintSizeCommand, FirstPrintSizeCommand + PrintSizeCommandCount - 1,
@@ -81,6 +95,7 @@ const MessageMap CPlotWnd::s_messageMap{
 CPlotWnd::CPlotWnd(CWnd* owner, CPlotDescription description)
     : CDialog(IDD_PLOT_WINDOW), m_owner(owner), m_description(std::move(description)) {
     m_alive = true;
+    PlotWindows().push_back(this);
     // No parent: the main window becomes the owner, so the plot stays usable while its
     // modal tool disables everything else.
     Create(IDD_PLOT_WINDOW, nullptr);
@@ -89,11 +104,25 @@ CPlotWnd::CPlotWnd(CWnd* owner, CPlotDescription description)
 CPlotWnd::~CPlotWnd() {
     HideTip();
     PlotCaption().Release(this);
+    std::erase(PlotWindows(), this);
+}
+
+std::vector<CPlotWnd*> OpenPlotWindows() {
+    std::vector<CPlotWnd*> open;
+    for (CPlotWnd* plot : PlotWindows()) {
+        if (plot->IsWindow()) {
+            open.push_back(plot);
+        }
+    }
+    return open;
 }
 
 bool CPlotWnd::OnInitDialog() {
-    SetWindowText(PlotTitle(m_description));
+    // Not the tool's own title, which the tool's dialog behind it has too.
+    SetWindowText(PlotTitle(m_description) + ": plot");
     SetPrintSizeCheck(PrintSize);
+    ShowFinePlotCheck();
+    UpdateAccessibility();
     return true;
 }
 
@@ -147,6 +176,8 @@ void CPlotWnd::OnCancel() {
 
 void CPlotWnd::OnDestroy() {
     KillTimer(kTipTimer);
+    KillTimer(kZoomTimer);
+    m_pendingZoom.reset();
     m_tip.reset();
     PlotCaption().Release(this);
     m_alive = false;
@@ -164,6 +195,7 @@ void CPlotWnd::OnPaint(CDC& dc) {
     PlotCaption().Show(
         this, CRect{client.left, client.top, client.right, client.top + PlotCaptionHeight});
     CGraphState& state = GraphState();
+    state.finePlot = FinePlot;
     {
         CWaitCursor wait;
         PaintPlot(state, m_description, dc, client);
@@ -171,6 +203,7 @@ void CPlotWnd::OnPaint(CDC& dc) {
     m_paintedState = state;
     m_painted = true;
     ++m_paintCount;
+    UpdateAccessibility();
     // Setting the strip's text repaints the strip, and with it the window below it: only a
     // new text is set, or every paint would ask for the next one.
     const std::string equation =
@@ -219,6 +252,7 @@ bool CPlotWnd::PrintOn(CPrinterDC& dc) {
         return false;
     }
     dc.StartPage();
+    GraphState().finePlot = FinePlot;
     PrintPlotPage(GraphState(), m_description, dc, PrintSize);
     if (dc.EndPage() > 0) {
         return dc.EndDoc() > 0;
@@ -269,34 +303,41 @@ void CPlotWnd::OnMouseMove(unsigned, CPoint point) {
 }
 
 void CPlotWnd::OnTimer(unsigned id) {
-    if (id != kTipTimer) {
+    if (id == kTipTimer) {
+        KillTimer(kTipTimer);
+        if (m_painted && IsWindow()) {
+            ShowTip(PlotTipText(m_paintedState, m_description, PlotArea(), m_mouse), m_mouse);
+        }
+    } else if (id == kZoomTimer) {
+        KillTimer(kZoomTimer);
+        if (m_pendingZoom) {
+            const CGraphState zoom = *m_pendingZoom;
+            m_pendingZoom.reset();
+            ApplyZoom(zoom);
+        }
+    } else {
         CDialog::OnTimer(id);
-        return;
     }
-    KillTimer(kTipTimer);
-    ShowTip();
 }
 
-void CPlotWnd::ShowTip() {
-    if (!m_painted || !IsWindow()) {
+void CPlotWnd::ShowTip(const std::string& text, CPoint at) {
+    HideTip();
+    if (text.empty() || !IsWindow()) {
         return;
     }
-    m_tipText = PlotTipText(m_paintedState, m_description, PlotArea(), m_mouse);
-    if (m_tipText.empty()) {
-        return;
-    }
-    // Sized for the dialog font, placed beside the mouse and kept inside the window.
+    m_tipText = text;
+    // Sized for the dialog font, placed beside the point and kept inside the window.
     const CSize unit = DialogBaseUnits();
     const int width = static_cast<int>(m_tipText.size()) * unit.cx + 8;
     const int height = unit.cy + 6;
     const CRect client = GetClientRect();
-    int x = m_mouse.x + 12;
-    int y = m_mouse.y + 16;
+    int x = at.x + 12;
+    int y = at.y + 16;
     if (x + width > client.right) {
         x = std::max(0, client.right - width);
     }
     if (y + height > client.bottom) {
-        y = std::max(0, m_mouse.y - height - 4);
+        y = std::max(0, at.y - height - 4);
     }
     m_tip = std::make_unique<CWnd>();
     m_tip->Create("static", m_tipText, WS_CHILD | WS_VISIBLE | WS_BORDER | SS_LEFTNOWORDWRAP,
@@ -308,5 +349,149 @@ void CPlotWnd::HideTip() {
     if (m_tip) {
         m_tip->DestroyWindow();
         m_tip.reset();
+    }
+}
+
+bool CPlotWnd::OnMouseWheel(unsigned, int delta, CPoint point) {
+    if (!PlotArea().PtInRect(point)) {
+        return false;
+    }
+    // Turned by whole notches; a finer wheel adds up to them.
+    m_wheelRemainder += delta;
+    const int notches = m_wheelRemainder / WHEEL_DELTA;
+    m_wheelRemainder -= notches * WHEEL_DELTA;
+    if (notches != 0) {
+        if (!m_pendingZoom) {
+            m_pendingZoom = GraphState();
+        }
+        for (int i = 0; i < std::abs(notches); ++i) {
+            StepZoom(*m_pendingZoom, notches > 0 ? 1 : -1);
+        }
+        SetTimer(kZoomTimer, 0);
+    }
+    return true;
+}
+
+bool CPlotWnd::OnKeyDown(unsigned key, unsigned flags) {
+    const CReadoutColumns columns = ReadoutColumns(m_paintedState);
+    switch (key) {
+    case VK_OEM_PLUS:
+    case VK_ADD:
+        StepZoomBy(1);
+        return true;
+    case VK_OEM_MINUS:
+    case VK_SUBTRACT:
+        StepZoomBy(-1);
+        return true;
+    case VK_HOME:
+        // Home alone is the zoom's home; Ctrl+Home the read-out's, as End is.
+        if (flags & MK_CONTROL) {
+            MoveReadout(columns.first);
+        } else {
+            StepZoomBy(0);
+        }
+        return true;
+    case VK_END:
+        MoveReadout(columns.last);
+        return true;
+    case VK_LEFT:
+        MoveReadout(ReadoutColumn() - columns.step);
+        return true;
+    case VK_RIGHT:
+        MoveReadout(ReadoutColumn() + columns.step);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CPlotWnd::StepZoomBy(int direction) {
+    CGraphState zoom = m_pendingZoom.value_or(GraphState());
+    m_pendingZoom.reset();
+    KillTimer(kZoomTimer);
+    if (direction == 0) {
+        ResetZoom(zoom);
+    } else {
+        StepZoom(zoom, direction);
+    }
+    ApplyZoom(zoom);
+}
+
+void CPlotWnd::ApplyZoom(const CGraphState& zoom) {
+    CGraphState& state = GraphState();
+    if (state.zoom == zoom.zoom && state.zoomIn == zoom.zoomIn) {
+        return;
+    }
+    state.zoom = zoom.zoom;
+    state.zoomIn = zoom.zoomIn;
+    for (CPlotWnd* plot : OpenPlotWindows()) {
+        plot->UpdateAccessibility();
+        plot->FocusClientElement(ZoomText(state));
+        plot->Redraw();
+    }
+}
+
+int CPlotWnd::ReadoutColumn() const {
+    return ReadoutColumnNear(m_paintedState, m_readoutX);
+}
+
+void CPlotWnd::MoveReadout(int column) {
+    const CReadoutColumns columns = ReadoutColumns(m_paintedState);
+    if (!m_painted || columns.first > columns.last) {
+        return;
+    }
+    column = std::clamp(column, columns.first, columns.last);
+    const std::optional<double> x = SampleAtColumn(m_paintedState, column);
+    if (!x) {
+        return;
+    }
+    m_readoutX = *x;
+    const std::string text = ReadoutText(m_paintedState, m_description, *x);
+    // The tip stands beside the point, at the middle of the plot area's height.
+    const CRect area = PlotArea();
+    ShowTip(text, CPoint{column, area.top + area.Height() / 2});
+    FocusClientElement(text);
+}
+
+std::string CPlotWnd::AccessibleDescription() const {
+    std::vector<std::string> names;
+    const std::size_t count = std::min<std::size_t>(m_description.curves.size(), MaxPlotCurves);
+    for (std::size_t k = 0; k < count; ++k) {
+        const CPlotCurveDescription& curve = m_description.curves[k];
+        if (curve.evaluate && (!curve.enabled || curve.enabled())) {
+            names.push_back(k < m_description.legend.size() ? m_description.legend[k] : "F(x)");
+        }
+    }
+    std::string text = ZoomText(GraphState()) + ". " + (names.size() == 1 ? "Curve: " : "Curves: ");
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        text += (i == 0 ? "" : ", ") + names[i];
+    }
+    if (m_description.equationText) {
+        text += ". " + m_description.equationText();
+    }
+    return text;
+}
+
+void CPlotWnd::UpdateAccessibility() {
+    if (!IsWindow()) {
+        return;
+    }
+    const std::string description = AccessibleDescription();
+    SetClientAccessibility(ROLE_SYSTEM_CHART, kPlotAreaName, description);
+    SetAccessibleDescription(description);
+}
+
+void CPlotWnd::ShowFinePlotCheck() {
+    if (CMenu* menu = GetMenu()) {
+        menu->CheckMenuItem(ID_GRAPH_FINE_PLOT,
+                            MF_BYCOMMAND | (FinePlot ? MF_CHECKED : MF_UNCHECKED));
+    }
+}
+
+void CPlotWnd::OnFinePlot() {
+    FinePlot = FinePlot ? 0 : 1;
+    for (CPlotWnd* plot : OpenPlotWindows()) {
+        plot->ShowFinePlotCheck();
+        plot->Redraw();
     }
 }

@@ -28,6 +28,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -93,12 +94,19 @@ protected:
     std::string shown;
 };
 
-TEST_F(PlotPictureTest, SavePictureIsTheLastItemOfTheFileMenu) {
+TEST_F(PlotPictureTest, SavePictureFollowsPrintSetupAndExitIsLast) {
     CMenu* file = plot->GetMenu()->GetSubMenu(0);
     ASSERT_NE(file, nullptr);
-    const int last = file->GetMenuItemCount() - 1;
-    EXPECT_EQ(file->GetMenuItemID(last), ID_PLOT_SAVE_PICTURE);
-    EXPECT_EQ(file->GetMenuString(static_cast<unsigned>(last), MF_BYPOSITION), "Sa&ve Picture...");
+    std::vector<std::string> items;
+    for (int i = 0; i < file->GetMenuItemCount(); ++i) {
+        items.push_back(file->GetMenuItemID(i) == 0
+                            ? "-"
+                            : file->GetMenuString(static_cast<unsigned>(i), MF_BYPOSITION));
+    }
+    EXPECT_EQ(items, (std::vector<std::string>{"&Print", "Print &Setup", "Sa&ve Picture...", "-",
+                                                "&Exit"}));
+    EXPECT_EQ(file->GetMenuItemID(2), ID_PLOT_SAVE_PICTURE);
+    EXPECT_EQ(file->GetMenuItemID(4), ID_PLOT_EXIT);
 }
 
 TEST_F(PlotPictureTest, PngAndTheClipboardHoldTheScreenPixels) {

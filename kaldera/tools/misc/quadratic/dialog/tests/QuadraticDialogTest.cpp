@@ -107,9 +107,9 @@ TEST(QuadraticDialogTest, PlotOpensAndRedrawsOnEveryEdit) {
         TypeInto(dialog, IDC_QUAD_C, "2");
         CPlotWnd* plot = OpenPlot(dialog);
         ASSERT_NE(plot, nullptr);
-        EXPECT_EQ(plot->GetWindowText(), "Quadratic Equation");
+        EXPECT_EQ(plot->GetWindowText(), "Quadratic Equation: plot");
         // Opened over its modal tool, the plot is the active window, named by its caption.
-        EXPECT_EQ(PlotWindowAsHeard(*plot), "window \"Quadratic Equation\", active");
+        EXPECT_EQ(PlotWindowAsHeard(*plot), "window \"Quadratic Equation: plot\", active");
         EXPECT_EQ(PlotCaption().GetWindowText(), "F(X) = X^2-3X+2");
         // F(1) = 0 and F(2) = 0: the curve crosses the x axis there.
         const QImage before = GrabClient(*plot);
@@ -128,7 +128,7 @@ TEST(QuadraticDialogTest, PlotOpensAndRedrawsOnEveryEdit) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.GetSafeHwnd()->isActiveWindow(); }));
         dialog.OnCommand(BN_CLICKED, IDC_TOOL_PLOT);
         EXPECT_EQ(dynamic_cast<CPlotWnd*>(dialog.PlotWindow()), plot);
-        EXPECT_EQ(PlotWindowAsHeard(*plot), "window \"Quadratic Equation\", active");
+        EXPECT_EQ(PlotWindowAsHeard(*plot), "window \"Quadratic Equation: plot\", active");
         // Closing the tool closes its plot window.
         dialog.OnCommand(BN_CLICKED, IDOK);
         EXPECT_EQ(dynamic_cast<CPlotWnd*>(dialog.PlotWindow()), nullptr);
