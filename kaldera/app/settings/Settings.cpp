@@ -78,8 +78,8 @@ bool SaveSettings() {
                                    kProfileFileName) &&
          ok;
     // A file that never had Fine Plot on stays as the three settings wrote it.
-    const bool finePlotStored = GetPrivateProfileString(kPlotSection, kFinePlotItem, "\n",
-                                                        kProfileFileName) != "\n";
+    const bool finePlotStored =
+        GetPrivateProfileString(kPlotSection, kFinePlotItem, "\n", kProfileFileName) != "\n";
     if (FinePlot != DefaultFinePlot || finePlotStored) {
         ok = WritePrivateProfileString(kPlotSection, kFinePlotItem, std::to_string(FinePlot),
                                        kProfileFileName) &&

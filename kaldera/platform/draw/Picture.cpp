@@ -13,7 +13,9 @@
 #include <QSvgGenerator>
 #include <QWidget>
 
+#include <filesystem>
 #include <optional>
+#include <system_error>
 
 namespace {
 
@@ -55,6 +57,15 @@ std::optional<QByteArray> PictureBytes(QWidget& client, PictureFormat format) {
     return bytes;
 }
 
+// Whether path names something that is there and is not a file (a device, a named pipe, a
+// socket, a folder), through symbolic links. The file is written beside its name and renamed
+// over it, which would put a file in the place of such a thing and call that a success.
+bool NamesWhatIsNoFile(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    return std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
+}
+
 } // namespace
 
 PictureFormat PictureFormatOfFile(const std::string& path) {
@@ -64,7 +75,7 @@ PictureFormat PictureFormatOfFile(const std::string& path) {
 
 bool SaveWindowPicture(CWnd& wnd, const std::string& path, PictureFormat format) {
     QWidget* client = PictureWidget(wnd);
-    if (!client || path.empty()) {
+    if (!client || path.empty() || NamesWhatIsNoFile(path)) {
         return false;
     }
     const std::optional<QByteArray> bytes = PictureBytes(*client, format);

@@ -63,8 +63,7 @@ CReadoutColumns ReadoutColumns(const CGraphState& state) {
     } else {
         // The first sample of a column is a multiple of zoom; the range starts at one.
         columns.first = state.centreX + state.xFrom / zoom;
-        columns.last =
-            state.centreX + static_cast<int>(std::floor((state.xTo - 1.0) / zoom));
+        columns.last = state.centreX + static_cast<int>(std::floor((state.xTo - 1.0) / zoom));
     }
     return columns;
 }
@@ -88,11 +87,10 @@ int ReadoutColumnNear(const CGraphState& state, double x) {
     return static_cast<int>(column);
 }
 
-std::string ReadoutText(const CGraphState& state, const CPlotDescription& description,
-                        double x) {
-    std::string text = "x = " + (SamplesEveryColumn(state)
-                                     ? TwoDecimals(x)
-                                     : std::to_string(static_cast<long long>(x)));
+std::string ReadoutText(const CGraphState& state, const CPlotDescription& description, double x) {
+    std::string text =
+        "x = " +
+        (SamplesEveryColumn(state) ? TwoDecimals(x) : std::to_string(static_cast<long long>(x)));
     const std::size_t count = std::min<std::size_t>(description.curves.size(), MaxPlotCurves);
     for (std::size_t k = 0; k < count; ++k) {
         const CPlotCurveDescription& curve = description.curves[k];

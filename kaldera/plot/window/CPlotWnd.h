@@ -61,7 +61,8 @@ public:
     void OnSavePicture();
     // Writes the plot as drawn now (without the mouse tip), at the window's size, to path: SVG
     // for a name ending in ".svg", else PNG. A failed write shows a message box naming the file and
-    // leaves no file under that name. Returns whether the file was written.
+    // leaves no file under that name; so does a name of what is not a file (a device, a named
+    // pipe), which stays as it is. Returns whether the file was written.
     bool SavePicture(const std::string& path);
     // Ctrl+C: the plot as drawn now (without the mouse tip) to the clipboard.
     void CopyPicture();
@@ -122,7 +123,7 @@ private:
     CPoint m_mouse;
     std::string m_tipText;
     std::unique_ptr<CWnd> m_tip;
-    double m_readoutX = 0;   // function-unit x of the keyboard read-out point
+    double m_readoutX = 0;    // function-unit x of the keyboard read-out point
     int m_wheelRemainder = 0; // wheel turned by less than a notch so far
     // The zoom the wheel has turned to since it was last applied (zoom and zoomIn).
     std::optional<CGraphState> m_pendingZoom;

@@ -104,7 +104,7 @@ TEST_F(PlotPictureTest, SavePictureFollowsPrintSetupAndExitIsLast) {
                             : file->GetMenuString(static_cast<unsigned>(i), MF_BYPOSITION));
     }
     EXPECT_EQ(items, (std::vector<std::string>{"&Print", "Print &Setup", "Sa&ve Picture...", "-",
-                                                "&Exit"}));
+                                               "&Exit"}));
     EXPECT_EQ(file->GetMenuItemID(2), ID_PLOT_SAVE_PICTURE);
     EXPECT_EQ(file->GetMenuItemID(4), ID_PLOT_EXIT);
 }
@@ -244,6 +244,40 @@ TEST_F(PlotPictureTest, FailedWriteOfAnOpenFileKeepsTheEarlierFile) {
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{name});
         ASSERT_TRUE(file.remove());
     }
+}
+
+// A name that is not a file (here a named pipe) is refused with the message and left as it
+// was: writing beside it and renaming would put a file in its place. A symbolic link to a
+// file is written through and stays a link.
+TEST_F(PlotPictureTest, PipeIsRefusedAndALinkIsWrittenThrough) {
+    RecordMessageBoxText();
+    const std::string pipe = PathOf("pipe.png");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_FALSE(plot->SavePicture(pipe));
+    EXPECT_EQ(shown, "The picture could not be written to " + pipe + ".");
+    struct stat status {};
+    ASSERT_EQ(lstat(pipe.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+
+    const std::string target = PathOf("target.svg");
+    {
+        QFile file(QString::fromStdString(target));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("earlier");
+    }
+    const std::string link = PathOf("link.svg");
+    ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
+    shown.clear();
+    EXPECT_TRUE(plot->SavePicture(link));
+    EXPECT_EQ(shown, "");
+    ASSERT_EQ(lstat(link.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISLNK(status.st_mode));
+    const SvgContents svg = ReadSvg(target);
+    EXPECT_EQ(svg.error, "");
+    EXPECT_EQ(svg.viewBox, "0 0 400 328");
+    QStringList names = QDir(dir.path()).entryList(QDir::Files | QDir::System);
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"link.svg", "pipe.png", "target.svg"}));
 }
 
 TEST_F(PlotPictureTest, FailedWriteIntoAReadOnlyFolderKeepsTheEarlierFile) {
