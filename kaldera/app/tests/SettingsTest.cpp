@@ -28,8 +28,12 @@ protected:
         BackgroundStyle = DefaultBackgroundStyle;
         PrintWeight = DefaultPrintWeight;
         PrintSize = DefaultPrintSize;
+        FinePlot = DefaultFinePlot;
     }
-    void TearDown() override { std::filesystem::remove_all(m_dir); }
+    void TearDown() override {
+        std::filesystem::remove_all(m_dir);
+        FinePlot = DefaultFinePlot;
+    }
 
     void WriteFile(const std::string& text) { std::ofstream(m_dir / kProfileFileName) << text; }
     std::string ReadFile() const {
@@ -71,6 +75,37 @@ TEST_F(SettingsFixture, SaveThenLoadRoundTrips) {
     EXPECT_EQ(BackgroundStyle, 3);
     EXPECT_EQ(PrintWeight, 900);
     EXPECT_EQ(PrintSize, 5);
+}
+
+// Fine Plot lives in a section of its own, written once the user has switched it on; a
+// missing or unknown value reads as off.
+TEST_F(SettingsFixture, FinePlotIsKeptInItsOwnSectionOnceChosen) {
+    ASSERT_TRUE(SaveSettings());
+    EXPECT_EQ(ReadFile().find("PLOT SECTION"), std::string::npos) << ReadFile();
+
+    FinePlot = 1;
+    ASSERT_TRUE(SaveSettings());
+    EXPECT_NE(ReadFile().find("[PLOT SECTION]\nFINE ITEM=1\n"), std::string::npos) << ReadFile();
+    FinePlot = 0;
+    Load();
+    EXPECT_EQ(FinePlot, 1);
+    FinePlot = 0; // switched off again: the file says so
+    ASSERT_TRUE(SaveSettings());
+    EXPECT_NE(ReadFile().find("[PLOT SECTION]\nFINE ITEM=0\n"), std::string::npos) << ReadFile();
+    FinePlot = 1;
+    Load();
+    EXPECT_EQ(FinePlot, 0);
+
+    for (const char* value : {"2", "-1", "abc", "", "1x"}) {
+        WriteFile(std::string("[PLOT SECTION]\nFINE ITEM=") + value + "\n");
+        FinePlot = 1;
+        Load();
+        // The leading number counts, as with every stored value: "1x" is 1.
+        EXPECT_EQ(FinePlot, std::string(value) == "1x" ? 1 : 0) << value;
+    }
+    WriteFile("[plot section]\nfine item=1\n");
+    Load();
+    EXPECT_EQ(FinePlot, 1);
 }
 
 TEST_F(SettingsFixture, InvalidStoredValuesAreIgnored) {

@@ -445,8 +445,11 @@ void CPlotWnd::MoveReadout(int column) {
     if (!x) {
         return;
     }
-    m_readoutX = *x;
     const std::string text = ReadoutText(m_paintedState, m_description, *x);
+    if (column == ReadoutColumn() && text == m_tipText) {
+        return; // at the end already, as shown and told
+    }
+    m_readoutX = *x;
     // The tip stands beside the point, at the middle of the plot area's height.
     const CRect area = PlotArea();
     ShowTip(text, CPoint{column, area.top + area.Height() / 2});

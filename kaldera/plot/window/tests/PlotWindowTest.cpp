@@ -36,6 +36,7 @@ protected:
     void TearDown() override {
         SetPrintDialogHook({});
         plot.reset();
+        FinePlot = 0;
     }
     std::unique_ptr<CPlotWnd> plot;
 };
@@ -75,6 +76,38 @@ TEST_F(PlotWindowTest, TitleCaptionAndPrintSizeMenu) {
     plot->OnCommand(BN_CLICKED, ID_PRINT_SIZE_FIRST);
     EXPECT_EQ(PrintSize, 10);
     EXPECT_EQ(sizes->GetMenuState(0, MF_BYPOSITION) & MF_CHECKED, MF_CHECKED);
+}
+
+// Fine Plot is one setting for every plot window: its check item follows the setting in each
+// window's Graph menu, after a separator below Setup, and every window repaints.
+TEST_F(PlotWindowTest, FinePlotIsACheckItemOfEveryPlotWindow) {
+    CMenu* graph = plot->GetMenu()->GetSubMenu(1);
+    ASSERT_NE(graph, nullptr);
+    ASSERT_EQ(graph->GetMenuItemCount(), 3);
+    EXPECT_EQ(graph->GetMenuItemID(0), ID_GRAPH_SETUP);
+    EXPECT_EQ(graph->GetMenuItemID(1), 0); // separator
+    EXPECT_EQ(graph->GetMenuItemID(2), ID_GRAPH_FINE_PLOT);
+    EXPECT_EQ(graph->GetMenuString(2, MF_BYPOSITION), "&Fine Plot");
+    EXPECT_EQ(graph->GetMenuState(ID_GRAPH_FINE_PLOT, MF_BYCOMMAND) & MF_CHECKED, 0u);
+
+    CPlotWnd other(nullptr, HalfLineDescription());
+    ProcessEvents(20);
+    const int paints = other.PaintCount();
+    plot->OnCommand(BN_CLICKED, ID_GRAPH_FINE_PLOT);
+    EXPECT_EQ(FinePlot, 1);
+    for (CPlotWnd* window : {plot.get(), &other}) {
+        EXPECT_EQ(window->GetMenu()->GetMenuState(ID_GRAPH_FINE_PLOT, MF_BYCOMMAND) & MF_CHECKED,
+                  MF_CHECKED);
+    }
+    ProcessEvents(20);
+    EXPECT_GT(other.PaintCount(), paints);
+    // A window opened later shows the setting as it is.
+    CPlotWnd later(nullptr, HalfLineDescription());
+    EXPECT_EQ(later.GetMenu()->GetMenuState(ID_GRAPH_FINE_PLOT, MF_BYCOMMAND) & MF_CHECKED,
+              MF_CHECKED);
+    other.OnCommand(BN_CLICKED, ID_GRAPH_FINE_PLOT);
+    EXPECT_EQ(FinePlot, 0);
+    EXPECT_EQ(graph->GetMenuState(ID_GRAPH_FINE_PLOT, MF_BYCOMMAND) & MF_CHECKED, 0u);
 }
 
 TEST_F(PlotWindowTest, AnIdleWindowStopsPainting) {
