@@ -153,6 +153,26 @@ void BM_PlotWindowPaint(benchmark::State& state) {
 }
 BENCHMARK(BM_PlotWindowPaint)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond);
 
+// Fine Plot at Zoom in 100 (a sample at every pixel column) against the default paint at
+// scale 1 on the same window (BM_PlotWindowPaint/1); for comparison the same zoom without
+// Fine Plot (1), one sample per function unit.
+void BM_FinePlotPaint(benchmark::State& state) {
+    CGraphState& settings = GraphState();
+    settings.zoomIn = 1;
+    settings.zoom = 100;
+    settings.gridStep = 10;
+    settings.drawGrid = 1;
+    FinePlot = state.range(0) == 0 ? 1 : 0;
+    CTrigPlotFixture plot(kWidth, kHeight);
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    for (auto _ : state) {
+        plot.Client()->render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    FinePlot = 0;
+}
+BENCHMARK(BM_FinePlotPaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 // The plot window's own painting alone, through the device context on an image, without
 // the widget machinery around it (the caption strip is a child widget and not included).
 void BM_PlotPaintOnImage(benchmark::State& state) {
@@ -364,6 +384,11 @@ void Summary(const CCollectingReporter& reporter) {
                     svg ? "SVG" : "PNG", reporter.Ms(name),
                     reporter.Counter(name + ":bytes") / 1024, svg ? " [< 1024 KiB]" : "");
     }
+    const double fine = reporter.Ms("BM_FinePlotPaint/0");
+    const double scaleOne = reporter.Ms("BM_PlotWindowPaint/1");
+    std::printf("Fine Plot paint 1920x1080, zoom in 100: %.2f ms (without Fine Plot %.2f ms); "
+                "default paint at scale 1 %.2f ms, fine / default = %.2f [<= 1.5]\n",
+                fine, reporter.Ms("BM_FinePlotPaint/1"), scaleOne, fine / scaleOne);
     const double keystroke = reporter.Ms("BM_KeystrokeToRepaintedPlot");
     const double paint = reporter.Ms("BM_PlotWindowPaint/1");
     std::printf("keystroke to repainted plot, zoom 1: %.2f ms [< 16 ms], keystroke / paint = "

@@ -24,4 +24,5 @@ struct CGraphState {
     int centreX = 0;     // device position of the origin
     int centreY = 0;
     int printPosition = 0; // y of the next printed text line (printing only)
+    CRect legendBox;       // device units: where the legend box goes on screen; empty: none
 };

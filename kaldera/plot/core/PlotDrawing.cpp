@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -36,6 +38,97 @@ void GridLine(CDC& dc, const CBrush& brush, int x1, int y1, int x2, int y2) {
     }
 }
 
+bool Overlap(const CRect& a, const CRect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+bool Inside(const CRect& inner, const CRect& outer) {
+    return outer.left <= inner.left && inner.right <= outer.right && outer.top <= inner.top &&
+           inner.bottom <= outer.bottom;
+}
+
+// Where the axis letters go, in device units ("X" at the left end of the x axis, "Y" near the
+// lower end of the y axis).
+CRect XLetterRect(const CGraphState& state, CDC& dc) {
+    const CSize size = dc.GetTextExtent("X");
+    const int left = state.plotRect.left + 5;
+    return CRect{left, state.centreY, left + size.cx, state.centreY + size.cy};
+}
+CRect YLetterRect(const CGraphState& state, CDC& dc) {
+    const CSize size = dc.GetTextExtent("Y");
+    const int top = state.plotRect.bottom - 15;
+    return CRect{state.centreX + 5, top, state.centreX + 5 + size.cx, top + size.cy};
+}
+
+// The smallest number of grid lines of spacing s that leave room for a label of the given
+// extent and 2 pixels between labels.
+int LinesPerLabel(int extent, int s) {
+    return std::max(1, (extent + 2 + s - 1) / s);
+}
+
+// Fine Plot's tick labels: on every k-th grid line counted from the axis, k the fewest lines
+// with room for a label and 2 pixels, so that no label overlaps the one before it; the y
+// values at the left border as always, the x values under the x axis (minus on the left
+// half). A label that would overlap an axis letter, the legend box or a label of the other
+// axis, or would not fit inside the plot area, is left out.
+void DrawSpacedLabels(const CGraphState& state, CDC& dc, int s) {
+    const CRect& r = state.plotRect;
+    std::vector<CRect> taken{XLetterRect(state, dc), YLetterRect(state, dc)};
+    if (state.legendBox.Width() > 0) {
+        taken.push_back(state.legendBox);
+    }
+    const auto free = [&](const CRect& label) {
+        return Inside(label, CRect{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}) &&
+               std::none_of(taken.begin(), taken.end(),
+                            [&](const CRect& t) { return Overlap(label, t); });
+    };
+    const auto put = [&](const CRect& label, const std::string& text, std::vector<CRect>& drawn) {
+        if (free(label)) {
+            dc.TextOut(label.left, label.top, text);
+            drawn.push_back(label);
+        }
+    };
+
+    const int height = dc.GetTextMetrics().tmHeight;
+    const int halfText = height / 2;
+    std::vector<CRect> yLabels;
+    const int ky = LinesPerLabel(height, s);
+    for (int j = ky; state.centreY - j * s > r.top; j += ky) {
+        const int value = j * state.gridStep;
+        for (const auto& [y, text] :
+             {std::pair{state.centreY - j * s, AxisNumberText("", value)},
+              std::pair{state.centreY + j * s, AxisNumberText("-", value)}}) {
+            const CSize size = dc.GetTextExtent(text);
+            put(CRect{r.left + 2, y - halfText, r.left + 2 + size.cx, y - halfText + size.cy}, text,
+                yLabels);
+        }
+    }
+    taken.insert(taken.end(), yLabels.begin(), yLabels.end());
+
+    // The widest x label is the one farthest left.
+    int lines = 0;
+    while (state.centreX - (lines + 1) * s > r.left) {
+        ++lines;
+    }
+    if (lines == 0) {
+        return;
+    }
+    const int kx =
+        LinesPerLabel(dc.GetTextExtent(AxisNumberText("-", lines * state.gridStep)).cx, s);
+    const int top = state.centreY + 3; // below the two-pixel axis
+    std::vector<CRect> xLabels;
+    for (int j = kx; j <= lines; j += kx) {
+        const int value = j * state.gridStep;
+        for (const auto& [x, text] :
+             {std::pair{state.centreX - j * s, AxisNumberText("-", value)},
+              std::pair{state.centreX + j * s, AxisNumberText("", value)}}) {
+            const CSize size = dc.GetTextExtent(text);
+            const int left = x - size.cx / 2;
+            put(CRect{left, top, left + size.cx, top + size.cy}, text, xLabels);
+        }
+    }
+}
+
 void DrawGrid(CGraphState& state, CDC& dc) {
     const CRect& r = state.plotRect;
     const CBrush grid = CBrush::Solid(GridColour);
@@ -48,7 +141,7 @@ void DrawGrid(CGraphState& state, CDC& dc) {
         dc.SetBkColor(White);
         const COLORREF previousText = dc.SetTextColor(LabelColour);
         const int halfText = dc.GetTextMetrics().tmHeight / 2;
-        const bool labels = state.onScreen && s >= 10;
+        const bool labels = state.onScreen && s >= 10 && !state.finePlot;
         int value = state.gridStep;
         for (int yu = state.centreY - s, yd = state.centreY + s; r.top < yu; yu -= s, yd += s) {
             GridLine(dc, grid, r.left, yu, r.right, yu);
@@ -62,6 +155,9 @@ void DrawGrid(CGraphState& state, CDC& dc) {
         for (int xl = state.centreX - s, xr = state.centreX + s; xl > r.left; xl -= s, xr += s) {
             GridLine(dc, grid, xl, r.top, xl, r.bottom);
             GridLine(dc, grid, xr, r.top, xr, r.bottom);
+        }
+        if (state.onScreen && s >= 10 && state.finePlot) {
+            DrawSpacedLabels(state, dc, s);
         }
         dc.SetTextColor(previousText);
     }
@@ -143,43 +239,63 @@ void SetupMapping(CGraphState& state, CDC& dc) {
     state.plotRect = CRect{-hw, -hh, hw, hh};
 }
 
-void PlotCurve(const CGraphState& state, const CurveEvaluator& f, const CRect& rect, CDC& dc,
-               const std::vector<double>& markers) {
+bool SamplesEveryColumn(const CGraphState& state) {
+    return state.finePlot && state.zoomIn && state.zoom > 1;
+}
+
+namespace {
+
+// A function value as a device row offset from the x axis, zoom pixels to the unit: 0 for an
+// overflowed value, otherwise the value cut to +-ScreenLimit, scaled and rounded to a pixel.
+int PixelRow(const CValue& v, int zoom) {
+    if (v.OverflowFlag || std::isnan(v.value)) {
+        return 0;
+    }
+    const double cut = std::clamp(v.value, -double(ScreenLimit), double(ScreenLimit));
+    return static_cast<int>(std::lround(cut * zoom));
+}
+
+// Draws f at the samples i = 0 .. count - 1 (x = xAt(i)) with the selected pen, the sample
+// at logical point toPoint(i, value); the first is also the starting point. A segment is
+// drawn when one of its ends lies in rect and the sample did not overflow (an overflowed one
+// lifts the pen, so the next segment starts fresh from it). A sample at one of the markers
+// that a segment was just drawn to also gets a vertical line to y = 0 in the pen of curve
+// style entry 1.
+template <class XAt, class ToPoint>
+void DrawSamples(const CurveEvaluator& f, int count, XAt xAt, ToPoint toPoint, const CRect& rect,
+                 CDC& dc, const std::vector<double>& markers) {
     // The MoveTo and LineTo calls go to the device context in runs of PolyDraw.
     constexpr int kRun = 1024;
     CPoint points[kRun];
     unsigned char types[kRun];
-    int count = 0;
+    int pending = 0;
     const auto flush = [&] {
-        dc.PolyDraw(points, types, count);
-        count = 0;
+        dc.PolyDraw(points, types, pending);
+        pending = 0;
     };
     const auto add = [&](CPoint p, unsigned char type) {
-        points[count] = p;
-        types[count] = type;
-        if (++count == kRun) {
+        points[pending] = p;
+        types[pending] = type;
+        if (++pending == kRun) {
             flush();
         }
     };
-    // Logical y grows downwards, so function values are negated. x holds whole numbers
-    // within int range, so converting it truncates it exactly.
-    double x = state.xFrom;
-    CPoint previous{static_cast<int>(x), -ClampToScreen(f(x))};
+    CPoint previous = toPoint(0, f(xAt(0)));
     add(previous, PT_MOVETO);
     // The samples are evaluated a run at a time, with one call of the curve function each.
-    constexpr std::size_t kSampleRun = kRun;
+    constexpr int kSampleRun = kRun;
     double xs[kSampleRun];
     CValue values[kSampleRun];
-    while (x < state.xTo) {
-        std::size_t n = 0;
-        for (; n < kSampleRun && x < state.xTo; x += 1.0) {
-            xs[n++] = x;
+    for (int first = 0; first < count; first += kSampleRun) {
+        const int n = std::min(kSampleRun, count - first);
+        for (int i = 0; i < n; ++i) {
+            xs[i] = xAt(first + i);
         }
-        f.Evaluate(std::span<const double>(xs, n), std::span<CValue>(values, n));
-        for (std::size_t i = 0; i < n; ++i) {
+        const auto size = static_cast<std::size_t>(n);
+        f.Evaluate(std::span<const double>(xs, size), std::span<CValue>(values, size));
+        for (int i = 0; i < n; ++i) {
             const CValue& value = values[i];
-            const CPoint current{static_cast<int>(xs[i]), -ClampToScreen(value)};
-            // An overflowed sample lifts the pen: the next segment starts fresh from it.
+            const CPoint current = toPoint(first + i, value);
             const bool draw =
                 (rect.PtInRect(previous) || rect.PtInRect(current)) && !value.OverflowFlag;
             add(current, draw ? PT_LINETO : PT_MOVETO);
@@ -198,22 +314,62 @@ void PlotCurve(const CGraphState& state, const CurveEvaluator& f, const CRect& r
     flush();
 }
 
-void DrawLegend(CGraphState& state, bool onScreen, const std::vector<std::string>& labels,
-                const CRect& rect, CDC& dc) {
+} // namespace
+
+void PlotCurve(const CGraphState& state, const CurveEvaluator& f, const CRect& rect, CDC& dc,
+               const std::vector<double>& markers) {
+    if (!SamplesEveryColumn(state)) {
+        // Logical y grows downwards, so function values are negated. x holds whole numbers
+        // within int range, so converting it truncates it exactly.
+        DrawSamples(
+            f, state.xTo - state.xFrom, [&](int i) { return double(state.xFrom + i); },
+            [&](int i, const CValue& v) {
+                return CPoint{state.xFrom + i, -ClampToScreen(v)};
+            },
+            rect, dc, markers);
+        return;
+    }
+    // A sample at every device column: drawn in pixels from the origin for the time being,
+    // with the area in function units scaled to match.
+    const int zoom = ZoomFactor(state);
+    const int firstColumn = state.xFrom * zoom;
+    const CRect pixels{rect.left * zoom, rect.top * zoom, rect.right * zoom, rect.bottom * zoom};
+    dc.SetViewportExt(1, 1);
+    DrawSamples(
+        f, (state.xTo - state.xFrom) * zoom, [&](int i) { return double(firstColumn + i) / zoom; },
+        [&](int i, const CValue& v) {
+            return CPoint{firstColumn + i, -PixelRow(v, zoom)};
+        },
+        pixels, dc, markers);
+    dc.SetViewportExt(zoom, zoom);
+}
+
+CRect LegendBox(bool onScreen, const std::vector<std::string>& labels, const CRect& rect, CDC& dc) {
     const int count = std::min(static_cast<int>(labels.size()), MaxPlotCurves);
     if (count == 0) {
-        return;
+        return {};
     }
     ResetMapping(dc);
     // The box is as wide as the second label (the first when there is only one).
     const CSize extent = dc.GetTextExtent(labels[count > 1 ? 1 : 0]);
     const int bh = (extent.cy + 2) * count;
     const int bw = extent.cx + 25;
+    return onScreen
+               ? CRect{rect.left + 10, rect.bottom - bh - 20, rect.left + bw + 10, rect.bottom - 10}
+               : CRect{rect.left, rect.bottom + 25, rect.left + bw, rect.bottom + bh + 25};
+}
+
+void DrawLegend(CGraphState& state, bool onScreen, const std::vector<std::string>& labels,
+                const CRect& rect, CDC& dc) {
+    const int count = std::min(static_cast<int>(labels.size()), MaxPlotCurves);
+    if (count == 0) {
+        return;
+    }
+    const CRect box = LegendBox(onScreen, labels, rect, dc); // in device units from here on
+    const CSize extent = dc.GetTextExtent(labels[count > 1 ? 1 : 0]);
     const CPen previousPen = dc.SelectObject(CPen::Stock(BLACK_PEN));
-    CRect box;
     CBrush previousBrush;
     if (onScreen) {
-        box = CRect{rect.left + 10, rect.bottom - bh - 20, rect.left + bw + 10, rect.bottom - 10};
         previousBrush = dc.SelectObject(CBrush::Stock(LTGRAY_BRUSH));
         dc.Rectangle(box);
         dc.SelectObject(CPen::Stock(WHITE_PEN));
@@ -225,10 +381,9 @@ void DrawLegend(CGraphState& state, bool onScreen, const std::vector<std::string
         dc.LineTo(box.right - 1, box.bottom - 1);
         dc.LineTo(box.right - 1, box.top + 1);
     } else {
-        box = CRect{rect.left, rect.bottom + 25, rect.left + bw, rect.bottom + bh + 25};
         previousBrush = dc.SelectObject(CBrush::Stock(WHITE_BRUSH));
         dc.Rectangle(box);
-        state.printPosition = rect.bottom + bh + 35;
+        state.printPosition = box.bottom + 10; // rect bottom + box height + 35
     }
 
     CFont font;
@@ -288,8 +443,10 @@ void PaintPlot(CGraphState& state, const CPlotDescription& description, CDC& dc,
     state.plotRect.top += PlotCaptionHeight;
     FillCurveStyles(description, false);
     state.onScreen = 1;
+    const CRect legendArea{0, 0, client.right, client.bottom};
+    state.legendBox = LegendBox(true, description.legend, legendArea, dc);
     DrawPlot(state, description, dc);
     if (!description.legend.empty()) {
-        DrawLegend(state, true, description.legend, CRect{0, 0, client.right, client.bottom}, dc);
+        DrawLegend(state, true, description.legend, legendArea, dc);
     }
 }

@@ -25,12 +25,21 @@ void DrawAxesAndGrid(CGraphState& state, CDC& dc);
 // Maps function units onto the plot area and turns state.plotRect into function units.
 void SetupMapping(CGraphState& state, CDC& dc);
 
+// Whether curves are sampled at every device pixel column: Fine Plot when zoomed in by more
+// than 1. Otherwise a curve is sampled once per function unit.
+bool SamplesEveryColumn(const CGraphState& state);
+
 // Draws one curve with the selected pen, one sample per function unit from state.xFrom up to
-// state.xTo - 1; a segment is drawn when one of its ends lies in rect (function units). A
-// sample at one of the markers that a segment was just drawn to also gets a vertical line
-// down to y = 0 in the pen of curve style entry 1.
+// state.xTo - 1 (where SamplesEveryColumn, one per device column over the same range); a
+// segment is drawn when one of its ends lies in rect (function units). A sample at one of the
+// markers that a segment was just drawn to also gets a vertical line down to y = 0 in the pen
+// of curve style entry 1.
 void PlotCurve(const CGraphState& state, const CurveEvaluator& f, const CRect& rect, CDC& dc,
                const std::vector<double>& markers = {});
+
+// Where the legend box of labels goes: on screen in the lower left corner of rect, on paper
+// below it; empty without labels.
+CRect LegendBox(bool onScreen, const std::vector<std::string>& labels, const CRect& rect, CDC& dc);
 
 // The framed legend box: on screen in the lower left corner of rect, on paper below it
 // (which also moves the print position below the box).

@@ -13,6 +13,18 @@ void TextCentredOn(CDC& dc, int x, int y, const std::string& text) {
     dc.TextOut(x - dc.GetTextExtent(text).cx / 2, y, text);
 }
 
+// Fine Plot: the x numbers on every k-th tick only, k the fewest ticks with room for the
+// widest number (the one farthest left) and 2 pixels, so that no number touches the next.
+int TicksPerXNumber(const CGraphState& state, const CRect& g, int tickStep, int labelStep,
+                    CDC& dc) {
+    int ticks = 0;
+    while (state.centreX - (ticks + 1) * tickStep > g.left) {
+        ++ticks;
+    }
+    const int widest = dc.GetTextExtent(AxisNumberText("-", ticks * labelStep)).cx;
+    return std::max(1, (widest + 2 + tickStep - 1) / tickStep);
+}
+
 } // namespace
 
 CRect GetPrintRect(CDC& dc, int printSize) {
@@ -67,15 +79,19 @@ void PrintAxisLabels(CGraphState& state, const CRect& g, CDC& dc) {
     if (tickStep > 0) {
         dc.TextOut(state.centreX - half, y, "0");
         const CPen previousPen = dc.SelectObject(CPen{PS_SOLID, 2, RGB(0, 0, 0)});
+        const int ticksPerNumber =
+            state.finePlot ? TicksPerXNumber(state, g, tickStep, labelStep, dc) : 1;
         int value = labelStep;
-        for (int xl = state.centreX - tickStep, xr = state.centreX + tickStep; xl > g.left;
-             xl -= tickStep, xr += tickStep, value += labelStep) {
+        for (int xl = state.centreX - tickStep, xr = state.centreX + tickStep, tick = 1;
+             xl > g.left; xl -= tickStep, xr += tickStep, value += labelStep, ++tick) {
             dc.MoveTo(xl, g.bottom);
             dc.LineTo(xl, g.bottom + half);
             dc.MoveTo(xr, g.bottom);
             dc.LineTo(xr, g.bottom + half);
-            TextCentredOn(dc, xl, y, AxisNumberText("-", value));
-            TextCentredOn(dc, xr, y, AxisNumberText("", value));
+            if (tick % ticksPerNumber == 0) {
+                TextCentredOn(dc, xl, y, AxisNumberText("-", value));
+                TextCentredOn(dc, xr, y, AxisNumberText("", value));
+            }
         }
 
         const CSize zero = dc.GetTextExtent("0");

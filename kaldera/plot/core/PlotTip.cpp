@@ -21,10 +21,6 @@ std::string TwoDecimals(double x) {
 
 } // namespace
 
-bool SamplesEveryColumn(const CGraphState& state) {
-    return state.finePlot && state.zoomIn && state.zoom > 1;
-}
-
 std::optional<double> SampleAtColumn(const CGraphState& state, int px) {
     if (state.xTo <= state.xFrom) {
         return std::nullopt;

@@ -2,16 +2,13 @@
 
 #include "CGraphState.h"
 #include "CPlotDescription.h"
+#include "PlotDrawing.h"
 
 #include <optional>
 #include <string>
 
 // What the plot window reads out of the last screen paint (the state after SetupMapping):
 // the mouse tip and the keyboard read-out show the samples of the curves.
-
-// Whether curves are sampled at every device pixel column: Fine Plot when zoomed in by more
-// than 1. Otherwise a curve is sampled once per function unit.
-bool SamplesEveryColumn(const CGraphState& state);
 
 // The function-unit x of the sample drawn at device column px; none when px lies outside the
 // sampled range.

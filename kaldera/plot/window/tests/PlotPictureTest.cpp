@@ -2,6 +2,7 @@
 
 #include "PlotMenuIds.h"
 
+#include "AppSettings.h"
 #include "CGraphSetupDlg.h"
 #include "CMenu.h"
 #include "MessageBox.h"
@@ -27,6 +28,7 @@
 #include <csignal>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -79,6 +81,7 @@ protected:
     void TearDown() override {
         CaptureMessageBoxes();
         plot.reset();
+        FinePlot = 0;
     }
     std::string PathOf(const char* name) const { return dir.filePath(name).toStdString(); }
     // From now on the text of every message box is kept in shown, and the box answered OK.
@@ -171,6 +174,55 @@ TEST_F(PlotPictureTest, SvgHoldsPolylinesAndTextsAtTheWindowSize) {
     EXPECT_EQ(svg.elements["image"], 0);
     EXPECT_NE(svg.texts.find("|-10|"), std::string::npos) << svg.texts; // a tick label
     EXPECT_NE(svg.texts.find("X"), std::string::npos) << svg.texts;     // an axis letter
+}
+
+// The pixel columns where the polylines drawn with stroke colour have a point.
+std::set<int> ColumnsWithPoints(const std::string& path, const QString& stroke) {
+    std::set<int> columns;
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return columns;
+    }
+    QXmlStreamReader xml(&file);
+    QString groupStroke;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) {
+            continue;
+        }
+        if (xml.name() == QStringLiteral("g")) {
+            groupStroke = xml.attributes().value("stroke").toString();
+        } else if (xml.name() == QStringLiteral("polyline") && groupStroke == stroke) {
+            const QString points = xml.attributes().value("points").toString();
+            for (const QString& point : points.split(' ', Qt::SkipEmptyParts)) {
+                columns.insert(qRound(point.section(',', 0, 0).toDouble()));
+            }
+        }
+    }
+    return columns;
+}
+
+// With Fine Plot the drawing saved at Zoom in 20 has a curve point in every pixel column the
+// curve crosses; without it, one every 20 columns.
+TEST_F(PlotPictureTest, FinePlotSvgHasAPointPerPixelColumn) {
+    GraphState().zoomIn = 1;
+    GraphState().zoom = 20;
+    FinePlot = 1;
+    plot->Redraw();
+    ProcessEvents(20);
+    ASSERT_TRUE(plot->SavePicture(PathOf("fine.svg")));
+    FinePlot = 0;
+    plot->Redraw();
+    ProcessEvents(20);
+    ASSERT_TRUE(plot->SavePicture(PathOf("plain.svg")));
+
+    // F(x) = x / 2 runs from x = -10 to 10 (exclusive): columns 0 to 399.
+    const std::set<int> fine = ColumnsWithPoints(PathOf("fine.svg"), "#000080");
+    ASSERT_FALSE(fine.empty());
+    EXPECT_EQ(*fine.begin(), 0);
+    EXPECT_EQ(*fine.rbegin(), 399);
+    EXPECT_EQ(fine.size(), 400u);
+    const std::set<int> plain = ColumnsWithPoints(PathOf("plain.svg"), "#000080");
+    EXPECT_EQ(plain.size(), 20u);
 }
 
 // The mouse tip belongs to the window, not to the plot: pictures taken while it shows leave
