@@ -19,7 +19,6 @@
 #include "PrintDialogs.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -31,11 +30,6 @@ constexpr char kDocumentName[] = "DEDIRAZI";
 constexpr unsigned kTipTimer = 1;
 constexpr unsigned kTipDelayMs = 400;
 constexpr int kTipControlId = 1002;
-// Applies the zoom the wheel turned to once the events queued now are handled: fast turning
-// changes the settings and repaints once, to where the last notch took it.
-constexpr unsigned kZoomTimer = 2;
-// What a screen reader calls the plot area.
-constexpr char kPlotAreaName[] = "Plot";
 
 // Every plot window object, alive or closed.
 std::vector<CPlotWnd*>& PlotWindows() {
@@ -309,12 +303,7 @@ void CPlotWnd::OnTimer(unsigned id) {
             ShowTip(PlotTipText(m_paintedState, m_description, PlotArea(), m_mouse), m_mouse);
         }
     } else if (id == kZoomTimer) {
-        KillTimer(kZoomTimer);
-        if (m_pendingZoom) {
-            const CGraphState zoom = *m_pendingZoom;
-            m_pendingZoom.reset();
-            ApplyZoom(zoom);
-        }
+        ApplyPendingZoom();
     } else {
         CDialog::OnTimer(id);
     }
@@ -350,138 +339,6 @@ void CPlotWnd::HideTip() {
         m_tip->DestroyWindow();
         m_tip.reset();
     }
-}
-
-bool CPlotWnd::OnMouseWheel(unsigned, int delta, CPoint point) {
-    if (!PlotArea().PtInRect(point)) {
-        return false;
-    }
-    // Turned by whole notches; a finer wheel adds up to them.
-    m_wheelRemainder += delta;
-    const int notches = m_wheelRemainder / WHEEL_DELTA;
-    m_wheelRemainder -= notches * WHEEL_DELTA;
-    if (notches != 0) {
-        if (!m_pendingZoom) {
-            m_pendingZoom = GraphState();
-        }
-        for (int i = 0; i < std::abs(notches); ++i) {
-            StepZoom(*m_pendingZoom, notches > 0 ? 1 : -1);
-        }
-        SetTimer(kZoomTimer, 0);
-    }
-    return true;
-}
-
-bool CPlotWnd::OnKeyDown(unsigned key, unsigned flags) {
-    const CReadoutColumns columns = ReadoutColumns(m_paintedState);
-    switch (key) {
-    case VK_OEM_PLUS:
-    case VK_ADD:
-        StepZoomBy(1);
-        return true;
-    case VK_OEM_MINUS:
-    case VK_SUBTRACT:
-        StepZoomBy(-1);
-        return true;
-    case VK_HOME:
-        // Home alone is the zoom's home; Ctrl+Home the read-out's, as End is.
-        if (flags & MK_CONTROL) {
-            MoveReadout(columns.first);
-        } else {
-            StepZoomBy(0);
-        }
-        return true;
-    case VK_END:
-        MoveReadout(columns.last);
-        return true;
-    case VK_LEFT:
-        MoveReadout(ReadoutColumn() - columns.step);
-        return true;
-    case VK_RIGHT:
-        MoveReadout(ReadoutColumn() + columns.step);
-        return true;
-    default:
-        return false;
-    }
-}
-
-void CPlotWnd::StepZoomBy(int direction) {
-    CGraphState zoom = m_pendingZoom.value_or(GraphState());
-    m_pendingZoom.reset();
-    KillTimer(kZoomTimer);
-    if (direction == 0) {
-        ResetZoom(zoom);
-    } else {
-        StepZoom(zoom, direction);
-    }
-    ApplyZoom(zoom);
-}
-
-void CPlotWnd::ApplyZoom(const CGraphState& zoom) {
-    CGraphState& state = GraphState();
-    if (state.zoom == zoom.zoom && state.zoomIn == zoom.zoomIn) {
-        return;
-    }
-    state.zoom = zoom.zoom;
-    state.zoomIn = zoom.zoomIn;
-    for (CPlotWnd* plot : OpenPlotWindows()) {
-        plot->UpdateAccessibility();
-        plot->FocusClientElement(ZoomText(state));
-        plot->Redraw();
-    }
-}
-
-int CPlotWnd::ReadoutColumn() const {
-    return ReadoutColumnNear(m_paintedState, m_readoutX);
-}
-
-void CPlotWnd::MoveReadout(int column) {
-    const CReadoutColumns columns = ReadoutColumns(m_paintedState);
-    if (!m_painted || columns.first > columns.last) {
-        return;
-    }
-    column = std::clamp(column, columns.first, columns.last);
-    const std::optional<double> x = SampleAtColumn(m_paintedState, column);
-    if (!x) {
-        return;
-    }
-    const std::string text = ReadoutText(m_paintedState, m_description, *x);
-    if (column == ReadoutColumn() && text == m_tipText) {
-        return; // at the end already, as shown and told
-    }
-    m_readoutX = *x;
-    // The tip stands beside the point, at the middle of the plot area's height.
-    const CRect area = PlotArea();
-    ShowTip(text, CPoint{column, area.top + area.Height() / 2});
-    FocusClientElement(text);
-}
-
-std::string CPlotWnd::AccessibleDescription() const {
-    std::vector<std::string> names;
-    const std::size_t count = std::min<std::size_t>(m_description.curves.size(), MaxPlotCurves);
-    for (std::size_t k = 0; k < count; ++k) {
-        const CPlotCurveDescription& curve = m_description.curves[k];
-        if (curve.evaluate && (!curve.enabled || curve.enabled())) {
-            names.push_back(k < m_description.legend.size() ? m_description.legend[k] : "F(x)");
-        }
-    }
-    std::string text = ZoomText(GraphState()) + ". " + (names.size() == 1 ? "Curve: " : "Curves: ");
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        text += (i == 0 ? "" : ", ") + names[i];
-    }
-    if (m_description.equationText) {
-        text += ". " + m_description.equationText();
-    }
-    return text;
-}
-
-void CPlotWnd::UpdateAccessibility() {
-    if (!IsWindow()) {
-        return;
-    }
-    const std::string description = AccessibleDescription();
-    SetClientAccessibility(ROLE_SYSTEM_CHART, kPlotAreaName, description);
-    SetAccessibleDescription(description);
 }
 
 void CPlotWnd::ShowFinePlotCheck() {

@@ -109,10 +109,17 @@ private:
     void UpdateAccessibility();
     // The Fine Plot check of the Graph menu as the setting is now.
     void ShowFinePlotCheck();
-    // One zoom step in (> 0) or out (< 0), after the wheel's pending turns.
+    // One zoom step in (> 0) or out (< 0), after the wheel's pending turns; 0 goes back to
+    // Graph Setup's default.
     void StepZoomBy(int direction);
+    // The zoom the wheel has turned to, made the run's.
+    void ApplyPendingZoom();
     // Makes zoom's zoom the run's; every open plot window repaints and tells its new zoom.
     static void ApplyZoom(const CGraphState& zoom);
+
+    // Applies the zoom the wheel turned to once the events queued now are handled: fast
+    // turning changes the settings and repaints once, to where the last notch took it.
+    static constexpr unsigned kZoomTimer = 2;
 
     CWnd* m_owner;
     CPlotDescription m_description;
