@@ -105,12 +105,9 @@ void DrawSpacedLabels(const CGraphState& state, CDC& dc, int s) {
     }
     taken.insert(taken.end(), yLabels.begin(), yLabels.end());
 
-    // The widest x label is the one farthest left.
-    int lines = 0;
-    while (state.centreX - (lines + 1) * s > r.left) {
-        ++lines;
-    }
-    if (lines == 0) {
+    // The vertical lines left of the axis (x > left); the widest label is the farthest left.
+    const int lines = (state.centreX - r.left - 1) / s;
+    if (lines <= 0) {
         return;
     }
     const int kx =
@@ -156,7 +153,8 @@ void DrawGrid(CGraphState& state, CDC& dc) {
             GridLine(dc, grid, xl, r.top, xl, r.bottom);
             GridLine(dc, grid, xr, r.top, xr, r.bottom);
         }
-        if (state.onScreen && s >= 10 && state.finePlot) {
+        // Spaced, Fine Plot's labels need no lower bound on the spacing.
+        if (state.onScreen && state.finePlot) {
             DrawSpacedLabels(state, dc, s);
         }
         dc.SetTextColor(previousText);

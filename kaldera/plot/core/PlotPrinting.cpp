@@ -17,10 +17,7 @@ void TextCentredOn(CDC& dc, int x, int y, const std::string& text) {
 // widest number (the one farthest left) and 2 pixels, so that no number touches the next.
 int TicksPerXNumber(const CGraphState& state, const CRect& g, int tickStep, int labelStep,
                     CDC& dc) {
-    int ticks = 0;
-    while (state.centreX - (ticks + 1) * tickStep > g.left) {
-        ++ticks;
-    }
+    const int ticks = std::max(0, (state.centreX - g.left - 1) / tickStep);
     const int widest = dc.GetTextExtent(AxisNumberText("-", ticks * labelStep)).cx;
     return std::max(1, (widest + 2 + tickStep - 1) / tickStep);
 }

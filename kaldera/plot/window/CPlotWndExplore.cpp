@@ -6,9 +6,6 @@
 #include "GraphSettings.h"
 #include "PlotTip.h"
 
-#include "CMenu.h"
-#include "PlotMenuIds.h"
-
 #include <algorithm>
 #include <cstdlib>
 

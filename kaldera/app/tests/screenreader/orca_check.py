@@ -6,7 +6,8 @@
 Starts a private X server (Xvfb), session bus and accessibility bus, Orca with its speech
 written to its debug log instead of a speech server, and kaldera; drives kaldera from the
 keyboard (xdotool) as a student would, opening the tools through their menu items' actions;
-and checks that Orca speaks what each step must make heard. Prints what Orca said.
+and checks that Orca speaks what each step must make heard (the results of a tool, a help
+topic, Step's message, a list's value, a plot's read-out and zoom). Prints what Orca said.
 
 Exits 0 when every step was heard, 1 when one was not, and 77 (a skip) with the reason when
 Orca or another tool it needs is not installed (Debian: orca, at-spi2-core, python3-pyatspi,
@@ -199,6 +200,29 @@ def run(session):
     session.begin_step()
     session.keys("Right")
     expect("a Result cell is spoken with its place", r"^Result, row 0, column 1, ")
+
+    # A plot: its area takes the focus; Right reads the next sample as the mouse tip shows it,
+    # + the new zoom.
+    session.keys("Escape", pause=1.5)
+    session.begin_step()
+    session.choose("Quadratic Equation")
+    expect("Quadratic Equation opens again", r"Quadratic Equation dialog", 15)
+    session.type("1")
+    session.keys("Tab")
+    session.type("-3")
+    session.keys("Tab")
+    session.type("2")
+    session.begin_step()
+    session.choose("Plot")
+    expect("Plot opens the plot window, named by its title", r"Quadratic Equation: plot frame",
+           15)
+    expect("the plot area takes the focus", r"^Plot chart")
+    session.begin_step()
+    session.keys("Right")
+    expect("Right in a plot speaks x = ... F(x) = ...", r"^x = 1 +F\(x\) = 0")
+    session.begin_step()
+    session.keys("plus")
+    expect("+ in a plot speaks the new zoom", r"^Zoom in 2")
     return failures
 
 

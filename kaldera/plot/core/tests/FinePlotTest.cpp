@@ -317,6 +317,21 @@ TEST_F(FinePlotTest, LabelsAtZoomInTenWithGridStepOneAreSpaced) {
     ExpectNoOverlap(labels, AxisLetters(dc));
 }
 
+// Zoomed out 2 the lines are 5 pixels apart, too close for a label on each (and without Fine
+// Plot there is none): a label on every fourth line, 40, 80, 120.
+TEST_F(FinePlotTest, LabelsOfCloseGridLinesAreSpacedToo) {
+    Zoom(0, 2);
+    Paint(OneCurve([](double) { return 0.0; }));
+    std::vector<std::string> up;
+    for (const Label& l : LabelsOf(dc.Calls())) {
+        if (l.rect.left == 2 && l.text[0] != '-') {
+            up.push_back(l.text);
+        }
+    }
+    EXPECT_EQ(up, (std::vector<std::string>{"40", "80", "120", "160", "200", "240", "280"}));
+    ExpectNoOverlap(LabelsOf(dc.Calls()), AxisLetters(dc));
+}
+
 // No label is drawn under the legend box.
 TEST_F(FinePlotTest, LabelsStayClearOfTheLegend) {
     CPlotDescription description = OneCurve([](double) { return 0.0; });
