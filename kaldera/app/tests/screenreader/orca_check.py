@@ -7,7 +7,8 @@ Starts a private X server (Xvfb), session bus and accessibility bus, Orca with i
 written to its debug log instead of a speech server, and kaldera; drives kaldera from the
 keyboard (xdotool) as a student would, opening the tools through their menu items' actions;
 and checks that Orca speaks what each step must make heard (the results of a tool, a help
-topic, Step's message, a list's value, a plot's read-out and zoom). Prints what Orca said.
+topic, Step's message, a list's value, a table cell, a plot's read-out and zoom). Prints what
+Orca said.
 
 Exits 0 when every step was heard, 1 when one was not, and 77 (a skip) with the reason when
 Orca or another tool it needs is not installed (Debian: orca, at-spi2-core, python3-pyatspi,
