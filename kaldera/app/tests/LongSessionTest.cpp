@@ -1,16 +1,10 @@
 // Qt's pixmap cache holds the style's drawings under keys made of the palette's cache key;
 // QPixmapCache::totalUsed() (its size in KiB) is declared for tests only.
 #define Q_TEST_QPIXMAPCACHE
-#include "AppSettings.h"
-#include "CDialog.h"
-#include "CMainFrame.h"
-#include "CSolverApp.h"
 #include "CommandIds.h"
+#include "ProgramFixture.h"
 
-#include <QApplication>
 #include <QPixmapCache>
-#include <QTimer>
-#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -20,66 +14,16 @@
 
 namespace {
 
-CDialog* OpenModalDialog() {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        auto* dialog = dynamic_cast<CDialog*>(CWnd::FromHandle(window));
-        if (dialog && dialog->IsModal() && window->isVisible()) {
-            return dialog;
-        }
-    }
-    return nullptr;
-}
-
 std::size_t LiveHeap() {
     return mallinfo2().uordblks;
 }
 
-// A session of many tools opened from the main window, each painted and closed.
-class LongSession : public ::testing::Test {
+// A long session: tools opened from the main window hundreds of times, each painted.
+class LongSession : public ProgramFixture {
 protected:
-    void SetUp() override {
-        BackgroundStyle = DefaultBackgroundStyle;
-        app.SetShowBanner(false);
-        ASSERT_TRUE(app.InitInstance());
-        frame = MainFrame();
-        ASSERT_NE(frame, nullptr);
-        // Should a tool fail to open, the modal loop would wait for ever: end it instead.
-        watchdog.setSingleShot(true);
-        watchdog.callOnTimeout([] {
-            if (CDialog* tool = OpenModalDialog()) {
-                ADD_FAILURE() << "a tool was left open";
-                tool->EndDialog(IDCANCEL);
-            }
-        });
-    }
-    void TearDown() override {
-        frame->DestroyWindow();
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        QCoreApplication::exec();
-    }
-
-    // Opens the tool of command, paints it and closes it with Escape, as the user would;
-    // then lets the windows closed on the way go, as the main event loop does.
     void OpenPaintAndClose(int command) {
-        QTimer::singleShot(0, [] {
-            CDialog* tool = OpenModalDialog();
-            if (!tool) {
-                ADD_FAILURE() << "no tool opened";
-                return;
-            }
-            QApplication::processEvents(); // the window comes on the screen
-            tool->GetSafeHwnd()->repaint();
-            tool->OnCommand(BN_CLICKED, IDCANCEL);
-        });
-        watchdog.start(5000);
-        frame->OnCommand(BN_CLICKED, command);
-        watchdog.stop();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        WithTool(command, [](CDialog& tool) { tool.GetSafeHwnd()->repaint(); });
     }
-
-    CSolverApp app;
-    CMainFrame* frame = nullptr;
-    QTimer watchdog;
 };
 
 // Every dialog has palettes of its own making, but dialogs of the same colours must draw with

@@ -217,6 +217,35 @@ TEST(Dialog, RadioGroupsAndCheckBoxes) {
     dlg.DoModal();
 }
 
+// As in the old dialog manager, the check carries a radio group's tab stop: Tab reaches the
+// group on its checked button, on its first while none is checked, whoever set the check.
+TEST(Dialog, TheCheckCarriesTheRadioGroupsTabStop) {
+    CTestDlg dlg;
+    WhenShown([&] {
+        QWidget* window = dlg.GetSafeHwnd();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        const auto tabFromTheList = [&] {
+            Item(dlg, 130)->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(Item(dlg, 130), Qt::Key_Tab);
+            return ControlId(QApplication::focusWidget());
+        };
+        EXPECT_EQ(tabFromTheList(), 140); // none checked: the first
+        dlg.CheckRadioButton(140, 141, 141);
+        EXPECT_EQ(tabFromTheList(), 141);
+        EXPECT_FALSE(Item(dlg, 140)->focusPolicy() & Qt::TabFocus);
+        dlg.GetDlgItem(141)->SetCheck(BST_UNCHECKED); // the program may clear them all
+        EXPECT_EQ(tabFromTheList(), 140);
+        // Shift+Tab from the next group comes back on the checked button too.
+        dlg.CheckRadioButton(140, 141, 141);
+        Item(dlg, 142)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Item(dlg, 142), Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(ControlId(QApplication::focusWidget()), 141);
+        dlg.EndDialog(IDOK);
+    });
+    dlg.DoModal();
+}
+
 namespace {
 // Drops the digit 5 and lets everything else in, like a keystroke filter.
 class CNoFives : public CWnd {

@@ -9,6 +9,7 @@
 #include "Fonts.h"
 #include "MenuBuilder.h"
 #include "MessageBox.h"
+#include "RadioGroup.h"
 #include "SpokenChanges.h"
 
 #include <QApplication>
@@ -195,10 +196,9 @@ bool CDialog::Build(int templateId, bool modal) {
         if (auto* radio = qobject_cast<QRadioButton*>(control);
             radio && (c.style & BS_TYPEMASK) == BS_AUTORADIOBUTTON) {
             if (!radioGroup) {
-                radioGroup = new QButtonGroup(client);
-                radioGroup->setExclusive(true);
+                radioGroup = MakeRadioGroup(client);
             }
-            radioGroup->addButton(radio);
+            AddToRadioGroup(radioGroup, radio);
         }
     }
 
@@ -246,8 +246,7 @@ bool CDialog::Build(int templateId, bool modal) {
         for (QObject* child : client->children()) {
             auto* w = qobject_cast<QWidget*>(child);
             if (w && w->isEnabled() && w->isVisibleTo(window) &&
-                (w->focusPolicy() & Qt::TabFocus) &&
-                (w->property("kalderaStyle").toULongLong() & WS_TABSTOP)) {
+                (w->focusPolicy() & Qt::TabFocus) && (ControlStyle(w) & WS_TABSTOP)) {
                 focus = w;
                 break;
             }

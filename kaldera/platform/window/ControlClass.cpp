@@ -208,6 +208,16 @@ int ControlId(const QWidget* widget) {
     return id.isValid() ? id.toInt() : -1;
 }
 
+std::uint32_t ControlStyle(const QWidget* widget) {
+    return widget ? static_cast<std::uint32_t>(widget->property(kStyleProperty).toULongLong()) : 0;
+}
+
+void SetControlTabStop(QWidget* widget, bool tabStop) {
+    const std::uint32_t style = ControlStyle(widget);
+    widget->setProperty(kStyleProperty, static_cast<qulonglong>(tabStop ? style | WS_TABSTOP
+                                                                        : style & ~WS_TABSTOP));
+}
+
 QWidget* CreateControl(const DialogControl& control, QWidget* parent) {
     RegisterBuiltIns();
     const auto it = Classes().find(Lower(control.className));

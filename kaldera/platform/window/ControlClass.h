@@ -2,6 +2,7 @@
 
 #include "DialogTemplate.h"
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
@@ -28,6 +29,10 @@ QWidget* CreateControl(const DialogControl& control, QWidget* parent);
 
 // The control id of a widget the layer created (-1 when it has none).
 int ControlId(const QWidget* widget);
+// Its style as the template gave it (0 for widgets of no template), and WS_TABSTOP set or
+// cleared, as a radio button's check moves the tab stop of its group.
+std::uint32_t ControlStyle(const QWidget* widget);
+void SetControlTabStop(QWidget* widget, bool tabStop);
 // Wires a widget made elsewhere as control id of parent (what CreateControl does after the
 // factory).
 void AdoptControl(QWidget* widget, const DialogControl& control);
