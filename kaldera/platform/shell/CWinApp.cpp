@@ -9,22 +9,12 @@
 #include <QApplication>
 #include <QWidget>
 
-namespace {
-CWinApp* g_app = nullptr;
-}
+CWinApp::CWinApp() = default;
 
-CWinApp::CWinApp() {
-    g_app = this;
-}
-
-CWinApp::~CWinApp() {
-    if (g_app == this) {
-        g_app = nullptr;
-    }
-}
+CWinApp::~CWinApp() = default;
 
 CWinApp* AfxGetApp() {
-    return g_app;
+    return dynamic_cast<CWinApp*>(AfxGetThread());
 }
 
 int CWinApp::Run(int argc, char** argv) {
