@@ -112,8 +112,10 @@ std::vector<CPlotWnd*> OpenPlotWindows() {
 }
 
 bool CPlotWnd::OnInitDialog() {
-    // Not the tool's own title, which the tool's dialog behind it has too.
-    SetWindowText(PlotTitle(m_description) + ": plot");
+    SetWindowText(PlotTitle(m_description));
+    // The tool's dialog behind the plot has the same title: a screen reader names the
+    // window for what it is.
+    SetAccessibleName(PlotTitle(m_description) + ": plot");
     SetPrintSizeCheck(PrintSize);
     ShowFinePlotCheck();
     UpdateAccessibility();

@@ -61,7 +61,7 @@ TEST_F(PlotWindowTest, PaintsWhiteAreaGreyGridBlackAxesAndTheCurve) {
 }
 
 TEST_F(PlotWindowTest, TitleCaptionAndPrintSizeMenu) {
-    EXPECT_EQ(plot->GetWindowText(), "Quadratic Equation: plot");
+    EXPECT_EQ(plot->GetWindowText(), "Quadratic Equation");
     EXPECT_TRUE(PlotCaption().IsCreated());
     EXPECT_EQ(PlotCaption().GetWindowText(), "F(X) = .50X");
     EXPECT_EQ(PlotCaption().GetWindowRect().Width(), 400);

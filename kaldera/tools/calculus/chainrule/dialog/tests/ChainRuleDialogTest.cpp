@@ -43,7 +43,7 @@ TEST(ChainRuleDialogTest, PlotShowsBothCurvesAndRedraws) {
         TypeInto(dialog, IDC_CHAIN_C, "1");
         CPlotWnd* plot = OpenPlot(dialog); // F(x) = x, F'(x) = 1
         ASSERT_NE(plot, nullptr);
-        EXPECT_EQ(plot->GetWindowText(), "Chain's Rule: plot");
+        EXPECT_EQ(plot->GetWindowText(), "Chain's Rule");
         EXPECT_EQ(PlotCaption().GetWindowText(), "F(X) = (X)^1");
         const QImage image = GrabClient(*plot);
         EXPECT_EQ(image.pixel(200 + 35, 178 - 35), qRgb(0, 0, 128));

@@ -99,7 +99,7 @@ TEST_F(DerivativePlotTest, DrawsTheThreeCurvesAndFollowsTheFields) {
     RunModal(dialog, [&] {
         CPlotWnd* plot = OpenSquarePlot();
         ASSERT_NE(plot, nullptr);
-        EXPECT_EQ(plot->GetWindowText(), "1st and 2nd Derivative: plot");
+        EXPECT_EQ(plot->GetWindowText(), "1st and 2nd Derivative");
         EXPECT_EQ(PlotCaption().GetWindowText(), "F(X) = [+X^2] / [+1]");
         QImage image = GrabClient(*plot);
         EXPECT_EQ(image.pixel(200 + 5, 178 - 25), Navy);    // F = 25

@@ -224,7 +224,7 @@ TEST_P(IntegralPlotTest, DrawsTheCurveWithLimitMarkersAndPrintsTheResults) {
         TypeInto(dialog, IDC_PARTITIONS, "6");
         CPlotWnd* plot = OpenPlot(dialog);
         ASSERT_NE(plot, nullptr);
-        EXPECT_EQ(plot->GetWindowText(), std::string(c.title) + ": plot");
+        EXPECT_EQ(plot->GetWindowText(), c.title);
         EXPECT_EQ(PlotCaption().GetWindowText(), "F(X) = [+30] / [+1]");
         QImage image = GrabClient(*plot);
         const QRgb navy = qRgb(0, 0, 128);

@@ -60,7 +60,7 @@ TEST(PolyIntersectDialogTest, PlotDrawsBothCubicsAndPrintsTheirTexts) {
         TypeInto(dialog, IDC_POLY_D2, "20"); // F2 = 20
         CPlotWnd* plot = OpenPlot(dialog);
         ASSERT_NE(plot, nullptr);
-        EXPECT_EQ(plot->GetWindowText(), "Polynomial Intersection: plot");
+        EXPECT_EQ(plot->GetWindowText(), "Polynomial Intersection");
         EXPECT_EQ(PlotCaption().GetWindowText(), "F1(X) = +X # F2(X) = +20");
         QImage image = GrabClient(*plot);
         EXPECT_EQ(image.pixel(200 + 35, 178 - 35), qRgb(0, 0, 128)); // F1(35) = 35

@@ -79,7 +79,7 @@ TEST_F(UserFuncPlotTest, DrawsTheCurveAndFollowsTheFields) {
     RunModal(dialog, [&] {
         CPlotWnd* plot = OpenLinePlot();
         ASSERT_NE(plot, nullptr);
-        EXPECT_EQ(plot->GetWindowText(), "User-Defined Function: plot");
+        EXPECT_EQ(plot->GetWindowText(), "User-Defined Function");
         EXPECT_EQ(PlotCaption().GetWindowText(), "F(X) = [+2X+1] / [+1]");
         EXPECT_EQ(GrabClient(*plot).pixel(200 + 20, 178 - 41), Navy);
 

@@ -183,7 +183,7 @@ TEST(CramerDialogTest, PlotDrawsBothEquationsAndClosesWithMoreVariables) {
         TypeRows(dialog, {{"0", "1", "5"}, {"1", "-1", "0"}}); // y = 5 and y = x
         CPlotWnd* plot = OpenPlot(dialog);
         ASSERT_NE(plot, nullptr);
-        EXPECT_EQ(plot->GetWindowText(), "Crammer's Rule: plot");
+        EXPECT_EQ(plot->GetWindowText(), "Crammer's Rule");
         EXPECT_EQ(PlotCaption().GetWindowText(), "@ F1: X!2 = 5 @ F2: X!1-X!2 = 0");
         const QImage image = GrabClient(*plot);
         EXPECT_EQ(image.pixel(200 + 40, 178 - 5), qRgb(0, 0, 128));  // F1(40) = 5

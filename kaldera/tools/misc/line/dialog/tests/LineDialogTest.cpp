@@ -94,7 +94,7 @@ TEST(LineDialogTest, PlotDrawsTheLastLineAndPrintsTheResults) {
     RunModal(dialog, [&] {
         CPlotWnd* plot = OpenPlot(dialog);
         ASSERT_NE(plot, nullptr);
-        EXPECT_EQ(plot->GetWindowText(), "Equation of a Line: plot");
+        EXPECT_EQ(plot->GetWindowText(), "Equation of a Line");
         const QRgb navy = qRgb(0, 0, 128);
         EXPECT_EQ(CountPixels(GrabClient(*plot), navy), 0); // no line yet
 

@@ -85,7 +85,7 @@ TEST(LinearEqDialogTest, PlotDrawsBothLinesAndPrintsTheirTexts) {
         TypeXAndThree(dialog);
         CPlotWnd* plot = OpenPlot(dialog);
         ASSERT_NE(plot, nullptr);
-        EXPECT_EQ(plot->GetWindowText(), "Linear Equation Solving: plot");
+        EXPECT_EQ(plot->GetWindowText(), "Linear Equation Solving");
         EXPECT_EQ(PlotCaption().GetWindowText(), "F1(X) = (X) / +1 | F2(X) = +3) / +1");
         QImage image = GrabClient(*plot);
         EXPECT_EQ(image.pixel(200 + 50, 178 - 50), qRgb(0, 0, 128)); // F1(50) = 50

@@ -107,7 +107,7 @@ TEST(QuadraticDialogTest, PlotOpensAndRedrawsOnEveryEdit) {
         TypeInto(dialog, IDC_QUAD_C, "2");
         CPlotWnd* plot = OpenPlot(dialog);
         ASSERT_NE(plot, nullptr);
-        EXPECT_EQ(plot->GetWindowText(), "Quadratic Equation: plot");
+        EXPECT_EQ(plot->GetWindowText(), "Quadratic Equation");
         // Opened over its modal tool, the plot is the active window, named by its caption.
         EXPECT_EQ(PlotWindowAsHeard(*plot), "window \"Quadratic Equation: plot\", active");
         EXPECT_EQ(PlotCaption().GetWindowText(), "F(X) = X^2-3X+2");

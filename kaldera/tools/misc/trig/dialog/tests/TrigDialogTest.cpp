@@ -80,7 +80,7 @@ TEST(TrigDialogTest, PlotCheckBoxesRedrawWithoutTheCurveButKeepTheLegend) {
         TypeInto(dialog, IDC_TRIG_C, "1");
         CPlotWnd* plot = OpenPlot(dialog);
         ASSERT_NE(plot, nullptr);
-        EXPECT_EQ(plot->GetWindowText(), "Trigonometry Functions: plot");
+        EXPECT_EQ(plot->GetWindowText(), "Trigonometry Functions");
         const QRgb teal = qRgb(0, 128, 128);
         const QRgb maroon = qRgb(128, 0, 0);
         const QImage all = GrabClient(*plot);
