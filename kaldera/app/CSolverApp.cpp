@@ -32,6 +32,7 @@ const MessageMap CSolverApp::s_messageMap{
         OnCommandRange(ID_OPTIONS_PLAIN_GRAY, ID_OPTIONS_PATTERN4, &CSolverApp::OnBackgroundStyle),
         OnCommandRange(ID_OPTIONS_NORMAL_PRINT, ID_OPTIONS_EXTRA_BOLD_PRINT,
                        &CSolverApp::OnPrintWeight),
+        OnCommand(ID_OPTIONS_EXACT_ROW_REDUCTION, &CSolverApp::OnExactRowReduction),
         OnCommand(ID_FILE_PRINT_SETUP, &CWinApp::OnFilePrintSetup),
         OnCommand(ID_HELP_INDEX, &CWinApp::OnHelpIndex),
         OnCommand(ID_DEFAULT_HELP, &CWinApp::OnHelpIndex),
@@ -43,6 +44,7 @@ const MessageMap CSolverApp::s_messageMap{
 CSolverApp::CSolverApp() = default;
 
 CSolverApp::~CSolverApp() {
+    SetExactRowReductionListener({});
     // Every end saves: a run whose main window never closed saves here, and a save that failed
     // as the main window closed is tried once more, so that a file the user made writable
     // while the message showed still gets the choices.
@@ -79,6 +81,8 @@ bool CSolverApp::InitInstance() {
         return false;
     }
 
+    SetExactRowReductionListener([this] { CheckExactRowReduction(); });
+    CheckExactRowReduction();
     if (!LoadSettings([this](int style) { SelectBackgroundStyle(style); },
                       [this](int weight) { SelectPrintWeight(weight); })) {
         m_toldSettingsUnsaved = true;
@@ -150,6 +154,17 @@ void CSolverApp::SelectPrintWeight(int weight) {
 
 void CSolverApp::OnBackgroundStyle(int id) {
     SelectBackgroundStyle(id - ID_OPTIONS_PLAIN_GRAY);
+}
+
+void CSolverApp::OnExactRowReduction() {
+    SelectExactRowReduction(ExactRowReduction ? 0 : 1);
+}
+
+void CSolverApp::CheckExactRowReduction() {
+    if (CMenu* options = Frame() ? Frame()->OptionsMenu() : nullptr) {
+        options->CheckMenuItem(static_cast<unsigned>(kExactRowReductionPosition),
+                               MF_BYPOSITION | (ExactRowReduction ? MF_CHECKED : MF_UNCHECKED));
+    }
 }
 
 void CSolverApp::OnPrintWeight(int id) {

@@ -21,6 +21,9 @@ public:
     void OnAppAbout();
     void OnBackgroundStyle(int id);
     void OnPrintWeight(int id);
+    // Options > Exact Row Reduction switches the setting; its check mark follows every change,
+    // also one made in a tool's context menu.
+    void OnExactRowReduction();
 
     // The select operations of the settings: move the Options check mark and store.
     void SelectBackgroundStyle(int style);
@@ -39,6 +42,7 @@ public:
 
 private:
     CMainFrame* Frame() const;
+    void CheckExactRowReduction();
     bool m_showBanner = true;
     bool m_toldSettingsUnsaved = false;
     bool m_settingsSaved = false; // by OnMainWindowClosing; the destructor then saves no more

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 // The settings the user chooses and the program keeps between runs. They are read at
 // start-up and written at exit by the application; every drawing reads them as they are now.
 
@@ -17,3 +19,15 @@ constexpr int DefaultBackgroundStyle = 0;
 constexpr int DefaultPrintWeight = 400;
 constexpr int DefaultPrintSize = 8;
 constexpr int DefaultFinePlot = 0;
+
+// Whether Gaussian Elimination and Matrix Inverse compute in exact fractions (1) rather than
+// on the two-decimal cells the tools have always used (0, the default). Kept in a section of
+// its own; the Options menu and the tools' context menus show it.
+extern int ExactRowReduction;
+constexpr int DefaultExactRowReduction = 0;
+
+// Sets ExactRowReduction to 1 for 1 and to 0 for any other value; when that changes it, the
+// listener hears of it (the application moves the Options check mark), whichever menu made
+// the change.
+void SelectExactRowReduction(int value);
+void SetExactRowReductionListener(std::function<void()> listener);

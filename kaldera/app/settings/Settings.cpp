@@ -44,6 +44,14 @@ int PrintWeightPosition(int weight) {
     }
 }
 
+namespace {
+
+// The section and key of ExactRowReduction, a setting of this program's own.
+constexpr const char* kExactSection = "ROW REDUCTION";
+constexpr const char* kExactItem = "EXACT ITEM";
+
+} // namespace
+
 bool LoadSettings(const std::function<void(int)>& selectBackgroundStyle,
                   const std::function<void(int)>& selectPrintWeight) {
     RemoveStaleTemporaryFiles(kProfileFileName);
@@ -63,6 +71,7 @@ bool LoadSettings(const std::function<void(int)>& selectBackgroundStyle,
                                                           kProfileFileName));
     FinePlot = FinePlotFromProfile(
         GetPrivateProfileInt(kPlotSection, kFinePlotItem, DefaultFinePlot, kProfileFileName));
+    SelectExactRowReduction(GetPrivateProfileInt(kExactSection, kExactItem, 0, kProfileFileName));
     return readable;
 }
 
@@ -82,6 +91,14 @@ bool SaveSettings() {
         GetPrivateProfileString(kPlotSection, kFinePlotItem, "\n", kProfileFileName) != "\n";
     if (FinePlot != DefaultFinePlot || finePlotStored) {
         ok = WritePrivateProfileString(kPlotSection, kFinePlotItem, std::to_string(FinePlot),
+                                       kProfileFileName) &&
+             ok;
+    }
+    // The same for Exact Row Reduction.
+    const bool exactStored =
+        GetPrivateProfileString(kExactSection, kExactItem, "\n", kProfileFileName) != "\n";
+    if (ExactRowReduction != DefaultExactRowReduction || exactStored) {
+        ok = WritePrivateProfileString(kExactSection, kExactItem, std::to_string(ExactRowReduction),
                                        kProfileFileName) &&
              ok;
     }

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-// The stored settings (BackgroundStyle, PrintWeight, PrintSize, FinePlot) and the profile
-// file that keeps them between runs. Plain C++ over the profile calls.
+// The stored settings (BackgroundStyle, PrintWeight, PrintSize, FinePlot, ExactRowReduction)
+// and the profile file that keeps them between runs. Plain C++ over the profile calls.
 
 // The profile file, in the user's configuration folder.
 constexpr const char* kProfileFileName = "KALDERA.INI";
@@ -23,7 +23,7 @@ int FinePlotFromProfile(int value);
 
 // Reads the settings. Valid background and weight values are handed to the select
 // operations (which move the Options check marks); others are ignored. PrintSize and FinePlot
-// are stored.
+// are stored; ExactRowReduction is selected (1 for 1, else 0).
 // Temporary files that killed runs left beside the profile file are removed first. Returns
 // false when the profile file is there but cannot be read: the defaults stay, and the end of
 // the run leaves the file alone, so the user should be told (kUnreadableSettingsMessage).
@@ -33,10 +33,10 @@ constexpr const char* kUnreadableSettingsMessage =
     "The settings file KALDERA.INI cannot be read. This run starts with the standard "
     "settings, and the choices made in it will not be saved.";
 
-// Writes BackgroundStyle, PrintWeight, PrintSize and FinePlot, in this order, as decimal
-// texts; FinePlot only once it has been on (or is in the file already), so that a file never
-// gets the section of a setting its user never chose.
-// Returns false when the file could not be written.
+// Writes BackgroundStyle, PrintWeight, PrintSize, FinePlot and ExactRowReduction, in this
+// order, as decimal texts; FinePlot and ExactRowReduction only once they have been on (or are
+// in the file already), so that a file never gets the section of a setting its user never
+// chose. Returns false when the file could not be written.
 bool SaveSettings();
 
 // False when saving would be refused now: the profile file is read-only or its folder takes no

@@ -84,7 +84,7 @@ protected:
     }
     std::vector<int> CheckedOptions() {
         std::vector<int> result;
-        for (int position = 0; position < 9; ++position) {
+        for (int position = 0; position < frame->OptionsMenu()->GetMenuItemCount(); ++position) {
             if (Checked(position)) {
                 result.push_back(position);
             }
@@ -136,7 +136,9 @@ TEST_F(MainFrameFixture, MenuBarHoldsEveryItem) {
           {"", 0},
           {"&Normal Print", 32796},
           {"&Bold Print", 32797},
-          {"&Extra Bold Print", 32798}}},
+          {"&Extra Bold Print", 32798},
+          {"", 0},
+          {"Exact &Row Reduction", 32799}}},
         {"&Help", {{"&Index", 57666}, {"&Using Help", 57667}}},
     };
     ASSERT_EQ(bar->GetMenuItemCount(), static_cast<int>(menus.size()));

@@ -31,6 +31,9 @@ public:
 
     // The message pane of the status bar (if there is one).
     void SetMessageText(std::string_view text);
+    // The message pane's idle text again (the context-help prompt in that mode), after a
+    // message the program showed there.
+    void ShowIdlePrompt();
     // Context-help mode (toolbar button ID_CONTEXT_HELP): the help cursor shows, and the next
     // menu item or toolbar button chosen opens help for its command instead of running it;
     // Escape or a click elsewhere leaves the mode.
@@ -45,7 +48,6 @@ private:
     friend class CStatusBar;
     friend class CFrameWidget;
     void ShowPrompt(int commandId);
-    void ShowIdlePrompt();
     void LeaveContextHelpMode();
 
     CStatusBar* m_statusBar = nullptr;

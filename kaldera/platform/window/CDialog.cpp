@@ -104,6 +104,18 @@ CSize CDialog::DialogBaseUnits() const {
                            : DialogFont("MS Sans Serif", 8));
 }
 
+void CDialog::SetClientSize(CSize size) {
+    auto* window = dynamic_cast<CDialogWidget*>(GetSafeHwnd());
+    if (!window) {
+        return;
+    }
+    if (window->ScrollView()) {
+        window->Client()->resize(size.cx, size.cy);
+    } else {
+        window->SetClientSize(QSize(size.cx, size.cy));
+    }
+}
+
 CRect CDialog::MapDialogRect(const DialogRect& units) const {
     return DialogUnitsToPixels(units, DialogBaseUnits());
 }
@@ -150,15 +162,17 @@ bool CDialog::Build(int templateId, bool modal) {
                 }
             }));
         }
-        // The menu's keys: an accelerator table of the menu's id, where there is one.
-        if (const AcceleratorTable* keys = FindAcceleratorTable(tpl->menuId)) {
-            QPointer<CDialogWidget> guard(window);
-            AddAccelerators(*keys, window, [this, guard](int id) {
-                if (guard) {
-                    OnMenuCommand(id);
-                }
-            });
-        }
+    }
+    // The menu's keys, or for a dialog without a menu its own: an accelerator table of that
+    // id, where there is one.
+    if (const AcceleratorTable* keys =
+            FindAcceleratorTable(tpl->menuId != 0 ? tpl->menuId : templateId)) {
+        QPointer<CDialogWidget> guard(window);
+        AddAccelerators(*keys, window, [this, guard](int id) {
+            if (guard) {
+                OnMenuCommand(id);
+            }
+        });
     }
 
     if (tpl->style & (WS_HSCROLL | WS_VSCROLL)) {

@@ -8,7 +8,9 @@
 
 class QEventLoop;
 
-// A dialog built from a template, modal (DoModal) or modeless (Create).
+// A dialog built from a template, modal (DoModal) or modeless (Create). A dialog with a menu
+// takes the keys of the accelerator table of the menu's id; one without, the keys of the table
+// of its own template id, if there is one. Their commands come to OnCommand.
 //
 // Modal: DoModal builds the window, disables the owner (the main window) and runs a nested
 // event loop until EndDialog; it returns the result. Other windows (a modeless plot window,
@@ -59,6 +61,10 @@ public:
         (void)screenPoint;
         return false;
     }
+    // The size of the client area in pixels, for a dialog that places its controls at run
+    // time. In a dialog whose client area scrolls it is the size of what scrolls, and the
+    // window keeps its own size.
+    void SetClientSize(CSize size);
     // Dialog units of this dialog's font to pixels.
     CRect MapDialogRect(const DialogRect& units) const;
     CSize DialogBaseUnits() const;

@@ -51,6 +51,9 @@ void CPopupMenu::AppendMenu(unsigned flags, int id, std::string_view caption) {
         QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
     action->setProperty(kCommandProperty, id);
     action->setEnabled(!(flags & (MF_GRAYED | MF_DISABLED)));
+    // Checked as the main menu's items are: a check item that is on.
+    action->setCheckable((flags & MF_CHECKED) != 0);
+    action->setChecked((flags & MF_CHECKED) != 0);
 }
 
 int CPopupMenu::TrackPopupMenu(CPoint screenPoint) {

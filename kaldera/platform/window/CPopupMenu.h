@@ -27,7 +27,8 @@ public:
     CPopupMenu(const CPopupMenu&) = delete;
     CPopupMenu& operator=(const CPopupMenu&) = delete;
 
-    // MF_STRING with a command id and caption, or MF_SEPARATOR.
+    // MF_STRING with a command id and caption (with MF_CHECKED: shown checked; with
+    // MF_GRAYED: not to be chosen), or MF_SEPARATOR.
     void AppendMenu(unsigned flags, int id = 0, std::string_view caption = {});
     // Shows the menu at a screen point until the user chooses or dismisses it; the chosen
     // item's command id, 0 when none (or when an edit control's own item ran).

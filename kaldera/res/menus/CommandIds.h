@@ -26,6 +26,7 @@ enum CommandId : int {
     ID_OPTIONS_NORMAL_PRINT = 32796,
     ID_OPTIONS_BOLD_PRINT = 32797,
     ID_OPTIONS_EXTRA_BOLD_PRINT = 32798,
+    ID_OPTIONS_EXACT_ROW_REDUCTION = 32799,
 };
 
 // Resource id of the main menu, its accelerators and the frame title.
@@ -34,5 +35,6 @@ constexpr unsigned IDR_MAINFRAME = 2;
 // Position of the Options pop-up in the main menu; its check marks are set by position.
 constexpr int kOptionsMenuPosition = 4;
 // Positions inside the Options pop-up.
-constexpr int kPlainGrayPosition = 0;   // 1 - 4: the patterns
-constexpr int kNormalPrintPosition = 6; // 7 bold, 8 extra bold
+constexpr int kPlainGrayPosition = 0;          // 1 - 4: the patterns
+constexpr int kNormalPrintPosition = 6;        // 7 bold, 8 extra bold
+constexpr int kExactRowReductionPosition = 10; // after the separator at 9

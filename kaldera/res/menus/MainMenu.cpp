@@ -52,6 +52,8 @@ MenuTemplate MainMenu() {
                       MenuItem("&Normal Print", ID_OPTIONS_NORMAL_PRINT, true),
                       MenuItem("&Bold Print", ID_OPTIONS_BOLD_PRINT),
                       MenuItem("&Extra Bold Print", ID_OPTIONS_EXTRA_BOLD_PRINT),
+                      MenuSeparator(),
+                      MenuItem("Exact &Row Reduction", ID_OPTIONS_EXACT_ROW_REDUCTION),
                   }),
             Popup("&Help",
                   {

@@ -69,6 +69,7 @@ constexpr CStringEntry Entries[] = {
     {32796, "Changing printing quality to NORMAL"},
     {32797, "Changing printing quality to BOLD"},
     {32798, "Changing printing quality to EXTRA BOLD"},
+    {32799, "Gaussian Elimination and Matrix Inverse in exact fractions, not two-decimal cells"},
     {57344, "KALDERA Windows Application"},
     {57345, "For Help, press F1"},
     {57346, "Select an object on which to get Help"},

@@ -46,7 +46,7 @@ TEST(StringTable, EveryMenuCommandOfTheMainMenuHasItsPrompt) {
     const unsigned commands[] = {32768, 32769, 32770, 32771, 32772, 32775, 32776, 32777,
                                  32778, 32781, 32782, 32783, 32784, 32785, 32786, 32787,
                                  32791, 32792, 32793, 32794, 32795, 32796, 32797, 32798,
-                                 57606, 57664, 57665, 57666, 57667};
+                                 32799, 57606, 57664, 57665, 57666, 57667};
     for (unsigned id : commands) {
         EXPECT_TRUE(HasResString(id)) << "command " << id;
     }

@@ -89,3 +89,17 @@ CExactReport ExactInverseReport(const CTextMatrix& typed, const CTextMatrix& two
                                : RoundedComparisonLine(*inverse, twoDecimalRun));
     return report;
 }
+
+std::string ExactReportText(const CExactReport& report) {
+    std::string text;
+    for (int row = 0; row < report.cells.Rows(); ++row) {
+        for (int column = 0; column < report.cells.Columns(); ++column) {
+            text += (column > 0 ? "\t" : "") + report.cells.At(row, column);
+        }
+        text += "\n";
+    }
+    for (const std::string& line : report.lines) {
+        text += line + "\n";
+    }
+    return text;
+}

@@ -23,3 +23,7 @@ CExactReport ExactReductionReport(const CTextMatrix& typed, const CTextMatrix& t
 // The inverse of the typed matrix, or that it has none, and how the two-decimal run's
 // inverse compares with it (twoDecimalRun empty: that run found no inverse).
 CExactReport ExactInverseReport(const CTextMatrix& typed, const CTextMatrix& twoDecimalRun);
+
+// The report as plain text: the matrix, each row's fractions separated by tabs, then the
+// lines, each line ended by a line break.
+std::string ExactReportText(const CExactReport& report);

@@ -1,10 +1,14 @@
 #include "CExactResultWnd.h"
 
+#include "CPopupMenu.h"
+#include "Clipboard.h"
 #include "DialogTemplate.h"
+#include "MenuTemplate.h"
 #include "SystemMetrics.h"
 #include "WindowTypes.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -28,8 +32,16 @@ int TextWidth(const std::string& text) {
     return static_cast<int>(text.size()) * kCharWidth;
 }
 
-DialogTemplate ReportTemplate(const CExactReport& report) {
+// The controls of a report (dialog units) and the client size they need.
+struct CReportLayout {
     std::vector<DialogControl> controls;
+    int width = 0;
+    int height = 0;
+};
+
+CReportLayout LayOut(const CExactReport& report) {
+    CReportLayout layout;
+    auto& controls = layout.controls;
     controls.push_back(LText(report.heading, IDC_EXACT_HEADING, kMargin, kMargin,
                              std::max(TextWidth(report.heading), 40), kLineHeight));
     int y = kMargin + kRowPitch + 4;
@@ -62,14 +74,24 @@ DialogTemplate ReportTemplate(const CExactReport& report) {
         width = std::max(width, lineWidth);
         y += lines * kLineHeight + 4;
     }
-    return DialogTemplate{IDD_EXACT_RESULT,
-                          "Exact Result",
-                          {0, 0, width + 2 * kMargin, y + kMargin},
-                          WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE | WS_HSCROLL | WS_VSCROLL,
-                          "MS Sans Serif",
-                          8,
-                          0,
-                          std::move(controls)};
+    layout.width = width + 2 * kMargin;
+    layout.height = y + kMargin;
+    return layout;
+}
+
+// The window itself; its controls are made for each report (LayOutReport). Ctrl+C copies.
+void RegisterWindowResources(const CReportLayout& layout) {
+    RegisterDialogTemplate(
+        DialogTemplate{IDD_EXACT_RESULT,
+                       "Exact Result",
+                       {0, 0, layout.width, layout.height},
+                       WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE | WS_HSCROLL | WS_VSCROLL,
+                       "MS Sans Serif",
+                       8,
+                       0,
+                       {}});
+    RegisterAcceleratorTable(
+        AcceleratorTable{IDD_EXACT_RESULT, {{'C', FVIRTKEY | FCONTROL, ID_EDIT_COPY}}});
 }
 
 } // namespace
@@ -77,37 +99,98 @@ DialogTemplate ReportTemplate(const CExactReport& report) {
 CExactResultWnd::CExactResultWnd() : CDialog(IDD_EXACT_RESULT) {}
 
 void CExactResultWnd::ShowReport(const CExactReport& report, CWnd* owner) {
+    m_report = report;
+    if (IsOpen()) {
+        LayOutReport();
+        GrowToFit();
+        return;
+    }
+    Open(owner);
+}
+
+void CExactResultWnd::Open(CWnd* owner) {
     if (IsWindow()) {
         DestroyWindow();
     }
-    RegisterDialogTemplate(ReportTemplate(report));
+    m_controls.clear();
+    RegisterWindowResources(LayOut(m_report));
     if (!Create(IDD_EXACT_RESULT, owner)) {
         return;
     }
-    DescribeCells(report);
+    LayOutReport();
     const bool besideOwner = owner && owner->IsWindow();
     const CRect area = besideOwner ? owner->GetScreenWorkArea() : GetScreenWorkArea();
     // The window rectangle holds the frame around the client area, which still shows all of
     // itself; MoveWindow sizes the window within the frame.
     const CRect own = GetWindowRect();
     const CRect client = GetClientRect();
-    const CSize frame{own.Width() - client.Width(), own.Height() - client.Height()};
+    m_frame = {own.Width() - client.Width(), own.Height() - client.Height()};
     const CSize size = FitWithin(own.Width(), own.Height(), area,
                                  {GetSystemMetrics(SM_CXVSCROLL), GetSystemMetrics(SM_CYHSCROLL)});
     // Beside the tool, so that both stay readable.
     const CRect placed = besideOwner ? PlaceBeside(owner->GetWindowRect(), size.cx, size.cy, area)
                                      : PlaceWithin(own.left, own.top, size, area);
-    MoveWindow(placed.left, placed.top, placed.Width() - frame.cx, placed.Height() - frame.cy);
+    MoveWindow(placed.left, placed.top, placed.Width() - m_frame.cx, placed.Height() - m_frame.cy);
 }
 
-void CExactResultWnd::DescribeCells(const CExactReport& report) {
-    for (int row = 0; row < report.cellDescriptions.Rows(); ++row) {
-        for (int column = 0; column < report.cellDescriptions.Columns(); ++column) {
+void CExactResultWnd::LayOutReport() {
+    const CReportLayout layout = LayOut(m_report);
+    const CRect client = MapDialogRect({0, 0, layout.width, layout.height});
+    SetClientSize({client.Width(), client.Height()});
+    std::map<int, std::unique_ptr<CWnd>> kept;
+    for (const DialogControl& c : layout.controls) {
+        const CRect rect = MapDialogRect({c.x, c.y, c.cx, c.cy});
+        std::unique_ptr<CWnd>& control = kept[c.id];
+        if (auto old = m_controls.find(c.id); old != m_controls.end()) {
+            control = std::move(old->second);
+            if (control->GetWindowText() != c.text) {
+                control->SetWindowText(c.text);
+            }
+            control->MoveWindow(rect);
+        } else {
+            control = std::make_unique<CWnd>();
+            control->Create(c.className, c.text, c.style, rect, this, c.id);
+        }
+    }
+    m_controls = std::move(kept); // the controls of the old report beyond the new one go
+    for (int row = 0; row < m_report.cellDescriptions.Rows(); ++row) {
+        for (int column = 0; column < m_report.cellDescriptions.Columns(); ++column) {
             if (CWnd* cell = GetDlgItem(CellId(row, column))) {
-                cell->SetAccessibleDescription(report.cellDescriptions.At(row, column));
+                cell->SetAccessibleDescription(m_report.cellDescriptions.At(row, column));
             }
         }
     }
+}
+
+void CExactResultWnd::GrowToFit() {
+    const CRect own = GetWindowRect();
+    const CRect client = GetClientRect();
+    const CRect area = GetScreenWorkArea();
+    const CSize size = FitWithin(std::max(own.Width(), client.Width() + m_frame.cx),
+                                 std::max(own.Height(), client.Height() + m_frame.cy), area,
+                                 {GetSystemMetrics(SM_CXVSCROLL), GetSystemMetrics(SM_CYHSCROLL)});
+    if (size.cx == own.Width() && size.cy == own.Height()) {
+        return;
+    }
+    const CRect placed = PlaceWithin(own.left, own.top, size, area);
+    MoveWindow(placed.left, placed.top, placed.Width() - m_frame.cx, placed.Height() - m_frame.cy);
+}
+
+bool CExactResultWnd::OnCommand(unsigned code, int id) {
+    if (code == BN_CLICKED && id == ID_EDIT_COPY) {
+        SetClipboardText(Text());
+        return true;
+    }
+    return CDialog::OnCommand(code, id);
+}
+
+bool CExactResultWnd::OnContextMenu(CWnd*, CPoint screenPoint) {
+    CPopupMenu menu;
+    menu.AppendMenu(MF_STRING, ID_EDIT_COPY, "Copy");
+    if (menu.TrackPopupMenu(screenPoint) == ID_EDIT_COPY) {
+        SetClipboardText(Text());
+    }
+    return true;
 }
 
 CSize CExactResultWnd::FitWithin(int width, int height, const CRect& area, CSize scrollBars) {

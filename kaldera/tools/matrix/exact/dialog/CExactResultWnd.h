@@ -5,17 +5,29 @@
 
 #include "CDialog.h"
 
+#include <map>
+#include <memory>
+
 // The window that shows an exact result beside a row-reduction tool: a heading, the matrix
-// as fractions in lowest terms, the lines of the report. Modeless; each report rebuilds it
-// at the size its texts need, within the screen's work area: what does not fit is reached
-// with scroll bars. Each fraction cell is named by its text and described by its place and
-// the fraction in words.
+// as fractions in lowest terms, the lines of the report. Modeless; it opens at the size its
+// texts need, within the screen's work area (what does not fit is reached with scroll bars).
+// While it is open each new report replaces the texts in place: the window keeps its place,
+// and its size unless the new texts need more. Each fraction cell is named by its text and
+// described by its place and the fraction in words. Ctrl+C and "Copy" in its context menu put
+// its text on the clipboard: the matrix in tab-separated rows, then the report's lines.
 class CExactResultWnd : public CDialog {
 public:
     CExactResultWnd();
 
-    // Shows the report, replacing what the window showed before.
+    // Shows the report: opened beside owner when the window is not open, in place otherwise.
     void ShowReport(const CExactReport& report, CWnd* owner);
+    // Whether the window is on the screen (not closed by the user).
+    bool IsOpen() const { return IsWindow() && IsWindowVisible(); }
+    // What Copy puts on the clipboard.
+    std::string Text() const { return ExactReportText(m_report); }
+
+    bool OnCommand(unsigned code, int id) override;
+    bool OnContextMenu(CWnd* control, CPoint screenPoint) override;
 
     // Where a window of width x height goes beside the tool's window rectangle: at its right,
     // or at its left where the screen's work area ends too soon on the right, and within the
@@ -36,5 +48,14 @@ public:
     static int LineId(int line) { return IDC_EXACT_FIRST_LINE + line; }
 
 private:
-    void DescribeCells(const CExactReport& report);
+    void Open(CWnd* owner);
+    // Makes, moves or rewrites the controls for m_report (reusing those of the same id) and
+    // sizes the client area to them.
+    void LayOutReport();
+    // A larger window where the texts need it, kept in the work area.
+    void GrowToFit();
+
+    CExactReport m_report;
+    std::map<int, std::unique_ptr<CWnd>> m_controls; // by control id
+    CSize m_frame;                                   // window size less client size, when opened
 };

@@ -2,9 +2,13 @@
 
 #include "RowReductionIds.h"
 
+#include "AppSettings.h"
+#include "CFrameWnd.h"
 #include "CMatrixGridRow.h"
 #include "CPopupMenu.h"
+#include "CWinThread.h"
 #include "ExactReport.h"
+#include "RoundingNotice.h"
 #include "StringTable.h"
 #include "TwoDecimalRun.h"
 
@@ -76,6 +80,7 @@ void CRowReductionDlg::Rebuild() {
     m_display.FillTexts("0");
     m_status.SetText(LoadResString(IDS_NEW_MATRIX));
     m_engine.SetSize(m_rows, m_columns);
+    FollowChange();
     m_entry.FocusCell(0, 0);
 }
 
@@ -87,21 +92,55 @@ void CRowReductionDlg::ShowCells() {
 }
 
 LRESULT CRowReductionDlg::OnCellChanged(WPARAM, LPARAM) {
-    m_engine.Reset(m_entry.Texts());
-    ShowCells();
+    EntryChanged();
     return 0;
+}
+
+void CRowReductionDlg::EntryChanged() {
+    m_engine.Reset(m_entry.Texts(),
+                   ExactRowReduction ? RowArithmetic::Exact : RowArithmetic::TwoDecimals);
+    ShowCells();
+    FollowChange();
 }
 
 void CRowReductionDlg::OnStep() {
     const std::optional<std::string> message = m_engine.Step();
     ShowCells();
     ShowMessage(message);
+    FollowChange();
 }
 
 void CRowReductionDlg::OnResult() {
     const std::optional<std::string> message = m_engine.Result();
     ShowCells();
     ShowMessage(message);
+    FollowChange();
+}
+
+void CRowReductionDlg::FollowChange() {
+    ShowRoundingNotice(RoundingChangedResult(m_engine));
+    if (m_exactResult.IsOpen()) {
+        m_exactResult.ShowReport(ExactReport(), this);
+    }
+}
+
+void CRowReductionDlg::ShowRoundingNotice(bool show) {
+    if (show == m_roundingNoticeShown) {
+        return;
+    }
+    m_roundingNoticeShown = show;
+    if (auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd())) {
+        if (show) {
+            frame->SetMessageText(kRoundingNotice);
+        } else {
+            frame->ShowIdlePrompt();
+        }
+    }
+}
+
+void CRowReductionDlg::OnDestroy() {
+    ShowRoundingNotice(false);
+    CToolDialog::OnDestroy();
 }
 
 void CRowReductionDlg::ShowMessage(const std::optional<std::string>& message) {
@@ -118,18 +157,34 @@ std::vector<CRect> CRowReductionDlg::ResultRects() const {
     return GridResultRects(*this, m_display, IDC_MATRIX_STATUS);
 }
 
+CExactReport CRowReductionDlg::ExactReport() const {
+    const CTextMatrix& typed = m_engine.TypedMatrix();
+    const CTextMatrix run = TwoDecimalResult(m_engine.Kind(), typed).value_or(CTextMatrix());
+    return m_engine.Kind() == RowReductionKind::Gaussian ? ExactReductionReport(typed, run)
+                                                         : ExactInverseReport(typed, run);
+}
+
 void CRowReductionDlg::AppendContextMenuItems(CPopupMenu& menu) {
     menu.AppendMenu(MF_STRING, IDM_EXACT_RESULT, "Exact Result");
+    menu.AppendMenu(MF_STRING | (ExactRowReduction ? MF_CHECKED : MF_UNCHECKED),
+                    IDM_EXACT_ROW_REDUCTION, "Exact Row Reduction");
 }
 
 void CRowReductionDlg::OnContextMenuCommand(int id) {
-    if (id != IDM_EXACT_RESULT) {
-        return;
+    switch (id) {
+    case IDM_EXACT_RESULT: {
+        const bool wasOpen = m_exactResult.IsOpen();
+        m_exactResult.ShowReport(ExactReport(), this);
+        if (wasOpen) {
+            m_exactResult.SetActiveWindow();
+        }
+        break;
     }
-    const CTextMatrix& typed = m_engine.TypedMatrix();
-    const CTextMatrix run = TwoDecimalResult(m_engine.Kind(), typed).value_or(CTextMatrix());
-    m_exactResult.ShowReport(m_engine.Kind() == RowReductionKind::Gaussian
-                                 ? ExactReductionReport(typed, run)
-                                 : ExactInverseReport(typed, run),
-                             this);
+    case IDM_EXACT_ROW_REDUCTION:
+        SelectExactRowReduction(ExactRowReduction ? 0 : 1);
+        EntryChanged();
+        break;
+    default:
+        break;
+    }
 }

@@ -42,22 +42,34 @@ protected:
     void InitControls() override;
     // Copy Results: the display grid and the status line.
     std::vector<CRect> ResultRects() const override;
-    // "Exact Result": the typed matrix reduced or inverted in exact fractions, beside the tool.
+    // "Exact Result": the typed matrix reduced or inverted in exact fractions, beside the
+    // tool, following its every change while it is open. "Exact Row Reduction": switches the
+    // setting, which counts as an entry change.
     void AppendContextMenuItems(CPopupMenu& menu) override;
     void OnContextMenuCommand(int id) override;
     // The grid size chosen now from the lists' selections.
     virtual void SizeFromLists(int& columns, int& rows) const = 0;
     int SelectedSize(int listId) const;
 
+    // The rounding notice leaves the main window's status bar with the tool.
+    void OnDestroy() override;
+
 private:
     void OnSizeChanged();
     void OnStep();
     void OnResult();
     LRESULT OnCellChanged(WPARAM, LPARAM);
+    // An entry changed (a cell, or the arithmetic): ready to run again.
+    void EntryChanged();
     void Rebuild();
     void ShowMessage(const std::optional<std::string>& message);
     // Writes the engine's texts into both grids.
     void ShowCells();
+    // After every entry change, Step and Result: the rounding notice in the main window's
+    // status bar while it applies, and an open Exact Result rebuilt.
+    void FollowChange();
+    void ShowRoundingNotice(bool show);
+    CExactReport ExactReport() const;
 
     unsigned m_displayTitleId;
     std::vector<CSizeList> m_lists;
@@ -68,7 +80,9 @@ private:
     CFrameStatic m_status;
     CRowReduction m_engine;
     CExactResultWnd m_exactResult;
+    bool m_roundingNoticeShown = false;
 };
 
-// The context menu's "Exact Result" command.
+// The context menu's "Exact Result" and "Exact Row Reduction" commands.
 constexpr int IDM_EXACT_RESULT = 32901;
+constexpr int IDM_EXACT_ROW_REDUCTION = 32902;

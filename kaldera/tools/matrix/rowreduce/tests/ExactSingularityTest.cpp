@@ -65,8 +65,12 @@ TEST(ExactSingularity, DecidesFromTheDecimalTexts) {
     }
 }
 
-TEST(ExactSingularity, ClaimsNothingForNumbersOfOtherForms) {
-    for (const char* text : {"1e2", "inf", "-nan", "0x10"}) {
+TEST(ExactSingularity, ReadsNumbersOfOtherFormsAsAtofDoesAndClaimsNothingForNonNumbers) {
+    // "3e0" is 3: the matrix (3, 2; 1.5, 1) is singular however its first entry is written.
+    EXPECT_TRUE(IsExactlySingular({"3e0", "2", "1.5", "1"}, 2));
+    EXPECT_TRUE(IsExactlySingular({"0x10", "2", "8", "1"}, 2));
+    EXPECT_FALSE(IsExactlySingular({"1e2", "0", "0", "1"}, 2));
+    for (const char* text : {"inf", "-nan"}) {
         EXPECT_FALSE(IsExactlySingular({text, "0", "0", "0"}, 2)) << text;
     }
     EXPECT_FALSE(::IsExactlySingular(CTextMatrix(2, 3, "0"))); // not square

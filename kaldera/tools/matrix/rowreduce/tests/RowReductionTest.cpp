@@ -1,5 +1,6 @@
 #include "RowReduction.h"
 
+#include "RowReductionTools.h"
 #include "TwoDecimalRun.h"
 
 #include <gtest/gtest.h>
@@ -11,32 +12,6 @@
 namespace {
 
 using Rows = CTextMatrix;
-
-// A Gaussian Elimination or Matrix Inverse tool's engine, ready to run on the typed matrix;
-// Edit changes an entry cell as the user does.
-struct Tool {
-    Tool(RowReductionKind kind, const Rows& typed) : engine(kind) {
-        engine.SetSize(typed.Rows(), typed.Columns());
-        engine.Reset(typed);
-    }
-    void Edit(int row, int column, const std::string& text) {
-        Rows entries = engine.EntryTexts();
-        entries.At(row, column) = text;
-        engine.Reset(entries);
-    }
-    const Rows& Entry() const { return engine.EntryTexts(); }
-    const Rows& Display() const { return engine.DisplayTexts(); }
-    CRowReduction engine;
-};
-
-struct Gaussian : Tool {
-    explicit Gaussian(const Rows& typed) : Tool(RowReductionKind::Gaussian, typed) {}
-};
-
-// The typed matrix is the working one.
-struct Inverse : Tool {
-    explicit Inverse(const Rows& typed) : Tool(RowReductionKind::Inverse, typed) {}
-};
 
 struct GaussStep {
     const char* message;
@@ -252,26 +227,6 @@ TEST(MatrixInverse, ARunAfterAnEditStartsFromWhatTheEntryCellsHold) {
     EXPECT_EQ(tool.Display(), (Rows{{"1", "0"}, {"0", "0.33"}}));
 }
 
-// Random matrices with many zeros (so that interchanges and skipped rows occur) and
-// two-decimal entries.
-Rows RandomMatrix(std::mt19937& random, int columns, int rows) {
-    std::uniform_int_distribution<int> kind(0, 3);
-    std::uniform_int_distribution<int> whole(-9, 9);
-    std::uniform_int_distribution<int> hundredths(-99999, 99999);
-    Rows matrix(rows, columns);
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < columns; ++c) {
-            const int k = kind(random);
-            const std::string text = k == 0   ? "0"
-                                     : k == 1 ? std::to_string(whole(random))
-                                              : std::to_string(hundredths(random) / 100.0);
-            matrix.At(r, c) = text.substr(
-                0, text.find('.') == std::string::npos ? text.size() : text.find('.') + 3);
-        }
-    }
-    return matrix;
-}
-
 TEST(RowReduction, StepUntilTheEndAndResultGiveTheSameCells) {
     std::mt19937 random(20261224);
     for (int trial = 0; trial < 300; ++trial) {
@@ -292,15 +247,14 @@ TEST(RowReduction, StepUntilTheEndAndResultGiveTheSameCells) {
             }
             return last;
         };
-        if (gaussian) {
-            Gaussian stepped(typed), direct(typed);
+        for (const RowArithmetic arithmetic : {RowArithmetic::TwoDecimals, RowArithmetic::Exact}) {
+            SCOPED_TRACE(arithmetic == RowArithmetic::Exact ? "exact" : "two decimals");
+            const RowReductionKind kind =
+                gaussian ? RowReductionKind::Gaussian : RowReductionKind::Inverse;
+            Tool stepped(kind, typed, arithmetic), direct(kind, typed, arithmetic);
             EXPECT_EQ(run(stepped, true), run(direct, false));
             EXPECT_TRUE(stepped.engine.Completed());
-            EXPECT_EQ(stepped.Display(), direct.Display());
-        } else {
-            Inverse stepped(typed), direct(typed);
-            EXPECT_EQ(run(stepped, true), run(direct, false));
-            EXPECT_TRUE(stepped.engine.Completed());
+            EXPECT_EQ(stepped.engine.Ending(), direct.engine.Ending());
             EXPECT_EQ(stepped.Entry(), direct.Entry());
             EXPECT_EQ(stepped.Display(), direct.Display());
         }

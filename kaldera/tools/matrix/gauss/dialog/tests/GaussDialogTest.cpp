@@ -163,9 +163,10 @@ TEST(GaussDialogTest, EntryCellKeepsItsEditingItemsInTheContextMenu) {
         for (const char* item : {"Undo", "Cut", "Copy", "Paste", "Select All"}) {
             EXPECT_NE(std::find(offered.begin(), offered.end(), item), offered.end()) << item;
         }
-        ASSERT_GE(offered.size(), 2u);
-        EXPECT_EQ(offered[offered.size() - 2], "Copy Results");
-        EXPECT_EQ(offered.back(), "Exact Result");
+        ASSERT_GE(offered.size(), 3u);
+        EXPECT_EQ(offered[offered.size() - 3], "Copy Results");
+        EXPECT_EQ(offered[offered.size() - 2], "Exact Result");
+        EXPECT_EQ(offered.back(), "Exact Row Reduction");
         EXPECT_EQ(dialog.EntryGrid().CellAt(0, 0)->GetWindowText(), "7");
         EXPECT_EQ(dialog.EntryGrid().GetValue(0, 0), 7.0);
     });
