@@ -8,13 +8,23 @@ void ShowFromStart(CNumEdit& cell) {
     cell.SetSel(0, 0);
 }
 
+// An entry cell: a typed number wider than the cell shows from its first character too once
+// the cell loses the focus ("-123.45" typed into a 30-pixel cell would go on showing "3.45").
+class CEntryCell : public CNumEdit {
+public:
+    void OnKillFocus() override {
+        ShowFromStart(*this);
+        CNumEdit::OnKillFocus();
+    }
+};
+
 } // namespace
 
 CMatrixGrid::CMatrixGrid() : CMatrixGridBase(MatrixGridKind::Entry) {}
 
 std::unique_ptr<CWnd> CMatrixGrid::MakeCell(CWnd* parent, const CRect& rect, int id, int column,
                                             int row) {
-    auto cell = std::make_unique<CNumEdit>();
+    auto cell = std::make_unique<CEntryCell>();
     if (!cell->Create(NE_DECIMAL, rect, parent, id)) {
         return nullptr;
     }

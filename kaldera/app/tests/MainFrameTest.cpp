@@ -3,12 +3,15 @@
 #include "CDialog.h"
 #include "CMainFrame.h"
 #include "CMenu.h"
+#include "CRowReductionDlg.h"
 #include "CSolverApp.h"
 #include "CSplashWnd.h"
 #include "CommandIds.h"
 #include "Help.h"
 #include "MessageBox.h"
 #include "MessageBoxCapture.h"
+#include "PlotTestSupport.h"
+#include "RowReductionIds.h"
 #include "Settings.h"
 #include "SpokenChanges.h"
 #include "ToolIds.h"
@@ -37,6 +40,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -68,6 +72,7 @@ protected:
         BackgroundStyle = DefaultBackgroundStyle;
         PrintWeight = DefaultPrintWeight;
         PrintSize = DefaultPrintSize;
+        ExactRowReduction = DefaultExactRowReduction;
         app.SetShowBanner(false);
         ASSERT_TRUE(app.InitInstance());
         frame = MainFrame();
@@ -684,6 +689,120 @@ TEST_F(MainFrameFixture, ToolsWithoutADialogOpenNothing) {
 
 // The settings file through the whole program: choose, end (the application object writes
 // the file), start again and see the choice.
+// Triggers action and runs body in the tool dialog it opens, then closes the tool with
+// Escape.
+void InToolOpenedBy(QAction* action, QWidget* mainWindow,
+                    const std::function<void(CRowReductionDlg&)>& body) {
+    ASSERT_NE(action, nullptr);
+    bool ran = false;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* tool = dynamic_cast<CRowReductionDlg*>(CWnd::FromHandle(w));
+            if (w != mainWindow && w->isVisible() && tool && !ran) {
+                ran = true;
+                probe.stop();
+                body(*tool);
+                QTest::keyClick(w, Qt::Key_Escape);
+                return;
+            }
+        }
+    });
+    probe.start(10);
+    action->trigger(); // returns when the tool's modal loop ends
+    probe.stop();
+    EXPECT_TRUE(ran);
+}
+
+TEST_F(MainFrameFixture, ExactRowReductionIsOneSettingInTheOptionsMenuAndTheToolsMenus) {
+    EXPECT_EQ(ExactRowReduction, 0);
+    Command(ID_OPTIONS_EXACT_ROW_REDUCTION);
+    EXPECT_EQ(ExactRowReduction, 1);
+    EXPECT_EQ(CheckedOptions(), (std::vector<int>{0, 6, kExactRowReductionPosition}));
+    QWidget* window = frame->GetSafeHwnd();
+    for (const char* item : {"&Gaussian Elimination", "&Inverse of Matrix"}) {
+        SCOPED_TRACE(item);
+        InToolOpenedBy(FindMenuAction(window, QString::fromLatin1(item)), window,
+                       [&](CRowReductionDlg& tool) {
+                           // Only the tool's own menu can switch it while the tool is open.
+                           EXPECT_FALSE(frame->IsWindowEnabled());
+                           ChooseFromContextMenu(tool, 500, "Exact Row Reduction");
+                           EXPECT_EQ(ExactRowReduction, 0);
+                           EXPECT_FALSE(Checked(kExactRowReductionPosition));
+                           ChooseFromContextMenu(tool, 500, "Exact Row Reduction");
+                           EXPECT_EQ(ExactRowReduction, 1);
+                           EXPECT_TRUE(Checked(kExactRowReductionPosition));
+                       });
+    }
+    Command(ID_OPTIONS_EXACT_ROW_REDUCTION);
+    EXPECT_EQ(ExactRowReduction, 0);
+    EXPECT_EQ(CheckedOptions(), (std::vector<int>{0, 6}));
+}
+
+TEST_F(MainFrameFixture, RoundingNoticeStaysInTheStatusBarUntilTheNextChange) {
+    const std::string idle = "For Help, press F1";
+    const std::string notice =
+        "Rounding to two decimals changed this result: Exact Result shows the exact one.";
+    QLabel* pane = nullptr;
+    for (QLabel* label : frame->GetSafeHwnd()->findChildren<QLabel*>()) {
+        if (label->property("kalderaPane").toInt() == 0) {
+            pane = label;
+        }
+    }
+    ASSERT_NE(pane, nullptr);
+    int heard = 0;
+    SetAccessibleEventHook([&](QWidget* widget, int event) {
+        heard += widget == pane && event == QAccessible::NameChanged ? 1 : 0;
+    });
+    QWidget* window = frame->GetSafeHwnd();
+    InToolOpenedBy(
+        FindMenuAction(window, "&Gaussian Elimination"), window, [&](CRowReductionDlg& tool) {
+            // x - 5y + 3z = -8, -7x + 8y - 6z = 2, 9x - 8y + 7z = -3 in a grid of 3 x 4.
+            tool.GetDlgItem(IDC_MATRIX_ROWS)->SetCurSel(1);
+            tool.OnCommand(CBN_SELCHANGE, IDC_MATRIX_ROWS);
+            tool.GetDlgItem(IDC_MATRIX_COLUMNS)->SetCurSel(2);
+            tool.OnCommand(CBN_SELCHANGE, IDC_MATRIX_COLUMNS);
+            const char* typed[3][4] = {
+                {"1", "-5", "3", "-8"}, {"-7", "8", "-6", "2"}, {"9", "-8", "7", "-3"}};
+            for (int r = 0; r < 3; ++r) {
+                for (int c = 0; c < 4; ++c) {
+                    TypeInto(tool, 500 + c * 3 + r, typed[r][c]);
+                }
+            }
+            const auto result = [&] {
+                QTest::mouseClick(tool.GetDlgItem(IDC_MATRIX_RESULT)->GetSafeHwnd(),
+                                  Qt::LeftButton);
+            };
+            result();
+            EXPECT_EQ(tool.StatusText(), "Completed!"); // the tool's own line keeps its text
+            EXPECT_EQ(tool.DisplayGrid().GetText(3, 0), "3.37");
+            EXPECT_EQ(frame->StatusBar().GetPaneText(0), notice);
+            EXPECT_EQ(
+                QAccessible::queryAccessibleInterface(pane)->text(QAccessible::Name).toStdString(),
+                notice);
+            EXPECT_EQ(heard, 1);
+
+            TypeInto(tool, 500, "1"); // an entry change, even to the same number
+            EXPECT_EQ(frame->StatusBar().GetPaneText(0), idle);
+            result();
+            EXPECT_EQ(frame->StatusBar().GetPaneText(0), notice);
+
+            // An exact run needs no notice; switching counts as an entry change.
+            ChooseFromContextMenu(tool, 500, "Exact Row Reduction");
+            EXPECT_EQ(frame->StatusBar().GetPaneText(0), idle);
+            result();
+            EXPECT_EQ(frame->StatusBar().GetPaneText(0), idle);
+            EXPECT_EQ(
+                tool.DisplayGrid().Texts(),
+                (CTextMatrix{{"1", "0", "0", "4"}, {"0", "1", "0", "-3"}, {"0", "0", "1", "-9"}}));
+            ChooseFromContextMenu(tool, 500, "Exact Row Reduction");
+            result();
+            EXPECT_EQ(frame->StatusBar().GetPaneText(0), notice);
+        });
+    EXPECT_EQ(frame->StatusBar().GetPaneText(0), idle); // the tool took it along
+    SetAccessibleEventHook({});
+}
+
 TEST(SettingsRoundTrip, ChoicesSurviveARestart) {
     QFile::remove(QString::fromStdString(ProfileFile()));
     BackgroundStyle = DefaultBackgroundStyle;
@@ -694,6 +813,7 @@ TEST(SettingsRoundTrip, ChoicesSurviveARestart) {
         ASSERT_TRUE(first.InitInstance());
         MainFrame()->OnCommand(BN_CLICKED, ID_OPTIONS_PATTERN1 + 2);
         MainFrame()->OnCommand(BN_CLICKED, ID_OPTIONS_BOLD_PRINT);
+        MainFrame()->OnCommand(BN_CLICKED, ID_OPTIONS_EXACT_ROW_REDUCTION);
         CloseMainWindow();
     } // the settings are written as the main window closes
     QFile file(QString::fromStdString(ProfileFile()));
@@ -702,9 +822,11 @@ TEST(SettingsRoundTrip, ChoicesSurviveARestart) {
     EXPECT_TRUE(text.contains("[COLOR SECTION]\nCOLOR ITEM=3\n")) << text.constData();
     EXPECT_TRUE(text.contains("[PRINT SECTION]\nPRINT ITEM=700\n")) << text.constData();
     EXPECT_TRUE(text.contains("[PRINT SIZE]\nPRINTSIZE_ITEM=8\n")) << text.constData();
+    EXPECT_TRUE(text.contains("[ROW REDUCTION]\nEXACT ITEM=1\n")) << text.constData();
 
     BackgroundStyle = DefaultBackgroundStyle;
     PrintWeight = DefaultPrintWeight;
+    ExactRowReduction = DefaultExactRowReduction;
     CSolverApp second;
     second.SetShowBanner(false);
     ASSERT_TRUE(second.InitInstance());
@@ -714,6 +836,8 @@ TEST(SettingsRoundTrip, ChoicesSurviveARestart) {
     EXPECT_TRUE(options->GetMenuState(3, MF_BYPOSITION) & MF_CHECKED);
     EXPECT_FALSE(options->GetMenuState(0, MF_BYPOSITION) & MF_CHECKED);
     EXPECT_TRUE(options->GetMenuState(7, MF_BYPOSITION) & MF_CHECKED);
+    EXPECT_EQ(ExactRowReduction, 1);
+    EXPECT_TRUE(options->GetMenuState(kExactRowReductionPosition, MF_BYPOSITION) & MF_CHECKED);
     CloseMainWindow();
 }
 

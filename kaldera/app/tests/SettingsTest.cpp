@@ -29,10 +29,12 @@ protected:
         PrintWeight = DefaultPrintWeight;
         PrintSize = DefaultPrintSize;
         FinePlot = DefaultFinePlot;
+        ExactRowReduction = DefaultExactRowReduction;
     }
     void TearDown() override {
         std::filesystem::remove_all(m_dir);
         FinePlot = DefaultFinePlot;
+        ExactRowReduction = DefaultExactRowReduction;
     }
 
     void WriteFile(const std::string& text) { std::ofstream(m_dir / kProfileFileName) << text; }
@@ -175,6 +177,70 @@ TEST_F(SettingsFixture, ReadOnlyFileIsKnownAtStartAndToldWithItsFolder) {
                                             m_dir.string() +
                                             " could not be written. The choices made in this run "
                                             "are not saved.");
+}
+
+TEST_F(SettingsFixture, ExactRowReductionIsReadAsOneOrZero) {
+    const struct {
+        const char* file;
+        int exact;
+    } cases[] = {
+        {"", 0},
+        {"[ROW REDUCTION]\nEXACT ITEM=1\n", 1},
+        {"[row reduction]\nexact item=1\n", 1},
+        {"[ROW REDUCTION]\nEXACT ITEM=0\n", 0},
+        {"[ROW REDUCTION]\nEXACT ITEM=2\n", 0},
+        {"[ROW REDUCTION]\nEXACT ITEM=-1\n", 0},
+        {"[ROW REDUCTION]\nEXACT ITEM=yes\n", 0},
+        {"[ROW REDUCTION]\n", 0},
+    };
+    for (const auto& c : cases) {
+        ExactRowReduction = 1 - c.exact; // what the file says wins
+        WriteFile(c.file);
+        Load();
+        EXPECT_EQ(ExactRowReduction, c.exact) << c.file;
+    }
+}
+
+TEST_F(SettingsFixture, ExactRowReductionIsWrittenOnceItHasBeenOn) {
+    // Never chosen: the file stays as the three settings make it.
+    ASSERT_TRUE(SaveSettings());
+    EXPECT_EQ(ReadFile(), "[COLOR SECTION]\nCOLOR ITEM=0\n\n[PRINT SECTION]\nPRINT ITEM=400\n"
+                          "\n[PRINT SIZE]\nPRINTSIZE_ITEM=8\n");
+    SelectExactRowReduction(1);
+    ASSERT_TRUE(SaveSettings());
+    EXPECT_NE(ReadFile().find("[PRINT SIZE]\nPRINTSIZE_ITEM=8\n\n[ROW REDUCTION]\nEXACT ITEM=1\n"),
+              std::string::npos)
+        << ReadFile();
+    SelectExactRowReduction(0);
+    ASSERT_TRUE(SaveSettings());
+    EXPECT_NE(ReadFile().find("[ROW REDUCTION]\nEXACT ITEM=0\n"), std::string::npos) << ReadFile();
+    SelectExactRowReduction(1);
+    Load();
+    EXPECT_EQ(ExactRowReduction, 0);
+}
+
+TEST_F(SettingsFixture, ExactRowReductionKeepsTheRestOfTheFile) {
+    WriteFile("; the user's note\n[ROW REDUCTION]\nOTHER=x\nEXACT ITEM=1\n[OTHER]\nKEY=value\n");
+    Load();
+    EXPECT_EQ(ExactRowReduction, 1);
+    SelectExactRowReduction(0);
+    ASSERT_TRUE(SaveSettings());
+    const std::string text = ReadFile();
+    EXPECT_NE(text.find("; the user's note\n[ROW REDUCTION]\nOTHER=x\nEXACT ITEM=0\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("[OTHER]\nKEY=value\n"), std::string::npos) << text;
+}
+
+TEST(SettingsValues, ExactRowReductionTellsItsListenerOfEveryChange) {
+    int heard = 0;
+    SetExactRowReductionListener([&] { ++heard; });
+    SelectExactRowReduction(1);
+    SelectExactRowReduction(1); // no change
+    SelectExactRowReduction(7); // read as 0
+    EXPECT_EQ(heard, 2);
+    EXPECT_EQ(ExactRowReduction, 0);
+    SetExactRowReductionListener({});
 }
 
 TEST(SettingsValues, ValidValues) {

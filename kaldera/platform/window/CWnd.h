@@ -160,7 +160,9 @@ public:
     // MK_CONTROL. Return true when handled; otherwise the key goes on to the window (Enter,
     // Escape).
     virtual bool OnKeyDown(unsigned key, unsigned flags);
-    // The client area took or lost the keyboard focus.
+    // The client area took or lost the keyboard focus; OnKillFocus also comes when a control
+    // this object is attached to loses it (to another window or control: a pop-up menu opened
+    // over it takes none, as the old system's menus took none).
     virtual void OnSetFocus();
     virtual void OnKillFocus();
     // A character typed into a control this object is attached to (printable characters and

@@ -2,6 +2,7 @@
 
 #include "CWnd.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QTimerEvent>
 #include <QVariant>
@@ -63,6 +64,11 @@ CWndLink* CWndLink::Of(const QObject* widget) {
 }
 
 bool CWndLink::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_widget && m_wnd && event->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+        m_wnd->OnKillFocus();
+        return false;
+    }
     if (watched != m_widget || !m_wnd || !CWndAccess::FiltersChars(*m_wnd) ||
         event->type() != QEvent::KeyPress) {
         return false;

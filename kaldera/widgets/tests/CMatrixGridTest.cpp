@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
@@ -185,6 +186,28 @@ TEST_F(MatrixGridFixture, ProgramWritesShowAWideNumberFromItsSign) {
     entry.SetValue(0, 0, -123.45, true);
     entry.SetValue(1, 0, 123.45, true);
     EXPECT_NE(Grab(entry.CellAt(0, 0)), Grab(entry.CellAt(1, 0)));
+}
+
+// A typed one as well, once the cell loses the focus; a context menu opened on it (to paste
+// where the cursor is) leaves it where it is.
+TEST_F(MatrixGridFixture, TypedWideNumberShowsFromItsSignWhenTheCellLosesTheFocus) {
+    ASSERT_TRUE(entry.Create(&host, 2, 1, false));
+    entry.ResetEntries();
+    host.ShowWindow(SW_SHOW); // focus changes only in an active window
+    host.SetActiveWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(host.GetSafeHwnd()));
+    auto* edit = qobject_cast<QLineEdit*>(entry.CellAt(0, 0)->GetSafeHwnd());
+    ASSERT_NE(edit, nullptr);
+    entry.FocusCell(0, 0);
+    Type(entry.CellAt(0, 0), "-123.45");
+    ASSERT_EQ(edit->text(), "-123.45");
+    ASSERT_EQ(edit->cursorPosition(), 7);
+    QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(edit, &popup);
+    EXPECT_EQ(edit->cursorPosition(), 7);
+    entry.FocusCell(1, 0);                // Tab or a click elsewhere
+    EXPECT_EQ(edit->cursorPosition(), 0); // scrolled back to its start
+    EXPECT_EQ(edit->text(), "-123.45");
 }
 
 TEST_F(MatrixGridFixture, ValuesAndTextsOfCellsAndOfCellsThatDoNotExist) {

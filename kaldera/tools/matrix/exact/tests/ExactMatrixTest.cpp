@@ -286,4 +286,15 @@ TEST(ExactReport, InverseOrItsAbsence) {
               (std::vector<std::string>{"A cell holds a number that cannot be read exactly."}));
 }
 
+TEST(ExactReport, AsTextTheMatrixInTabSeparatedRowsThenTheLines) {
+    EXPECT_EQ(ExactReportText(ExactReductionReport({{"3", "1", "1"}, {"0", "3", "1"}}, {})),
+              "1\t0\t2/9\n"
+              "0\t1\t1/3\n"
+              "The system has a unique solution.\n"
+              "The two-decimal run differs first at row 0, column 0: it shows nothing where the "
+              "exact value 1 rounds to 1.\n");
+    EXPECT_EQ(ExactReportText(ExactInverseReport({{"1", "2"}, {"2", "4"}}, {})),
+              "The matrix is singular: it has no inverse.\n");
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "PlotTestSupport.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QTest>
 #include <QWidget>
 
@@ -169,6 +170,60 @@ TEST(GaussDialogTest, EntryCellKeepsItsEditingItemsInTheContextMenu) {
         EXPECT_EQ(offered.back(), "Exact Row Reduction");
         EXPECT_EQ(dialog.EntryGrid().CellAt(0, 0)->GetWindowText(), "7");
         EXPECT_EQ(dialog.EntryGrid().GetValue(0, 0), 7.0);
+    });
+}
+
+// While open, Exact Result shows the typed matrix of now: rebuilt in place after each edit,
+// Step and Result, where it stays, no smaller, and without taking the keyboard from the tool.
+TEST(GaussDialogTest, ExactResultFollowsTheToolAndCopiesItsText) {
+    CGaussDlg dialog;
+    RunModal(dialog, [&] {
+        QTest::keyClick(Item(dialog, IDC_MATRIX_COLUMNS), Qt::Key_Down);
+        TypeMatrix(dialog, {{"3", "1", "1"}, {"0", "3", "1"}});
+        ChooseFromContextMenu(dialog, 500, "Exact Result");
+        CExactResultWnd& exact = dialog.ExactResultWindow();
+        ASSERT_TRUE(exact.IsOpen());
+        ASSERT_EQ(exact.GetDlgItemText(CExactResultWnd::CellId(0, 2)), "2/9");
+        const CRect opened = exact.GetWindowRect();
+
+        TypeInto(dialog, 504, "7"); // row 0 is now (3, 1, 7)
+        EXPECT_EQ(exact.GetDlgItemText(CExactResultWnd::CellId(0, 2)), "20/9");
+        EXPECT_EQ(dialog.GetSafeHwnd()->focusWidget(),
+                  dialog.EntryGrid().CellAt(2, 0)->GetSafeHwnd());
+        TypeInto(dialog, 504, "-998.77");
+        EXPECT_EQ(exact.GetDlgItemText(CExactResultWnd::CellId(0, 2)), "-299731/900");
+        QTest::mouseClick(Item(dialog, IDC_MATRIX_STEP), Qt::LeftButton);
+        EXPECT_EQ(exact.GetDlgItemText(CExactResultWnd::CellId(0, 2)), "-299731/900");
+        const CRect followed = exact.GetWindowRect();
+        EXPECT_EQ(followed.left, opened.left);
+        EXPECT_EQ(followed.top, opened.top);
+        EXPECT_GE(followed.Width(), opened.Width());
+        EXPECT_GE(followed.Height(), opened.Height());
+        // A smaller matrix of texts keeps the window's size.
+        TypeInto(dialog, 504, "1");
+        EXPECT_EQ(exact.GetWindowRect().Width(), followed.Width());
+        EXPECT_EQ(exact.GetWindowRect().Height(), followed.Height());
+
+        const std::string text = "1\t0\t2/9\n"
+                                 "0\t1\t1/3\n"
+                                 "The system has a unique solution.\n"
+                                 "The two-decimal run reached the same matrix, rounded to two "
+                                 "decimals.\n";
+        SetClipboardText("");
+        exact.SetActiveWindow(); // the keys go to the window the user is in
+        QApplication::processEvents();
+        QTest::keyClick(exact.GetSafeHwnd(), Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(GetClipboardText(), text);
+        SetClipboardText("");
+        EXPECT_EQ(ChooseFromContextMenu(exact, CExactResultWnd::CellId(1, 1), "Copy"),
+                  std::vector<std::string>{"Copy"});
+        EXPECT_EQ(GetClipboardText(), text);
+
+        // Closed, it stays closed.
+        exact.OnCommand(BN_CLICKED, IDCANCEL);
+        ASSERT_FALSE(exact.IsOpen());
+        TypeInto(dialog, 504, "2");
+        EXPECT_FALSE(exact.IsOpen());
     });
 }
 

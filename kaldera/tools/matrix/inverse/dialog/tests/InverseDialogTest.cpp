@@ -1,5 +1,6 @@
 #include "CInverseDlg.h"
 
+#include "AppSettings.h"
 #include "InverseIds.h"
 #include "PlotTestSupport.h"
 
@@ -99,6 +100,69 @@ TEST(InverseDialogTest, ExactResultInvertsTheMatrixTheRunStartedFrom) {
         EXPECT_EQ(exact.GetDlgItemText(CExactResultWnd::LineId(0)),
                   "The matrix is singular: it has no inverse.");
     });
+}
+
+// The run works on the entry grid itself; Exact Result keeps showing the inverse of the
+// matrix the run started from until an edit starts a new one.
+TEST(InverseDialogTest, ExactResultFollowsTheMatrixTheRunStartedFrom) {
+    CInverseDlg dialog;
+    RunModal(dialog, [&] {
+        // (3, 1; 0, 3), cells column by column.
+        TypeInto(dialog, 500, "3");
+        TypeInto(dialog, 501, "0");
+        TypeInto(dialog, 502, "1");
+        TypeInto(dialog, 503, "3");
+        ChooseFromContextMenu(dialog, 500, "Exact Result");
+        CExactResultWnd& exact = dialog.ExactResultWindow();
+        ASSERT_EQ(exact.GetDlgItemText(CExactResultWnd::CellId(0, 1)), "-1/9");
+        QTest::mouseClick(Item(dialog, IDC_MATRIX_STEP), Qt::LeftButton);
+        ASSERT_EQ(Texts(dialog.EntryGrid(), 2), (Rows{{"1", "0.33"}, {"0", "3"}}));
+        EXPECT_EQ(exact.GetDlgItemText(CExactResultWnd::CellId(0, 1)), "-1/9");
+        EXPECT_EQ(exact.GetDlgItemText(CExactResultWnd::CellId(0, 0)), "1/3");
+        // An edit: the matrix is now what the entry grid holds, (1, 0.33; 0, 2).
+        TypeInto(dialog, 503, "2");
+        EXPECT_EQ(exact.GetDlgItemText(CExactResultWnd::CellId(0, 0)), "1");
+        EXPECT_EQ(exact.GetDlgItemText(CExactResultWnd::CellId(0, 1)), "-33/200");
+        // A singular matrix leaves no cells.
+        TypeInto(dialog, 503, "0");
+        EXPECT_EQ(exact.GetDlgItem(CExactResultWnd::CellId(0, 0)), nullptr);
+        EXPECT_EQ(exact.GetDlgItemText(CExactResultWnd::LineId(0)),
+                  "The matrix is singular: it has no inverse.");
+    });
+}
+
+// The exact run in the dialog: the textbook matrix's inverse, 0.50 and 1 where two decimals
+// show 0.51 and 1.01.
+TEST(InverseDialogTest, ExactRowReductionFromTheContextMenu) {
+    CInverseDlg dialog;
+    RunModal(dialog, [&] {
+        QTest::keyClick(Item(dialog, IDC_MATRIX_ROWS), Qt::Key_Down);
+        const auto type = [&] {
+            const char* typed[3][3] = {{"2", "-1", "0"}, {"-1", "2", "-1"}, {"0", "-1", "2"}};
+            for (int r = 0; r < 3; ++r) {
+                for (int c = 0; c < 3; ++c) {
+                    TypeInto(dialog, 500 + c * 3 + r, typed[r][c]);
+                }
+            }
+        };
+        type();
+        QTest::mouseClick(Item(dialog, IDC_MATRIX_RESULT), Qt::LeftButton);
+        EXPECT_EQ(dialog.DisplayGrid().GetText(1, 0), "0.51");
+        // Switching is an entry change: the identity is back, and the next run starts from
+        // the entry grid as it is, here the matrix typed again.
+        ChooseFromContextMenu(dialog, 500, "Exact Row Reduction");
+        EXPECT_EQ(Texts(dialog.DisplayGrid(), 3),
+                  (Rows{{"1", "0", "0"}, {"0", "1", "0"}, {"0", "0", "1"}}));
+        type();
+        QTest::mouseClick(Item(dialog, IDC_MATRIX_RESULT), Qt::LeftButton);
+        EXPECT_EQ(dialog.StatusText(), "Completed!");
+        EXPECT_EQ(Texts(dialog.EntryGrid(), 3),
+                  (Rows{{"1", "0", "0"}, {"0", "1", "0"}, {"0", "0", "1"}}));
+        EXPECT_EQ(
+            Texts(dialog.DisplayGrid(), 3),
+            (Rows{{"0.75", "0.50", "0.25"}, {"0.50", "1", "0.50"}, {"0.25", "0.50", "0.75"}}));
+    });
+    SelectExactRowReduction(0);
 }
 
 } // namespace
