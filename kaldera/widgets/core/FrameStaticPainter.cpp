@@ -32,6 +32,16 @@ void PaintPlainText(CDC& dc, CRect rect, const FrameStaticLook& look, std::strin
 
 } // namespace
 
+int FrameStaticWidthFor(int textWidth, unsigned frameStyle) {
+    // PaintPlainText: 10 pixels from the aligned edge, the text clipped 1 pixel inside.
+    constexpr int kAlignedGap = 10;
+    constexpr int kClip = 1;
+    if (frameStyle & FS_CENTER) {
+        return textWidth + 2 * kClip;
+    }
+    return textWidth + kAlignedGap + kClip;
+}
+
 void DrawRaisedFrame(CDC& dc, const CRect& r) {
     const CPen previous = dc.SelectObject(CPen::Stock(WHITE_PEN));
     dc.MoveTo(r.left + 1, r.bottom - 1);

@@ -160,7 +160,6 @@ CDeterminantWindowLayout DeterminantWindowLayout(int n, int cellWidth, int title
             .frame;
     };
     CDeterminantWindowLayout layout;
-    layout.window = {2 * size.cx + 25, n == 4 ? size.cy * 4 + 15 : size.cy * 3 + 25};
     const CDeterminantGridPlace d{10, 5, n % 2 == 0};
     layout.grids.push_back(d);
     // With n = 3 the first DX grid stands beside D; otherwise every DX grid is below D.
@@ -178,6 +177,13 @@ CDeterminantWindowLayout DeterminantWindowLayout(int n, int cellWidth, int title
             layout.grids.push_back({frame(first).right + 5, top, false});
         }
     }
+    // Two grids side by side with 10 pixels at either edge; as high as the lowest grid
+    // reaches.
+    int bottom = 0;
+    for (const CDeterminantGridPlace& place : layout.grids) {
+        bottom = std::max(bottom, static_cast<int>(frame(place).bottom));
+    }
+    layout.window = {2 * size.cx + 25, bottom + 10};
     return layout;
 }
 

@@ -51,19 +51,21 @@ std::array<std::string, 9> SolveCramer(const CCramerSystem& system);
 int DeterminantMatrixColumn(int variables, int matrix, int k);
 
 // Where the Determinant Matrix window puts its n + 1 display grids of n x n cells (D first,
-// then DX1 .. DXn) and how large the window is. D starts at the top (centred when n is even),
-// the others follow two to a row, each 5 pixels right of the grid before it in its row and 5
-// pixels below the row above.
+// then DX1 .. DXn) and how large its client area is. D starts at the top (centred when n is
+// even), the others follow two to a row, each 5 pixels right of the grid before it in its row
+// and 5 pixels below the row above; the window is as high as the grids with a margin of 10
+// below them.
 struct CDeterminantGridPlace {
     int left = 0;
     int top = 0;
     bool centred = false;
 };
 struct CDeterminantWindowLayout {
-    CSize window;                             // the window's size; it stands at (0, 0)
+    CSize window;                             // the client area's size
     std::vector<CDeterminantGridPlace> grids; // D, DX1 .. DXn
 };
-// cellWidth: the width of "1234" in the system font; titleHeight: the grids' title bar.
+// cellWidth: a width every cell's text fits in (at least that of "1234" in the system font);
+// titleHeight: the grids' title bar.
 CDeterminantWindowLayout DeterminantWindowLayout(int variables, int cellWidth, int titleHeight);
 
 // Line i (0 or 1) of a 2 x 2 system for the plot: (C - A x) / B, or C - A x when B is 0, with

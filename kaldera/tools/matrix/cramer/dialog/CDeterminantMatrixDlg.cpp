@@ -2,6 +2,10 @@
 
 #include "CDisplayDC.h"
 #include "CramerIds.h"
+#include "FrameStaticPainter.h"
+#include "WindowPlacement.h"
+
+#include <algorithm>
 
 #include <string>
 
@@ -16,16 +20,44 @@ std::string GridTitle(int matrix) {
 } // namespace
 
 CDeterminantMatrixDlg::CDeterminantMatrixDlg(const CCramerSystem& system, CWnd* parent)
-    : CDialog(IDD_DETERMINANT_MATRIX, parent), m_system(system) {}
+    : CDialog(IDD_DETERMINANT_MATRIX, parent), m_system(system), m_tool(parent) {}
+
+int CDeterminantMatrixDlg::CellWidth() const {
+    CDisplayDC dc;
+    int width = dc.GetTextExtent("1234").cx; // in the system font
+    // The cells paint in the window's font, right-aligned with their margin.
+    dc.SelectObject(GetFont());
+    const CTextMatrix& texts = m_system.Texts();
+    for (int row = 0; row < texts.Rows(); ++row) {
+        for (int column = 0; column < texts.Columns(); ++column) {
+            const std::string shown = texts.At(row, column).substr(0, kCopiedTextLimit);
+            width = std::max(width,
+                             FrameStaticWidthFor(dc.GetTextExtent(shown).cx, FS_SUNKEN | FS_RIGHT));
+        }
+    }
+    return width;
+}
 
 bool CDeterminantMatrixDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     SetWindowText("Determinant Matrix");
     const int n = m_system.Variables();
-    const int cellWidth = CDisplayDC().GetTextExtent("1234").cx;
+    const int cellWidth = CellWidth();
     const CDeterminantWindowLayout layout =
         DeterminantWindowLayout(n, cellWidth, MatrixGridTitleHeight());
-    MoveWindow(0, 0, layout.window.cx, layout.window.cy);
+    // Beside the tool, within the work area; MoveWindow sizes the client area, and the window
+    // rectangle holds the frame around it.
+    const CRect own = GetWindowRect();
+    const CRect client = GetClientRect();
+    const CSize frame{own.Width() - client.Width(), own.Height() - client.Height()};
+    const bool besideTool = m_tool && m_tool->IsWindow();
+    const CRect area = besideTool ? m_tool->GetScreenWorkArea() : GetScreenWorkArea();
+    const CRect placed =
+        besideTool ? PlaceBeside(m_tool->GetWindowRect(), layout.window.cx + frame.cx,
+                                 layout.window.cy + frame.cy, area)
+                   : PlaceWithin(own.left, own.top,
+                                 {layout.window.cx + frame.cx, layout.window.cy + frame.cy}, area);
+    MoveWindow(placed.left, placed.top, layout.window.cx, layout.window.cy);
 
     m_grids.clear();
     for (int matrix = 0; matrix <= n; ++matrix) {

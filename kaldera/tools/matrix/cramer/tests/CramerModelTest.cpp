@@ -125,9 +125,10 @@ TEST_F(CramerModelTest, DeterminantWindowPlacesTheGrids) {
     };
     // Cells 28 pixels wide, title bars 19 high.
     const Case cases[] = {
-        {2, {167, 250}, {{10, 5, 1}, {10, 85, 0}, {81, 85, 0}}},
-        {3, {233, 319}, {{10, 5, 0}, {114, 5, 0}, {10, 108, 0}, {114, 108, 0}}},
-        {4, {299, 499}, {{10, 5, 1}, {10, 131, 0}, {147, 131, 0}, {10, 257, 0}, {147, 257, 0}}},
+        // Grids of 2, 3 and 4 rows are 75, 98 and 121 high: the window ends 10 below the last.
+        {2, {167, 170}, {{10, 5, 1}, {10, 85, 0}, {81, 85, 0}}},
+        {3, {233, 216}, {{10, 5, 0}, {114, 5, 0}, {10, 108, 0}, {114, 108, 0}}},
+        {4, {299, 388}, {{10, 5, 1}, {10, 131, 0}, {147, 131, 0}, {10, 257, 0}, {147, 257, 0}}},
     };
     for (const Case& c : cases) {
         const CDeterminantWindowLayout layout = DeterminantWindowLayout(c.n, 28, 19);

@@ -5,22 +5,13 @@
 #include "DialogTemplate.h"
 #include "MenuTemplate.h"
 #include "SystemMetrics.h"
+#include "WindowPlacement.h"
 #include "WindowTypes.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace {
-
-// The window's rectangle at (x, y), moved into the work area where it would leave it (an
-// empty area puts no bound).
-CRect PlaceWithin(int x, int y, CSize size, const CRect& area) {
-    if (area.Width() > 0 && area.Height() > 0) {
-        x = std::max(area.left, std::min(x, area.right - size.cx));
-        y = std::max(area.top, std::min(y, area.bottom - size.cy));
-    }
-    return {x, y, x + size.cx, y + size.cy};
-}
 
 constexpr int kMargin = 8;
 constexpr int kLineHeight = 10;
@@ -208,20 +199,4 @@ CSize CExactResultWnd::FitWithin(int width, int height, const CRect& area, CSize
         }
     }
     return {std::min(width, area.Width()), std::min(height, area.Height())};
-}
-
-CRect CExactResultWnd::PlaceBeside(const CRect& tool, int width, int height, const CRect& area) {
-    constexpr int kGap = 8;
-    int x = tool.right + kGap;
-    int y = tool.top;
-    if (area.Width() > 0 && area.Height() > 0) {
-        if (x + width > area.right) {
-            x = tool.left - kGap - width;
-        }
-        if (x < area.left) {
-            x = std::max(area.left, area.right - width);
-        }
-        y = std::max(area.top, std::min(y, area.bottom - height));
-    }
-    return {x, y, x + width, y + height};
 }

@@ -4,6 +4,7 @@
 #include "ExactResultIds.h"
 
 #include "CDialog.h"
+#include "WindowPlacement.h"
 
 #include <map>
 #include <memory>
@@ -29,10 +30,10 @@ public:
     bool OnCommand(unsigned code, int id) override;
     bool OnContextMenu(CWnd* control, CPoint screenPoint) override;
 
-    // Where a window of width x height goes beside the tool's window rectangle: at its right,
-    // or at its left where the screen's work area ends too soon on the right, and within the
-    // work area (an empty area puts no bound).
-    static CRect PlaceBeside(const CRect& tool, int width, int height, const CRect& area);
+    // Where the window goes beside the tool (WindowPlacement.h).
+    static CRect PlaceBeside(const CRect& tool, int width, int height, const CRect& area) {
+        return ::PlaceBeside(tool, width, height, area);
+    }
 
     // The size of a window whose texts need width x height: all of it where the work area
     // allows, else the area's width or height, with room for the scroll bar (scrollBars: the

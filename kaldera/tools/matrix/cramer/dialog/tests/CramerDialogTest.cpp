@@ -5,16 +5,20 @@
 #include "CPlotCaption.h"
 #include "CPlotWnd.h"
 #include "Clipboard.h"
+#include "FrameStaticPainter.h"
 #include "PlotTestSupport.h"
 #include "ToolDialogChecks.h"
+#include "WindowPlacement.h"
 
 #include <QAccessible>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <vector>
@@ -143,8 +147,18 @@ TEST(CramerDialogTest, MatrixShowsTheDeterminantMatrices) {
             ASSERT_NE(window, nullptr);
             shown = true;
             EXPECT_EQ(window->GetWindowText(), "Determinant Matrix");
-            EXPECT_EQ(window->GetWindowRect().left, 0);
-            EXPECT_EQ(window->GetWindowRect().top, 0);
+            // Beside the tool where the work area has room (here it has none on either side,
+            // and the window stands against its right edge), within the work area.
+            const CRect placed = window->GetWindowRect();
+            const CRect area = dialog.GetScreenWorkArea();
+            const CRect beside =
+                PlaceBeside(dialog.GetWindowRect(), placed.Width(), placed.Height(), area);
+            EXPECT_EQ(std::vector<int>({placed.left, placed.top}),
+                      std::vector<int>({beside.left, beside.top}));
+            EXPECT_GE(placed.left, area.left);
+            EXPECT_GE(placed.top, area.top);
+            EXPECT_LE(placed.right, area.right);
+            EXPECT_LE(placed.bottom, area.bottom);
             // D shows the coefficients, DXj the constants in its column j - 1.
             const std::vector<std::vector<std::string>> expected[] = {
                 {{"1", "1", "1"}, {"0", "2", "5"}, {"2", "5", "-1.5"}},
@@ -174,6 +188,51 @@ TEST(CramerDialogTest, MatrixShowsTheDeterminantMatrices) {
         EXPECT_TRUE(shown);
         EXPECT_EQ(dialog.MatrixWindow(), nullptr);
     });
+}
+
+// The window is as high as its grids need, and every cell shows its whole text: "-11" keeps
+// its minus, "-999.25" all its digits.
+TEST(CramerDialogTest, DeterminantMatrixFitsItsGridsAndTheirTexts) {
+    for (const int variables : {2, 3, 4}) {
+        SCOPED_TRACE(variables);
+        CCramerDlg dialog;
+        RunModal(dialog, [&] {
+            QTest::mouseClick(
+                dialog.GetDlgItem(IDC_CRAMER_2_VARIABLES + variables - 2)->GetSafeHwnd(),
+                Qt::LeftButton);
+            std::vector<const char*> row(static_cast<std::size_t>(variables + 1), "-11");
+            row.back() = "-999.25";
+            TypeRows(dialog, {row, row, row, row});
+            QTimer::singleShot(0, [&] {
+                CDeterminantMatrixDlg* window = dialog.MatrixWindow();
+                ASSERT_NE(window, nullptr);
+                int lowest = 0;
+                for (int m = 0; m <= variables; ++m) {
+                    const CMatrixDisplay* grid = window->Grid(m);
+                    ASSERT_NE(grid, nullptr);
+                    lowest =
+                        std::max(lowest, static_cast<int>(grid->Frame()->GetWindowRect().bottom));
+                    for (int r = 0; r < variables; ++r) {
+                        for (int c = 0; c < variables; ++c) {
+                            QWidget* cell = grid->Cell(c, r)->GetSafeHwnd();
+                            const std::string text = grid->GetText(c, r);
+                            const int needed = FrameStaticWidthFor(
+                                QFontMetrics(cell->font())
+                                    .horizontalAdvance(QString::fromStdString(text)),
+                                FS_SUNKEN | FS_RIGHT);
+                            EXPECT_GE(cell->width(), needed) << m << " " << text;
+                        }
+                    }
+                }
+                const CRect client = window->GetClientRect();
+                const int clientBottom =
+                    window->GetSafeHwnd()->mapToGlobal(QPoint(0, client.bottom)).y();
+                EXPECT_EQ(clientBottom - lowest, 10);
+                window->EndDialog(IDOK);
+            });
+            dialog.OnCommand(BN_CLICKED, IDC_CRAMER_MATRIX);
+        });
+    }
 }
 
 TEST(CramerDialogTest, PlotDrawsBothEquationsAndClosesWithMoreVariables) {
