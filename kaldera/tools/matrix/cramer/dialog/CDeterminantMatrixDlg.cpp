@@ -25,14 +25,16 @@ CDeterminantMatrixDlg::CDeterminantMatrixDlg(const CCramerSystem& system, CWnd* 
 int CDeterminantMatrixDlg::CellWidth() const {
     CDisplayDC dc;
     int width = dc.GetTextExtent("1234").cx; // in the system font
-    // The cells paint in the window's font, right-aligned with their margin.
+    // The cells paint in the window's font, right-aligned with their margin; a cell's window
+    // is one pixel narrower than the grid's cell width.
     dc.SelectObject(GetFont());
     const CTextMatrix& texts = m_system.Texts();
     for (int row = 0; row < texts.Rows(); ++row) {
         for (int column = 0; column < texts.Columns(); ++column) {
             const std::string shown = texts.At(row, column).substr(0, kCopiedTextLimit);
-            width = std::max(width,
-                             FrameStaticWidthFor(dc.GetTextExtent(shown).cx, FS_SUNKEN | FS_RIGHT));
+            const int needed =
+                FrameStaticWidthFor(dc.GetTextExtent(shown).cx, FS_SUNKEN | FS_RIGHT);
+            width = std::max(width, needed + 1);
         }
     }
     return width;

@@ -202,7 +202,13 @@ TEST(CramerDialogTest, DeterminantMatrixFitsItsGridsAndTheirTexts) {
                 Qt::LeftButton);
             std::vector<const char*> row(static_cast<std::size_t>(variables + 1), "-11");
             row.back() = "-999.25";
-            TypeRows(dialog, {row, row, row, row});
+            if (variables == 2) {
+                TypeRows(dialog, {row, row});
+            } else if (variables == 3) {
+                TypeRows(dialog, {row, row, row});
+            } else {
+                TypeRows(dialog, {row, row, row, row});
+            }
             QTimer::singleShot(0, [&] {
                 CDeterminantMatrixDlg* window = dialog.MatrixWindow();
                 ASSERT_NE(window, nullptr);
