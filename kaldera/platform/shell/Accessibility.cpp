@@ -31,11 +31,6 @@ constexpr const char* kCellPlaceProperty = "kalderaCellPlace";
 // Set on an indicator; its value is the indicator's state.
 constexpr const char* kIndicatorOnProperty = "kalderaIndicatorOn";
 
-std::function<void(QWidget*, int)>& EventHook() {
-    static std::function<void(QWidget*, int)> hook;
-    return hook;
-}
-
 void Send(QWidget* widget, QAccessibleEvent& event) {
     SendAccessibleEvent(widget, event);
 }
@@ -232,13 +227,6 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
 
 } // namespace
 
-void SendAccessibleEvent(QWidget* widget, QAccessibleEvent& event) {
-    if (EventHook()) {
-        EventHook()(widget, event.type());
-    }
-    QAccessible::updateAccessibility(&event);
-}
-
 void MarkAsStaticText(QWidget* widget) {
     if (widget) {
         widget->setProperty(kStaticTextProperty, true);
@@ -328,8 +316,4 @@ void InstallAccessibility() {
         QAccessible::installFactory(Factory);
         installed = true;
     }
-}
-
-void SetAccessibleEventHook(std::function<void(QWidget*, int)> hook) {
-    EventHook() = std::move(hook);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AccessibleEvents.h"
+
 #include <functional>
 
 #include <QString>
@@ -45,22 +47,7 @@ bool IsStaticText(const QWidget* widget);
 // text label) and its text, without '&' marks and a closing ':', the control's description.
 // Dialog templates do this for every drop-down list right after a static text.
 void LabelControl(QWidget* label, QWidget* control);
-// A window's client area that is a control of its own (CWnd::SetClientAccessibility): exposed
-// with the given role (a QAccessible::Role), its name and its description as the layer sets
-// them with SetClientObjectTexts, which announces each change (name and description change
-// events). Mark the widget before anything asks for its interface.
-void MarkAsClientObject(QWidget* widget, int role);
-void SetClientObjectTexts(QWidget* widget, const QString& name, const QString& description);
-// A client object's focused element (CWnd::FocusClientElement): a child of it named name, in
-// place of the one before; while the widget has the focus it takes the focus at once (a focus
-// event for it), so that a screen reader reads it.
-void FocusClientElement(QWidget* widget, const QString& name);
 // A top-level window of dialog type that is a frame window to the user (a plot window).
 void MarkAsFrameWindow(QWidget* window);
 // Installs the interfaces above (InitPlatform does it).
 void InstallAccessibility();
-
-// Tests: sees every event AnnounceTextChange, SetIndicatorState, SetClientObjectTexts and
-// FocusClientElement send (the QAccessible::Event number), also where no accessibility bridge
-// would pass it on. An empty hook removes it.
-void SetAccessibleEventHook(std::function<void(QWidget* widget, int event)> hook);

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <functional>
+
 class QAccessibleEvent;
 class QWidget;
 
 // Sends an accessibility event of the layer's own (to the bridge, and to the tests' hook).
 void SendAccessibleEvent(QWidget* widget, QAccessibleEvent& event);
+// Tests: sees every event AnnounceTextChange, SetIndicatorState, SetClientObjectTexts and
+// FocusClientElement send (the QAccessible::Event number), also where no accessibility bridge
+// would pass it on. An empty hook removes it.
+void SetAccessibleEventHook(std::function<void(QWidget* widget, int event)> hook);
 // The widget that tells changes (SpokenChanges.h): read as a notification named by its text.
 void MarkAsAnnouncer(QWidget* widget);

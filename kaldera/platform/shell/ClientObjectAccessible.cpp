@@ -1,6 +1,5 @@
 #include "ClientObjectAccessible.h"
 
-#include "Accessibility.h"
 #include "AccessibleEvents.h"
 
 #include <QPointer>

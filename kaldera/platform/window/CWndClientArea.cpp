@@ -2,8 +2,8 @@
 // screen reader reads of it.
 #include "CWnd.h"
 
-#include "Accessibility.h"
 #include "CDialogWidget.h"
+#include "ClientObjectAccessible.h"
 
 #include <QString>
 #include <QWidget>
