@@ -1,6 +1,5 @@
 #include "CSolverApp.h"
 
-#include "AppSettings.h"
 #include "CAboutDlg.h"
 #include "CDialog.h"
 #include "CFrameStatic.h"
@@ -12,6 +11,7 @@
 #include "EndSignals.h"
 #include "MessageBox.h"
 #include "Platform.h"
+#include "RunSettings.h"
 #include "Settings.h"
 #include "StringLoader.h"
 #include "StringTable.h"
@@ -122,30 +122,30 @@ void CSolverApp::OnAppAbout() {
 }
 
 void CSolverApp::SelectBackgroundStyle(int style) {
-    if (style == BackgroundStyle) {
+    if (style == RunSettings().BackgroundStyle) {
         return;
     }
     CMenu* options = Frame() ? Frame()->OptionsMenu() : nullptr;
     if (options) {
-        options->CheckMenuItem(static_cast<unsigned>(BackgroundStyle),
+        options->CheckMenuItem(static_cast<unsigned>(RunSettings().BackgroundStyle),
                                MF_BYPOSITION | MF_UNCHECKED);
     }
-    BackgroundStyle = style;
+    RunSettings().BackgroundStyle = style;
     if (options) {
         options->CheckMenuItem(static_cast<unsigned>(style), MF_BYPOSITION | MF_CHECKED);
     }
 }
 
 void CSolverApp::SelectPrintWeight(int weight) {
-    if (weight == PrintWeight) {
+    if (weight == RunSettings().PrintWeight) {
         return;
     }
     CMenu* options = Frame() ? Frame()->OptionsMenu() : nullptr;
-    const int previous = PrintWeightPosition(PrintWeight);
+    const int previous = PrintWeightPosition(RunSettings().PrintWeight);
     if (options && previous >= 0) {
         options->CheckMenuItem(static_cast<unsigned>(previous), MF_BYPOSITION | MF_UNCHECKED);
     }
-    PrintWeight = weight;
+    RunSettings().PrintWeight = weight;
     if (options) {
         options->CheckMenuItem(static_cast<unsigned>(PrintWeightPosition(weight)),
                                MF_BYPOSITION | MF_CHECKED);
@@ -157,13 +157,14 @@ void CSolverApp::OnBackgroundStyle(int id) {
 }
 
 void CSolverApp::OnExactRowReduction() {
-    SelectExactRowReduction(ExactRowReduction ? 0 : 1);
+    SelectExactRowReduction(RunSettings().ExactRowReduction ? 0 : 1);
 }
 
 void CSolverApp::CheckExactRowReduction() {
     if (CMenu* options = Frame() ? Frame()->OptionsMenu() : nullptr) {
         options->CheckMenuItem(static_cast<unsigned>(kExactRowReductionPosition),
-                               MF_BYPOSITION | (ExactRowReduction ? MF_CHECKED : MF_UNCHECKED));
+                               MF_BYPOSITION |
+                                   (RunSettings().ExactRowReduction ? MF_CHECKED : MF_UNCHECKED));
     }
 }
 

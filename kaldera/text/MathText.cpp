@@ -1,6 +1,6 @@
 #include "MathText.h"
 
-#include "AppSettings.h"
+#include "RunSettings.h"
 
 namespace {
 
@@ -41,6 +41,6 @@ void DrawMathText(CDC& dc, std::string_view text, int left, int top, int right, 
 }
 
 CFont CreateHelvFont(CDC& dc, CFont& font, int height, int width) {
-    font = CFont{"Helv", height, width, PrintWeight};
+    font = CFont{"Helv", height, width, RunSettings().PrintWeight};
     return dc.SelectObject(font);
 }

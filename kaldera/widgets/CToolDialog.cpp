@@ -1,9 +1,9 @@
 #include "CToolDialog.h"
 
-#include "AppSettings.h"
 #include "CBitmapButton.h"
 #include "CWinApp.h"
 #include "DialogBackground.h"
+#include "RunSettings.h"
 
 unsigned HelpMessageId = 0;
 
@@ -29,7 +29,7 @@ CToolPlot* CToolDialog::PlotWindow() const {
 }
 
 void CToolDialog::OnPaint(CDC& dc) {
-    PaintDialogBackground(dc, GetClientRect(), BackgroundStyle);
+    PaintDialogBackground(dc, GetClientRect(), RunSettings().BackgroundStyle);
 }
 
 bool CToolDialog::OnInitDialog() {

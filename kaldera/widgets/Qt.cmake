@@ -25,7 +25,8 @@ if(KALDERA_BUILD_TESTS)
   # a private configuration folder, message boxes captured.
   add_library(kaldera_widgets_testmain STATIC tests/WidgetTestMain.cpp)
   target_include_directories(kaldera_widgets_testmain PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/tests)
-  target_link_libraries(kaldera_widgets_testmain PUBLIC kaldera_widgets GTest::gtest)
+  target_link_libraries(kaldera_widgets_testmain PUBLIC kaldera_widgets kaldera_text_testing
+                        GTest::gtest)
   kaldera_set_warnings(kaldera_widgets_testmain)
 
   add_executable(kaldera_widgets_tests

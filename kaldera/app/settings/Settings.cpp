@@ -1,7 +1,7 @@
 #include "Settings.h"
 
-#include "AppSettings.h"
 #include "Profile.h"
+#include "RunSettings.h"
 #include "StringTable.h"
 
 #include <string>
@@ -66,10 +66,10 @@ bool LoadSettings(const std::function<void(int)>& selectBackgroundStyle,
     if (IsPrintWeight(weight)) {
         selectPrintWeight(weight);
     }
-    PrintSize = PrintSizeFromProfile(GetPrivateProfileInt(LoadResString(IDS_PRINT_SIZE_SECTION),
-                                                          LoadResString(IDS_PRINT_SIZE_ITEM), 0,
-                                                          kProfileFileName));
-    FinePlot = FinePlotFromProfile(
+    RunSettings().PrintSize = PrintSizeFromProfile(
+        GetPrivateProfileInt(LoadResString(IDS_PRINT_SIZE_SECTION),
+                             LoadResString(IDS_PRINT_SIZE_ITEM), 0, kProfileFileName));
+    RunSettings().FinePlot = FinePlotFromProfile(
         GetPrivateProfileInt(kPlotSection, kFinePlotItem, DefaultFinePlot, kProfileFileName));
     SelectExactRowReduction(GetPrivateProfileInt(kExactSection, kExactItem, 0, kProfileFileName));
     return readable;
@@ -78,27 +78,28 @@ bool LoadSettings(const std::function<void(int)>& selectBackgroundStyle,
 bool SaveSettings() {
     bool ok =
         WritePrivateProfileString(LoadResString(IDS_COLOR_SECTION), LoadResString(IDS_COLOR_ITEM),
-                                  std::to_string(BackgroundStyle), kProfileFileName);
+                                  std::to_string(RunSettings().BackgroundStyle), kProfileFileName);
     ok = WritePrivateProfileString(LoadResString(IDS_PRINT_SECTION), LoadResString(IDS_PRINT_ITEM),
-                                   std::to_string(PrintWeight), kProfileFileName) &&
+                                   std::to_string(RunSettings().PrintWeight), kProfileFileName) &&
          ok;
     ok = WritePrivateProfileString(LoadResString(IDS_PRINT_SIZE_SECTION),
-                                   LoadResString(IDS_PRINT_SIZE_ITEM), std::to_string(PrintSize),
-                                   kProfileFileName) &&
+                                   LoadResString(IDS_PRINT_SIZE_ITEM),
+                                   std::to_string(RunSettings().PrintSize), kProfileFileName) &&
          ok;
     // A file that never had Fine Plot on stays as the three settings wrote it.
     const bool finePlotStored =
         GetPrivateProfileString(kPlotSection, kFinePlotItem, "\n", kProfileFileName) != "\n";
-    if (FinePlot != DefaultFinePlot || finePlotStored) {
-        ok = WritePrivateProfileString(kPlotSection, kFinePlotItem, std::to_string(FinePlot),
-                                       kProfileFileName) &&
+    if (RunSettings().FinePlot != DefaultFinePlot || finePlotStored) {
+        ok = WritePrivateProfileString(kPlotSection, kFinePlotItem,
+                                       std::to_string(RunSettings().FinePlot), kProfileFileName) &&
              ok;
     }
     // The same for Exact Row Reduction.
     const bool exactStored =
         GetPrivateProfileString(kExactSection, kExactItem, "\n", kProfileFileName) != "\n";
-    if (ExactRowReduction != DefaultExactRowReduction || exactStored) {
-        ok = WritePrivateProfileString(kExactSection, kExactItem, std::to_string(ExactRowReduction),
+    if (RunSettings().ExactRowReduction != DefaultExactRowReduction || exactStored) {
+        ok = WritePrivateProfileString(kExactSection, kExactItem,
+                                       std::to_string(RunSettings().ExactRowReduction),
                                        kProfileFileName) &&
              ok;
     }

@@ -1,5 +1,5 @@
-#include "AppSettings.h"
 #include "CSplashWnd.h"
+#include "RunSettings.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -37,7 +37,7 @@ TEST(Banner, ClosesOnItsSecondTickCentredOnTheScreen) {
 }
 
 TEST(Banner, EscapeClosesItAndItAlwaysShowsPatternTwo) {
-    BackgroundStyle = 4;
+    RunSettings().BackgroundStyle = 4;
     CSplashWnd banner;
     QImage image;
     QTimer probe;
@@ -54,7 +54,6 @@ TEST(Banner, EscapeClosesItAndItAlwaysShowsPatternTwo) {
     ASSERT_FALSE(image.isNull());
     // Pattern 2 is teal with a small dark and white mark: the corner pixel is teal.
     EXPECT_EQ(image.pixel(0, 0), qRgb(0, 128, 128));
-    BackgroundStyle = 0;
 }
 
 } // namespace

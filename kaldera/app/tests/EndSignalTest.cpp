@@ -1,4 +1,3 @@
-#include "AppSettings.h"
 #include "CDialog.h"
 #include "CMainFrame.h"
 #include "CSolverApp.h"
@@ -6,6 +5,7 @@
 #include "EndSignals.h"
 #include "MessageBox.h"
 #include "MessageBoxCapture.h"
+#include "RunSettings.h"
 #include "Settings.h"
 
 #include <QApplication>

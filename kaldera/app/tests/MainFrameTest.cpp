@@ -1,5 +1,4 @@
 #include "Accessibility.h"
-#include "AppSettings.h"
 #include "CDialog.h"
 #include "CMainFrame.h"
 #include "CMenu.h"
@@ -12,6 +11,7 @@
 #include "MessageBoxCapture.h"
 #include "PlotTestSupport.h"
 #include "RowReductionIds.h"
+#include "RunSettings.h"
 #include "Settings.h"
 #include "SpokenChanges.h"
 #include "ToolIds.h"
@@ -69,10 +69,6 @@ std::string ProfileFile() {
 class MainFrameFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        BackgroundStyle = DefaultBackgroundStyle;
-        PrintWeight = DefaultPrintWeight;
-        PrintSize = DefaultPrintSize;
-        ExactRowReduction = DefaultExactRowReduction;
         app.SetShowBanner(false);
         ASSERT_TRUE(app.InitInstance());
         frame = MainFrame();
@@ -165,14 +161,14 @@ TEST_F(MainFrameFixture, MenuBarHoldsEveryItem) {
 
 TEST_F(MainFrameFixture, FirstRunChecksPlainGrayAndNormalPrint) {
     EXPECT_EQ(CheckedOptions(), (std::vector<int>{0, 6}));
-    EXPECT_EQ(PrintSize, 8);
+    EXPECT_EQ(RunSettings().PrintSize, 8);
 }
 
 TEST_F(MainFrameFixture, OptionsMoveTheCheckMarks) {
     Command(ID_OPTIONS_PATTERN1 + 2); // Pattern 3
-    EXPECT_EQ(BackgroundStyle, 3);
+    EXPECT_EQ(RunSettings().BackgroundStyle, 3);
     Command(ID_OPTIONS_EXTRA_BOLD_PRINT);
-    EXPECT_EQ(PrintWeight, 900);
+    EXPECT_EQ(RunSettings().PrintWeight, 900);
     EXPECT_EQ(CheckedOptions(), (std::vector<int>{3, 8}));
     Command(ID_OPTIONS_PATTERN1 + 2); // the checked item again changes nothing
     EXPECT_EQ(CheckedOptions(), (std::vector<int>{3, 8}));
@@ -715,9 +711,9 @@ void InToolOpenedBy(QAction* action, QWidget* mainWindow,
 }
 
 TEST_F(MainFrameFixture, ExactRowReductionIsOneSettingInTheOptionsMenuAndTheToolsMenus) {
-    EXPECT_EQ(ExactRowReduction, 0);
+    EXPECT_EQ(RunSettings().ExactRowReduction, 0);
     Command(ID_OPTIONS_EXACT_ROW_REDUCTION);
-    EXPECT_EQ(ExactRowReduction, 1);
+    EXPECT_EQ(RunSettings().ExactRowReduction, 1);
     EXPECT_EQ(CheckedOptions(), (std::vector<int>{0, 6, kExactRowReductionPosition}));
     QWidget* window = frame->GetSafeHwnd();
     for (const char* item : {"&Gaussian Elimination", "&Inverse of Matrix"}) {
@@ -727,15 +723,15 @@ TEST_F(MainFrameFixture, ExactRowReductionIsOneSettingInTheOptionsMenuAndTheTool
                            // Only the tool's own menu can switch it while the tool is open.
                            EXPECT_FALSE(frame->IsWindowEnabled());
                            ChooseFromContextMenu(tool, 500, "Exact Row Reduction");
-                           EXPECT_EQ(ExactRowReduction, 0);
+                           EXPECT_EQ(RunSettings().ExactRowReduction, 0);
                            EXPECT_FALSE(Checked(kExactRowReductionPosition));
                            ChooseFromContextMenu(tool, 500, "Exact Row Reduction");
-                           EXPECT_EQ(ExactRowReduction, 1);
+                           EXPECT_EQ(RunSettings().ExactRowReduction, 1);
                            EXPECT_TRUE(Checked(kExactRowReductionPosition));
                        });
     }
     Command(ID_OPTIONS_EXACT_ROW_REDUCTION);
-    EXPECT_EQ(ExactRowReduction, 0);
+    EXPECT_EQ(RunSettings().ExactRowReduction, 0);
     EXPECT_EQ(CheckedOptions(), (std::vector<int>{0, 6}));
 }
 
@@ -805,8 +801,6 @@ TEST_F(MainFrameFixture, RoundingNoticeStaysInTheStatusBarUntilTheNextChange) {
 
 TEST(SettingsRoundTrip, ChoicesSurviveARestart) {
     QFile::remove(QString::fromStdString(ProfileFile()));
-    BackgroundStyle = DefaultBackgroundStyle;
-    PrintWeight = DefaultPrintWeight;
     {
         CSolverApp first;
         first.SetShowBanner(false);
@@ -824,19 +818,17 @@ TEST(SettingsRoundTrip, ChoicesSurviveARestart) {
     EXPECT_TRUE(text.contains("[PRINT SIZE]\nPRINTSIZE_ITEM=8\n")) << text.constData();
     EXPECT_TRUE(text.contains("[ROW REDUCTION]\nEXACT ITEM=1\n")) << text.constData();
 
-    BackgroundStyle = DefaultBackgroundStyle;
-    PrintWeight = DefaultPrintWeight;
-    ExactRowReduction = DefaultExactRowReduction;
+    ResetRunSettings(); // the next run starts from the defaults
     CSolverApp second;
     second.SetShowBanner(false);
     ASSERT_TRUE(second.InitInstance());
-    EXPECT_EQ(BackgroundStyle, 3);
-    EXPECT_EQ(PrintWeight, 700);
+    EXPECT_EQ(RunSettings().BackgroundStyle, 3);
+    EXPECT_EQ(RunSettings().PrintWeight, 700);
     CMenu* options = MainFrame()->OptionsMenu();
     EXPECT_TRUE(options->GetMenuState(3, MF_BYPOSITION) & MF_CHECKED);
     EXPECT_FALSE(options->GetMenuState(0, MF_BYPOSITION) & MF_CHECKED);
     EXPECT_TRUE(options->GetMenuState(7, MF_BYPOSITION) & MF_CHECKED);
-    EXPECT_EQ(ExactRowReduction, 1);
+    EXPECT_EQ(RunSettings().ExactRowReduction, 1);
     EXPECT_TRUE(options->GetMenuState(kExactRowReductionPosition, MF_BYPOSITION) & MF_CHECKED);
     CloseMainWindow();
 }
@@ -896,8 +888,7 @@ TEST(UnsavedSettings, AreToldOnceAtStartOrWhileTheMainWindowCloses) {
             chmod(profile.c_str(), 0444);
         }
         shown.clear();
-        BackgroundStyle = DefaultBackgroundStyle;
-        PrintWeight = DefaultPrintWeight;
+        ResetRunSettings(); // every case is a run of its own
         auto app = std::make_unique<CSolverApp>();
         app->SetShowBanner(false);
         ASSERT_TRUE(app->InitInstance()) << c.name;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "AppSettings.h"
 #include "CDialog.h"
 #include "CMainFrame.h"
 #include "CSolverApp.h"
+#include "RunSettings.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -30,7 +30,6 @@ inline CDialog* OpenModalDialog() {
 class ProgramFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        BackgroundStyle = DefaultBackgroundStyle;
         app.SetShowBanner(false);
         ASSERT_TRUE(app.InitInstance());
         frame = MainFrame();

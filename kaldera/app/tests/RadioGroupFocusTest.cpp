@@ -86,18 +86,8 @@ int FocusAmong(const std::vector<int>& ids) {
     return std::find(ids.begin(), ids.end(), id) != ids.end() ? id : -1;
 }
 
-// The run's plot settings start from their defaults and are left so.
-class RadioGroups : public ProgramFixture {
-protected:
-    void SetUp() override {
-        ProgramFixture::SetUp();
-        GraphState() = CGraphState{};
-    }
-    void TearDown() override {
-        GraphState() = CGraphState{};
-        ProgramFixture::TearDown();
-    }
-};
+// The run's plot settings start from their defaults, as every test's.
+class RadioGroups : public ProgramFixture {};
 
 class RadioGroupFocus : public RadioGroups, public ::testing::WithParamInterface<FocusCase> {};
 

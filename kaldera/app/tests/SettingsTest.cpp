@@ -1,7 +1,8 @@
 #include "Settings.h"
 
-#include "AppSettings.h"
 #include "Profile.h"
+#include "RunSettings.h"
+#include "RunSettingsReset.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,9 @@
 
 namespace {
 
-// Each test runs with its own configuration folder and fresh settings values.
+const bool kRunSettingsReset = ResetRunSettingsBeforeEachTest();
+
+// Each test runs with its own configuration folder (and, as every test, fresh settings values).
 class SettingsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -25,17 +28,8 @@ protected:
         std::filesystem::remove_all(m_dir);
         std::filesystem::create_directories(m_dir);
         setenv("XDG_CONFIG_HOME", m_dir.c_str(), 1);
-        BackgroundStyle = DefaultBackgroundStyle;
-        PrintWeight = DefaultPrintWeight;
-        PrintSize = DefaultPrintSize;
-        FinePlot = DefaultFinePlot;
-        ExactRowReduction = DefaultExactRowReduction;
     }
-    void TearDown() override {
-        std::filesystem::remove_all(m_dir);
-        FinePlot = DefaultFinePlot;
-        ExactRowReduction = DefaultExactRowReduction;
-    }
+    void TearDown() override { std::filesystem::remove_all(m_dir); }
 
     void WriteFile(const std::string& text) { std::ofstream(m_dir / kProfileFileName) << text; }
     std::string ReadFile() const {
@@ -46,7 +40,8 @@ protected:
     }
     // Loads with select operations that just store the value, as the main window's do.
     bool Load() {
-        return LoadSettings([](int s) { BackgroundStyle = s; }, [](int w) { PrintWeight = w; });
+        return LoadSettings([](int s) { RunSettings().BackgroundStyle = s; },
+                            [](int w) { RunSettings().PrintWeight = w; });
     }
 
     std::filesystem::path m_dir;
@@ -54,15 +49,15 @@ protected:
 
 TEST_F(SettingsFixture, FirstRunWithoutFileGivesDefaults) {
     Load();
-    EXPECT_EQ(BackgroundStyle, 0);
-    EXPECT_EQ(PrintWeight, 400);
-    EXPECT_EQ(PrintSize, 8);
+    EXPECT_EQ(RunSettings().BackgroundStyle, 0);
+    EXPECT_EQ(RunSettings().PrintWeight, 400);
+    EXPECT_EQ(RunSettings().PrintSize, 8);
 }
 
 TEST_F(SettingsFixture, SaveThenLoadRoundTrips) {
-    BackgroundStyle = 3;
-    PrintWeight = 900;
-    PrintSize = 5;
+    RunSettings().BackgroundStyle = 3;
+    RunSettings().PrintWeight = 900;
+    RunSettings().PrintSize = 5;
     ASSERT_TRUE(SaveSettings());
     const std::string text = ReadFile();
     EXPECT_NE(text.find("[COLOR SECTION]\nCOLOR ITEM=3\n"), std::string::npos) << text;
@@ -70,13 +65,13 @@ TEST_F(SettingsFixture, SaveThenLoadRoundTrips) {
     EXPECT_NE(text.find("[PRINT SIZE]\nPRINTSIZE_ITEM=5\n"), std::string::npos) << text;
     EXPECT_LT(text.find("COLOR ITEM"), text.find("PRINT ITEM"));
     EXPECT_LT(text.find("PRINT ITEM"), text.find("PRINTSIZE_ITEM"));
-    BackgroundStyle = 0;
-    PrintWeight = 400;
-    PrintSize = 8;
+    RunSettings().BackgroundStyle = 0;
+    RunSettings().PrintWeight = 400;
+    RunSettings().PrintSize = 8;
     Load();
-    EXPECT_EQ(BackgroundStyle, 3);
-    EXPECT_EQ(PrintWeight, 900);
-    EXPECT_EQ(PrintSize, 5);
+    EXPECT_EQ(RunSettings().BackgroundStyle, 3);
+    EXPECT_EQ(RunSettings().PrintWeight, 900);
+    EXPECT_EQ(RunSettings().PrintSize, 5);
 }
 
 // Fine Plot lives in a section of its own, written once the user has switched it on; a
@@ -85,58 +80,58 @@ TEST_F(SettingsFixture, FinePlotIsKeptInItsOwnSectionOnceChosen) {
     ASSERT_TRUE(SaveSettings());
     EXPECT_EQ(ReadFile().find("PLOT SECTION"), std::string::npos) << ReadFile();
 
-    FinePlot = 1;
+    RunSettings().FinePlot = 1;
     ASSERT_TRUE(SaveSettings());
     EXPECT_NE(ReadFile().find("[PLOT SECTION]\nFINE ITEM=1\n"), std::string::npos) << ReadFile();
-    FinePlot = 0;
+    RunSettings().FinePlot = 0;
     Load();
-    EXPECT_EQ(FinePlot, 1);
-    FinePlot = 0; // switched off again: the file says so
+    EXPECT_EQ(RunSettings().FinePlot, 1);
+    RunSettings().FinePlot = 0; // switched off again: the file says so
     ASSERT_TRUE(SaveSettings());
     EXPECT_NE(ReadFile().find("[PLOT SECTION]\nFINE ITEM=0\n"), std::string::npos) << ReadFile();
-    FinePlot = 1;
+    RunSettings().FinePlot = 1;
     Load();
-    EXPECT_EQ(FinePlot, 0);
+    EXPECT_EQ(RunSettings().FinePlot, 0);
 
     for (const char* value : {"2", "-1", "abc", "", "1x"}) {
         WriteFile(std::string("[PLOT SECTION]\nFINE ITEM=") + value + "\n");
-        FinePlot = 1;
+        RunSettings().FinePlot = 1;
         Load();
         // The leading number counts, as with every stored value: "1x" is 1.
-        EXPECT_EQ(FinePlot, std::string(value) == "1x" ? 1 : 0) << value;
+        EXPECT_EQ(RunSettings().FinePlot, std::string(value) == "1x" ? 1 : 0) << value;
     }
     WriteFile("[plot section]\nfine item=1\n");
     Load();
-    EXPECT_EQ(FinePlot, 1);
+    EXPECT_EQ(RunSettings().FinePlot, 1);
 }
 
 TEST_F(SettingsFixture, InvalidStoredValuesAreIgnored) {
     WriteFile("[COLOR SECTION]\nCOLOR ITEM=7\n[PRINT SECTION]\nPRINT ITEM=500\n"
               "[PRINT SIZE]\nPRINTSIZE_ITEM=4\n");
     Load();
-    EXPECT_EQ(BackgroundStyle, 0);
-    EXPECT_EQ(PrintWeight, 400);
-    EXPECT_EQ(PrintSize, 8);
+    EXPECT_EQ(RunSettings().BackgroundStyle, 0);
+    EXPECT_EQ(RunSettings().PrintWeight, 400);
+    EXPECT_EQ(RunSettings().PrintSize, 8);
 }
 
 TEST_F(SettingsFixture, GarbledFileGivesDefaultsAndSavingKeepsOtherLines) {
     WriteFile("; the user's note\n[OTHER]\nKEY=value\n\x01\x02 garbage [[[\n"
               "[color section]\ncolor item=abc\n");
     Load();
-    EXPECT_EQ(BackgroundStyle, 0);
-    BackgroundStyle = 2;
+    EXPECT_EQ(RunSettings().BackgroundStyle, 0);
+    RunSettings().BackgroundStyle = 2;
     ASSERT_TRUE(SaveSettings());
     const std::string text = ReadFile();
     EXPECT_NE(text.find("; the user's note"), std::string::npos);
     EXPECT_NE(text.find("KEY=value"), std::string::npos);
     Load();
-    EXPECT_EQ(BackgroundStyle, 2);
+    EXPECT_EQ(RunSettings().BackgroundStyle, 2);
 }
 
 TEST_F(SettingsFixture, ByteOrderMarkedFileIsReadAndRewrittenInPlace) {
     WriteFile("\xEF\xBB\xBF[COLOR SECTION]\nCOLOR ITEM=1\n");
     EXPECT_TRUE(Load());
-    EXPECT_EQ(BackgroundStyle, 1);
+    EXPECT_EQ(RunSettings().BackgroundStyle, 1);
     ASSERT_TRUE(SaveSettings());
     EXPECT_EQ(ReadFile(), "\xEF\xBB\xBF[COLOR SECTION]\nCOLOR ITEM=1\n\n[PRINT SECTION]\n"
                           "PRINT ITEM=400\n\n[PRINT SIZE]\nPRINTSIZE_ITEM=8\n");
@@ -154,7 +149,7 @@ TEST_F(SettingsFixture, StartRemovesWhatKilledRunsLeftAndTellsOfAnUnreadableFile
     EXPECT_FALSE(std::filesystem::exists(earlier));
     std::filesystem::create_directory(m_dir / kProfileFileName);
     EXPECT_FALSE(Load());
-    EXPECT_EQ(PrintSize, 8);
+    EXPECT_EQ(RunSettings().PrintSize, 8);
     EXPECT_FALSE(SaveSettings());
 }
 
@@ -164,7 +159,7 @@ TEST_F(SettingsFixture, ReadOnlyFileIsKnownAtStartAndToldWithItsFolder) {
     EXPECT_TRUE(SettingsWritable());
     chmod((m_dir / kProfileFileName).c_str(), 0444);
     EXPECT_TRUE(Load());
-    EXPECT_EQ(BackgroundStyle, 2);
+    EXPECT_EQ(RunSettings().BackgroundStyle, 2);
     EXPECT_FALSE(SettingsWritable());
     EXPECT_FALSE(SaveSettings());
     EXPECT_EQ(ReadFile(), "[COLOR SECTION]\nCOLOR ITEM=2\n");
@@ -194,10 +189,10 @@ TEST_F(SettingsFixture, ExactRowReductionIsReadAsOneOrZero) {
         {"[ROW REDUCTION]\n", 0},
     };
     for (const auto& c : cases) {
-        ExactRowReduction = 1 - c.exact; // what the file says wins
+        RunSettings().ExactRowReduction = 1 - c.exact; // what the file says wins
         WriteFile(c.file);
         Load();
-        EXPECT_EQ(ExactRowReduction, c.exact) << c.file;
+        EXPECT_EQ(RunSettings().ExactRowReduction, c.exact) << c.file;
     }
 }
 
@@ -216,13 +211,13 @@ TEST_F(SettingsFixture, ExactRowReductionIsWrittenOnceItHasBeenOn) {
     EXPECT_NE(ReadFile().find("[ROW REDUCTION]\nEXACT ITEM=0\n"), std::string::npos) << ReadFile();
     SelectExactRowReduction(1);
     Load();
-    EXPECT_EQ(ExactRowReduction, 0);
+    EXPECT_EQ(RunSettings().ExactRowReduction, 0);
 }
 
 TEST_F(SettingsFixture, ExactRowReductionKeepsTheRestOfTheFile) {
     WriteFile("; the user's note\n[ROW REDUCTION]\nOTHER=x\nEXACT ITEM=1\n[OTHER]\nKEY=value\n");
     Load();
-    EXPECT_EQ(ExactRowReduction, 1);
+    EXPECT_EQ(RunSettings().ExactRowReduction, 1);
     SelectExactRowReduction(0);
     ASSERT_TRUE(SaveSettings());
     const std::string text = ReadFile();
@@ -239,7 +234,7 @@ TEST(SettingsValues, ExactRowReductionTellsItsListenerOfEveryChange) {
     SelectExactRowReduction(1); // no change
     SelectExactRowReduction(7); // read as 0
     EXPECT_EQ(heard, 2);
-    EXPECT_EQ(ExactRowReduction, 0);
+    EXPECT_EQ(RunSettings().ExactRowReduction, 0);
     SetExactRowReductionListener({});
 }
 

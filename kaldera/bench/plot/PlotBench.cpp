@@ -4,13 +4,13 @@
 // same samples into an array, nothing drawn), the same samples through the tool's own
 // evaluators, a plain QPainter program drawing the three curves as antialiased polylines, and
 // gnuplot drawing them with the same sample counts.
-#include "AppSettings.h"
 #include "BareFloor.h"
 #include "CGraphSetupDlg.h"
 #include "CPlotWnd.h"
 #include "CTrigDlg.h"
 #include "GnuplotReference.h"
 #include "PlotPrinting.h"
+#include "RunSettings.h"
 #include "TrigIds.h"
 #include "TrigModel.h"
 
@@ -162,14 +162,14 @@ void BM_FinePlotPaint(benchmark::State& state) {
     settings.zoom = 100;
     settings.gridStep = 10;
     settings.drawGrid = 1;
-    FinePlot = state.range(0) == 0 ? 1 : 0;
+    RunSettings().FinePlot = state.range(0) == 0 ? 1 : 0;
     CTrigPlotFixture plot(kWidth, kHeight);
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     for (auto _ : state) {
         plot.Client()->render(&image);
         benchmark::DoNotOptimize(image.constBits());
     }
-    FinePlot = 0;
+    RunSettings().FinePlot = 0;
 }
 BENCHMARK(BM_FinePlotPaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -331,7 +331,7 @@ private:
 int PrintedGraphSide() {
     std::unique_ptr<CPrinterDC> dc =
         CreatePdfPrinterDC(TempDir().filePath("measure.pdf").toStdString());
-    return GetPrintRect(*dc, PrintSize).Width();
+    return GetPrintRect(*dc, RunSettings().PrintSize).Width();
 }
 
 void Summary(const CCollectingReporter& reporter) {

@@ -300,7 +300,7 @@ void DrawSamples(const CurveEvaluator& f, int count, XAt xAt, ToPoint toPoint, c
             if (draw && !markers.empty() &&
                 std::find(markers.begin(), markers.end(), xs[i]) != markers.end()) {
                 flush();
-                const CCurveStyle& style = CurveStyleTable[1];
+                const CCurveStyle& style = RunSettings().CurveStyleTable[1];
                 const CPen curvePen = dc.SelectObject(CPen{style.penStyle, 1, style.color});
                 dc.LineTo(current.x, 0);
                 dc.MoveTo(current.x, current.y);
@@ -390,7 +390,7 @@ void DrawLegend(CGraphState& state, bool onScreen, const std::vector<std::string
     const int x = box.left + 5;
     int y = box.top + 5;
     for (int k = 0; k < count; ++k) {
-        const CCurveStyle& style = CurveStyleTable[static_cast<std::size_t>(k)];
+        const CCurveStyle& style = RunSettings().CurveStyleTable[static_cast<std::size_t>(k)];
         dc.SelectObject(CPen{style.penStyle, 1, style.color});
         dc.MoveTo(x, y);
         dc.LineTo(x + 10, y + 10);
@@ -406,7 +406,7 @@ void DrawLegend(CGraphState& state, bool onScreen, const std::vector<std::string
 void FillCurveStyles(const CPlotDescription& description, bool onPaper) {
     const std::size_t count = std::min<std::size_t>(description.curves.size(), MaxPlotCurves);
     for (std::size_t k = 0; k < count; ++k) {
-        CurveStyleTable[k] =
+        RunSettings().CurveStyleTable[k] =
             onPaper ? description.curves[k].paperPen : description.curves[k].screenPen;
     }
 }
@@ -423,7 +423,7 @@ void DrawPlot(CGraphState& state, const CPlotDescription& description, CDC& dc) 
         if (!curve.evaluate || (curve.enabled && !curve.enabled())) {
             continue;
         }
-        const CCurveStyle& style = CurveStyleTable[k];
+        const CCurveStyle& style = RunSettings().CurveStyleTable[k];
         dc.SelectObject(CPen{style.penStyle, 1, style.color});
         PlotCurve(state, curve.evaluate, state.plotRect, dc,
                   curve.markers ? curve.markers() : std::vector<double>{});

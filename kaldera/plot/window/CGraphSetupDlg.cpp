@@ -29,39 +29,39 @@ bool CGraphSetupDlg::OnInitDialog() {
     AutoLoadButtons({IDOK, IDC_TOOL_HELP, IDCANCEL});
     // Each attachment sets its field's text, which runs the grid check.
     m_zoomField.AttachField(IDC_GRAPH_ZOOM_SCALE, this, NE_DECIMAL, kMinimumScale, kMaximumScale,
-                            m_state.zoom, false);
+                            State().zoom, false);
     m_gridField.AttachField(IDC_GRAPH_GRID_SCALE, this, NE_DECIMAL, kMinimumScale, kMaximumScale,
-                            m_state.gridStep, false);
-    if (m_state.zoomIn == 1) {
+                            State().gridStep, false);
+    if (State().zoomIn == 1) {
         OnZoomIn();
     } else {
         OnZoomOut();
     }
-    CheckDlgButton(IDC_GRAPH_DRAW_GRID, m_state.drawGrid ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(IDC_GRAPH_DRAW_GRID, State().drawGrid ? BST_CHECKED : BST_UNCHECKED);
     GridCheck();
     return true;
 }
 
 void CGraphSetupDlg::OnZoomIn() {
-    m_state.zoomIn = 1;
+    State().zoomIn = 1;
     CheckRadioButton(IDC_GRAPH_ZOOM_IN, IDC_GRAPH_ZOOM_OUT, IDC_GRAPH_ZOOM_IN);
 }
 
 void CGraphSetupDlg::OnZoomOut() {
-    m_state.zoomIn = 0;
+    State().zoomIn = 0;
     CheckRadioButton(IDC_GRAPH_ZOOM_IN, IDC_GRAPH_ZOOM_OUT, IDC_GRAPH_ZOOM_OUT);
 }
 
 void CGraphSetupDlg::GridCheck() {
-    if (ApplyGridCheck(m_state) && IsWindow()) {
+    if (ApplyGridCheck(State()) && IsWindow()) {
         CheckDlgButton(IDC_GRAPH_DRAW_GRID, BST_UNCHECKED);
     }
 }
 
 void CGraphSetupDlg::OnOK() {
-    m_state.drawGrid = IsDlgButtonChecked(IDC_GRAPH_DRAW_GRID) == BST_CHECKED ? 1 : 0;
-    m_state.zoom = static_cast<int>(std::trunc(m_zoomField.GetValue()));
-    m_state.gridStep = static_cast<int>(std::trunc(m_gridField.GetValue()));
+    State().drawGrid = IsDlgButtonChecked(IDC_GRAPH_DRAW_GRID) == BST_CHECKED ? 1 : 0;
+    State().zoom = static_cast<int>(std::trunc(m_zoomField.GetValue()));
+    State().gridStep = static_cast<int>(std::trunc(m_gridField.GetValue()));
     EndDialog(IDOK);
 }
 
@@ -69,10 +69,6 @@ CGraphSetupDlg& GraphSetupDlg() {
     // Lives for the whole run: the settings are kept until the program ends.
     static CGraphSetupDlg* dialog = new CGraphSetupDlg;
     return *dialog;
-}
-
-CGraphState& GraphState() {
-    return GraphSetupDlg().State();
 }
 
 void OpenGraphSetup() {

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "CGraphState.h"
+#include "RunSettings.h"
 
 #include "CNumEdit.h"
 #include "CToolDialog.h"
 #include "GraphSetupIds.h"
 
-// Graph Setup: zoom in or out by a factor, grid on or off
-// with its step. The one object of the program holds the plot settings and the drawing
-// state every plot window uses; they last for the run and start from the defaults.
+// Graph Setup: zoom in or out by a factor, grid on or off with its step, in the run's plot
+// settings (GraphState() of RunSettings.h), which every plot window uses; they last for the
+// run and start from the defaults.
 //
 // The radio buttons act at once, and so does the grid check, which looks at the settings in
 // force (not the values being typed): zoomed out with grid lines closer than 2 pixels the
@@ -18,7 +18,7 @@ class CGraphSetupDlg : public CToolDialog {
 public:
     CGraphSetupDlg();
 
-    CGraphState& State() { return m_state; }
+    CGraphState& State() { return GraphState(); }
 
     bool OnInitDialog() override;
     void OnOK() override;
@@ -31,14 +31,12 @@ private:
     void OnZoomOut();
     void GridCheck();
 
-    CGraphState m_state;
     CNumEdit m_zoomField;
     CNumEdit m_gridField;
 };
 
-// The one Graph Setup dialog of the program, and the graph state it holds.
+// The one Graph Setup dialog of the program.
 CGraphSetupDlg& GraphSetupDlg();
-CGraphState& GraphState();
 
 // Misc > Graph Setup: the dialog, whatever it answers.
 void OpenGraphSetup();

@@ -116,7 +116,7 @@ bool CPlotWnd::OnInitDialog() {
     // The tool's dialog behind the plot has the same title: a screen reader names the
     // window for what it is.
     SetAccessibleName(PlotTitle(m_description) + ": plot");
-    SetPrintSizeCheck(PrintSize);
+    SetPrintSizeCheck(RunSettings().PrintSize);
     ShowFinePlotCheck();
     UpdateAccessibility();
     return true;
@@ -125,13 +125,14 @@ bool CPlotWnd::OnInitDialog() {
 void CPlotWnd::SetPrintSizeCheck(int value) {
     if (CMenu* menu = GetMenu()) {
         if (CMenu* sizes = menu->GetSubMenu(kPrintSizeMenuPosition)) {
-            sizes->CheckMenuItem(static_cast<unsigned>(PrintSizeMenuPosition(PrintSize)),
-                                 MF_BYPOSITION | MF_UNCHECKED);
+            sizes->CheckMenuItem(
+                static_cast<unsigned>(PrintSizeMenuPosition(RunSettings().PrintSize)),
+                MF_BYPOSITION | MF_UNCHECKED);
             sizes->CheckMenuItem(static_cast<unsigned>(PrintSizeMenuPosition(value)),
                                  MF_BYPOSITION | MF_CHECKED);
         }
     }
-    PrintSize = value;
+    RunSettings().PrintSize = value;
 }
 
 void CPlotWnd::OnPrintSize(int id) {
@@ -191,7 +192,7 @@ void CPlotWnd::OnPaint(CDC& dc) {
     PlotCaption().Show(
         this, CRect{client.left, client.top, client.right, client.top + PlotCaptionHeight});
     CGraphState& state = GraphState();
-    state.finePlot = FinePlot;
+    state.finePlot = RunSettings().FinePlot;
     {
         CWaitCursor wait;
         PaintPlot(state, m_description, dc, client);
@@ -248,8 +249,8 @@ bool CPlotWnd::PrintOn(CPrinterDC& dc) {
         return false;
     }
     dc.StartPage();
-    GraphState().finePlot = FinePlot;
-    PrintPlotPage(GraphState(), m_description, dc, PrintSize);
+    GraphState().finePlot = RunSettings().FinePlot;
+    PrintPlotPage(GraphState(), m_description, dc, RunSettings().PrintSize);
     if (dc.EndPage() > 0) {
         return dc.EndDoc() > 0;
     }
@@ -346,12 +347,12 @@ void CPlotWnd::HideTip() {
 void CPlotWnd::ShowFinePlotCheck() {
     if (CMenu* menu = GetMenu()) {
         menu->CheckMenuItem(ID_GRAPH_FINE_PLOT,
-                            MF_BYCOMMAND | (FinePlot ? MF_CHECKED : MF_UNCHECKED));
+                            MF_BYCOMMAND | (RunSettings().FinePlot ? MF_CHECKED : MF_UNCHECKED));
     }
 }
 
 void CPlotWnd::OnFinePlot() {
-    FinePlot = FinePlot ? 0 : 1;
+    RunSettings().FinePlot = RunSettings().FinePlot ? 0 : 1;
     for (CPlotWnd* plot : OpenPlotWindows()) {
         plot->ShowFinePlotCheck();
         plot->Redraw();

@@ -1,5 +1,6 @@
 #include "MathText.h"
-#include "AppSettings.h"
+#include "RunSettings.h"
+#include "RunSettingsReset.h"
 
 #include "CRecordingDC.h"
 
@@ -9,6 +10,8 @@
 #include <vector>
 
 namespace {
+
+const bool kRunSettingsReset = ResetRunSettingsBeforeEachTest();
 
 struct Glyph {
     int x, y;
@@ -72,7 +75,7 @@ TEST(CreateHelvFont, UsesThePrintWeightAndHandsBackThePreviousFont) {
     CRecordingDC dc;
     const CFont original = dc.GetCurrentFont();
     for (int weight : {400, 700, 900}) {
-        PrintWeight = weight;
+        RunSettings().PrintWeight = weight;
         CFont font;
         const CFont previous = CreateHelvFont(dc, font, 15, 12);
         EXPECT_EQ(previous, original);
@@ -80,7 +83,6 @@ TEST(CreateHelvFont, UsesThePrintWeightAndHandsBackThePreviousFont) {
         EXPECT_EQ(dc.GetCurrentFont(), font);
         dc.SelectObject(previous);
     }
-    PrintWeight = DefaultPrintWeight;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "NumberText.h"
 #include "Overflow.h"
+#include "ScopedLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,8 @@ namespace {
 
 class NumberTextTest : public ::testing::Test {
 protected:
-    void SetUp() override { std::setlocale(LC_ALL, "C"); }
-    void TearDown() override { std::setlocale(LC_ALL, "C"); }
+    // The C locale for every test (one switches to a comma locale), the one found put back.
+    CScopedLocale m_locale;
 };
 
 TEST_F(NumberTextTest, ResultTextCutsWholeNumbers) {

@@ -1,9 +1,9 @@
 #include "CToolDialog.h"
 
-#include "AppSettings.h"
 #include "F1Filter.h"
 #include "Help.h"
 #include "QuadraticIds.h"
+#include "RunSettings.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -121,7 +121,6 @@ protected:
     void TearDown() override {
         tool.DestroyWindow();
         WinHelp(HELP_QUIT);
-        BackgroundStyle = 0;
     }
     void Click(int id) { tool.OnCommand(BN_CLICKED, id); }
 
@@ -243,10 +242,10 @@ TEST_F(ToolDialogFixture, HelpButtonAndF1ReachTheSameTopic) {
 
 TEST_F(ToolDialogFixture, BackgroundFollowsTheSettingAndButtonsKeepTheirFace) {
     QWidget* window = tool.GetSafeHwnd();
-    BackgroundStyle = 0;
+    RunSettings().BackgroundStyle = 0;
     QImage plain = window->grab().toImage();
     EXPECT_EQ(plain.pixel(plain.width() - 2, plain.height() - 2), qRgb(192, 192, 192));
-    BackgroundStyle = 4;
+    RunSettings().BackgroundStyle = 4;
     window->update();
     const QImage pattern = window->grab().toImage();
     // PATTERN4, row 1 "WWWWWWWT": somewhere along the top rows the tile shows teal and white.

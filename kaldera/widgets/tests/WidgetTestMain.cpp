@@ -1,7 +1,9 @@
 // GoogleTest main for the Qt tests of widgets, tools, plots and the shell: one QApplication on
 // the offscreen platform with the layer set up, a private configuration folder (settings files
-// written by tests live there), and message boxes captured, never shown.
+// written by tests live there), message boxes captured, never shown, and every test started
+// from the run's default settings.
 #include "MessageBoxCapture.h"
+#include "RunSettingsReset.h"
 
 #include "CFrameStatic.h"
 #include "MessageBox.h"
@@ -41,5 +43,6 @@ int main(int argc, char** argv) {
     CaptureMessageBoxes();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new CMessageBoxCaptureRestorer);
+    ResetRunSettingsBeforeEachTest();
     return RUN_ALL_TESTS();
 }

@@ -1,5 +1,6 @@
 #include "PlotDrawing.h"
 #include "PlotText.h"
+#include "RunSettingsReset.h"
 
 #include "CRecordingDC.h"
 
@@ -11,6 +12,8 @@
 #include <vector>
 
 namespace {
+
+const bool kRunSettingsReset = ResetRunSettingsBeforeEachTest();
 
 using Op = DCCall::Op;
 
@@ -394,7 +397,8 @@ TEST_F(PlotDrawingTest, LegendBoxGeometryOnScreen) {
         const CPoint at{box.left + 5, box.top + 5 + 15 * k};
         EXPECT_EQ(sample.from, at);
         EXPECT_EQ(sample.to, (CPoint{at.x + 10, at.y + 10}));
-        EXPECT_EQ(sample.pen.color, CurveStyleTable[static_cast<std::size_t>(k)].color);
+        EXPECT_EQ(sample.pen.color,
+                  RunSettings().CurveStyleTable[static_cast<std::size_t>(k)].color);
     }
     const auto outs = dc.CallsOf(Op::TextOut);
     ASSERT_EQ(outs.size(), 3u);

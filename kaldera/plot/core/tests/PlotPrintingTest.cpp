@@ -250,8 +250,7 @@ TEST(PrintPlotPageTest, GridOffTitleStarts35PixelsBelowTheGraph) {
 namespace {
 
 TEST(PrintPlotPageTest, ExtraBoldPrintMakesEveryHelvTextHeavy) {
-    const int previousWeight = PrintWeight;
-    PrintWeight = 900;
+    RunSettings().PrintWeight = 900;
     CRecordingDC dc{2400, 3150};
     CGraphState state;
     CPlotDescription description;
@@ -260,7 +259,6 @@ TEST(PrintPlotPageTest, ExtraBoldPrintMakesEveryHelvTextHeavy) {
     description.legend = {"Sine"};
     description.equationText = [] { return std::string("F(x) = 0"); };
     PrintPlotPage(state, description, dc, 8);
-    PrintWeight = previousWeight;
     int helvFonts = 0;
     for (const DCCall& c : dc.CallsOf(Op::SelectFont)) {
         if (c.text == "Helv") {

@@ -32,10 +32,7 @@ void Retype(QLineEdit* edit, const char* text) {
     QTest::keyClicks(edit, text);
 }
 
-class GraphSetupTest : public ::testing::Test {
-protected:
-    void SetUp() override { GraphState() = CGraphState{}; }
-};
+class GraphSetupTest : public ::testing::Test {};
 
 TEST_F(GraphSetupTest, FirstOpeningShowsTheDefaults) {
     int zoomIn = -1, zoomOut = -1, grid = -1;

@@ -2,11 +2,11 @@
 
 #include "PlotMenuIds.h"
 
-#include "AppSettings.h"
 #include "CGraphSetupDlg.h"
 #include "CMenu.h"
 #include "MessageBox.h"
 #include "MessageBoxCapture.h"
+#include "RunSettings.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -73,7 +73,6 @@ QImage ReadPng(const std::string& path) {
 class PlotPictureTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        GraphState() = CGraphState{};
         plot = std::make_unique<CPlotWnd>(nullptr, HalfLineDescription());
         ResizeClient(*plot, 400, 328);
         ProcessEvents(20);
@@ -81,7 +80,6 @@ protected:
     void TearDown() override {
         CaptureMessageBoxes();
         plot.reset();
-        FinePlot = 0;
     }
     std::string PathOf(const char* name) const { return dir.filePath(name).toStdString(); }
     // From now on the text of every message box is kept in shown, and the box answered OK.
@@ -206,11 +204,11 @@ std::set<int> ColumnsWithPoints(const std::string& path, const QString& stroke) 
 TEST_F(PlotPictureTest, FinePlotSvgHasAPointPerPixelColumn) {
     GraphState().zoomIn = 1;
     GraphState().zoom = 20;
-    FinePlot = 1;
+    RunSettings().FinePlot = 1;
     plot->Redraw();
     ProcessEvents(20);
     ASSERT_TRUE(plot->SavePicture(PathOf("fine.svg")));
-    FinePlot = 0;
+    RunSettings().FinePlot = 0;
     plot->Redraw();
     ProcessEvents(20);
     ASSERT_TRUE(plot->SavePicture(PathOf("plain.svg")));

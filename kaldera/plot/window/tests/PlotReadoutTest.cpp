@@ -1,8 +1,8 @@
 #include "PlotTestSupport.h"
 
 #include "Accessibility.h"
-#include "AppSettings.h"
 #include "CGraphSetupDlg.h"
+#include "RunSettings.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -23,8 +23,6 @@ namespace {
 class PlotReadoutTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        GraphState() = CGraphState{};
-        FinePlot = 0;
         plot = std::make_unique<CPlotWnd>(nullptr, HalfLineDescription());
         ResizeClient(*plot, 400, 328);
         plot->Activate();
@@ -39,8 +37,6 @@ protected:
     void TearDown() override {
         SetAccessibleEventHook({});
         plot.reset();
-        GraphState() = CGraphState{};
-        FinePlot = 0;
     }
     // A key pressed where the keyboard focus is.
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -122,7 +118,7 @@ TEST_F(PlotReadoutTest, StepsFollowTheSamplesAtEachZoom) {
     Press(Qt::Key_Right);
     EXPECT_EQ(Heard(), "x = -398   F(x) = -199");
 
-    FinePlot = 1;
+    RunSettings().FinePlot = 1;
     Zoom(1, 10);
     Press(Qt::Key_End);
     EXPECT_EQ(Heard(), "x = 19.90   F(x) = 9.95");

@@ -2,12 +2,12 @@
 
 #include "PlotMenuIds.h"
 
-#include "AppSettings.h"
 #include "CGraphSetupDlg.h"
 #include "CMenu.h"
 #include "CPlotCaption.h"
 #include "CPrinterDC.h"
 #include "PrintDialogs.h"
+#include "RunSettings.h"
 
 #include <QFile>
 #include <QMouseEvent>
@@ -27,8 +27,6 @@ constexpr QRgb Navy = qRgb(0, 0, 128);
 class PlotWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        GraphState() = CGraphState{};
-        PrintSize = 8;
         plot = std::make_unique<CPlotWnd>(nullptr, HalfLineDescription());
         ResizeClient(*plot, 400, 328);
         ProcessEvents(20);
@@ -36,7 +34,6 @@ protected:
     void TearDown() override {
         SetPrintDialogHook({});
         plot.reset();
-        FinePlot = 0;
     }
     std::unique_ptr<CPlotWnd> plot;
 };
@@ -70,11 +67,11 @@ TEST_F(PlotWindowTest, TitleCaptionAndPrintSizeMenu) {
     ASSERT_NE(sizes, nullptr);
     EXPECT_EQ(sizes->GetMenuState(1, MF_BYPOSITION) & MF_CHECKED, MF_CHECKED); // 80 %
     plot->OnCommand(BN_CLICKED, ID_PRINT_SIZE_FIRST + 4);
-    EXPECT_EQ(PrintSize, 3);
+    EXPECT_EQ(RunSettings().PrintSize, 3);
     EXPECT_EQ(sizes->GetMenuState(4, MF_BYPOSITION) & MF_CHECKED, MF_CHECKED);
     EXPECT_EQ(sizes->GetMenuState(1, MF_BYPOSITION) & MF_CHECKED, 0u);
     plot->OnCommand(BN_CLICKED, ID_PRINT_SIZE_FIRST);
-    EXPECT_EQ(PrintSize, 10);
+    EXPECT_EQ(RunSettings().PrintSize, 10);
     EXPECT_EQ(sizes->GetMenuState(0, MF_BYPOSITION) & MF_CHECKED, MF_CHECKED);
 }
 
@@ -94,7 +91,7 @@ TEST_F(PlotWindowTest, FinePlotIsACheckItemOfEveryPlotWindow) {
     ProcessEvents(20);
     const int paints = other.PaintCount();
     plot->OnCommand(BN_CLICKED, ID_GRAPH_FINE_PLOT);
-    EXPECT_EQ(FinePlot, 1);
+    EXPECT_EQ(RunSettings().FinePlot, 1);
     for (CPlotWnd* window : {plot.get(), &other}) {
         EXPECT_EQ(window->GetMenu()->GetMenuState(ID_GRAPH_FINE_PLOT, MF_BYCOMMAND) & MF_CHECKED,
                   MF_CHECKED);
@@ -106,7 +103,7 @@ TEST_F(PlotWindowTest, FinePlotIsACheckItemOfEveryPlotWindow) {
     EXPECT_EQ(later.GetMenu()->GetMenuState(ID_GRAPH_FINE_PLOT, MF_BYCOMMAND) & MF_CHECKED,
               MF_CHECKED);
     other.OnCommand(BN_CLICKED, ID_GRAPH_FINE_PLOT);
-    EXPECT_EQ(FinePlot, 0);
+    EXPECT_EQ(RunSettings().FinePlot, 0);
     EXPECT_EQ(graph->GetMenuState(ID_GRAPH_FINE_PLOT, MF_BYCOMMAND) & MF_CHECKED, 0u);
 }
 

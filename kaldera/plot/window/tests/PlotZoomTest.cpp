@@ -47,7 +47,6 @@ std::string Zoom() {
 class PlotZoomTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        GraphState() = CGraphState{};
         plot = std::make_unique<CPlotWnd>(nullptr, HalfLineDescription());
         ResizeClient(*plot, 400, 328);
         plot->Activate();
@@ -56,7 +55,6 @@ protected:
     void TearDown() override {
         SetAccessibleEventHook({});
         plot.reset();
-        GraphState() = CGraphState{};
     }
     std::unique_ptr<CPlotWnd> plot;
 };

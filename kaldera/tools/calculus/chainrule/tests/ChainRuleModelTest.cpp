@@ -1,10 +1,10 @@
 #include "ChainRuleModel.h"
+#include "ScopedLocale.h"
 
 #include "Overflow.h"
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <string>
 #include <vector>
 
@@ -12,7 +12,7 @@ namespace {
 
 class ChainRuleModelTest : public ::testing::Test {
 protected:
-    void SetUp() override { std::setlocale(LC_ALL, "C"); }
+    CScopedLocale m_locale; // the C locale for every test, and the one found put back after it
 };
 
 std::string Results(const CChainRuleInput& in) {

@@ -1,8 +1,8 @@
 #include "IntegralModel.h"
+#include "ScopedLocale.h"
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,7 +11,7 @@ namespace {
 
 class IntegralModelTest : public ::testing::Test {
 protected:
-    void SetUp() override { std::setlocale(LC_ALL, "C"); }
+    CScopedLocale m_locale; // the C locale for every test, and the one found put back after it
 };
 
 // c·X^2 (a = c, b = 2, n = 1) and 1/X (g = 1, h = 1, i = 1, undefined at 0).

@@ -1,17 +1,17 @@
 #include "RationalFunc.h"
+#include "ScopedLocale.h"
 
 #include "Overflow.h"
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <string>
 
 namespace {
 
 class RationalFuncTest : public ::testing::Test {
 protected:
-    void SetUp() override { std::setlocale(LC_ALL, "C"); }
+    CScopedLocale m_locale; // the C locale for every test, and the one found put back after it
 };
 
 using Numbers = RationalFunc::Numbers;

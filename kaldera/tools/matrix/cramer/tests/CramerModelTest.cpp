@@ -1,10 +1,10 @@
 #include "CramerModel.h"
+#include "ScopedLocale.h"
 
 #include "Overflow.h"
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <initializer_list>
 #include <vector>
 
@@ -12,7 +12,7 @@ namespace {
 
 class CramerModelTest : public ::testing::Test {
 protected:
-    void SetUp() override { std::setlocale(LC_ALL, "C"); }
+    CScopedLocale m_locale; // the C locale for every test, and the one found put back after it
 };
 
 // A system from its rows as typed, each row the n coefficients and then the constant.

@@ -2,13 +2,13 @@
 
 #include "RowReductionIds.h"
 
-#include "AppSettings.h"
 #include "CFrameWnd.h"
 #include "CMatrixGridRow.h"
 #include "CPopupMenu.h"
 #include "CWinThread.h"
 #include "ExactReport.h"
 #include "RoundingNotice.h"
+#include "RunSettings.h"
 #include "StringTable.h"
 #include "TwoDecimalRun.h"
 
@@ -97,8 +97,8 @@ LRESULT CRowReductionDlg::OnCellChanged(WPARAM, LPARAM) {
 }
 
 void CRowReductionDlg::EntryChanged() {
-    m_engine.Reset(m_entry.Texts(),
-                   ExactRowReduction ? RowArithmetic::Exact : RowArithmetic::TwoDecimals);
+    m_engine.Reset(m_entry.Texts(), RunSettings().ExactRowReduction ? RowArithmetic::Exact
+                                                                    : RowArithmetic::TwoDecimals);
     ShowCells();
     FollowChange();
 }
@@ -166,7 +166,7 @@ CExactReport CRowReductionDlg::ExactReport() const {
 
 void CRowReductionDlg::AppendContextMenuItems(CPopupMenu& menu) {
     menu.AppendMenu(MF_STRING, IDM_EXACT_RESULT, "Exact Result");
-    menu.AppendMenu(MF_STRING | (ExactRowReduction ? MF_CHECKED : MF_UNCHECKED),
+    menu.AppendMenu(MF_STRING | (RunSettings().ExactRowReduction ? MF_CHECKED : MF_UNCHECKED),
                     IDM_EXACT_ROW_REDUCTION, "Exact Row Reduction");
 }
 
@@ -181,7 +181,7 @@ void CRowReductionDlg::OnContextMenuCommand(int id) {
         break;
     }
     case IDM_EXACT_ROW_REDUCTION:
-        SelectExactRowReduction(ExactRowReduction ? 0 : 1);
+        SelectExactRowReduction(RunSettings().ExactRowReduction ? 0 : 1);
         EntryChanged();
         break;
     default:

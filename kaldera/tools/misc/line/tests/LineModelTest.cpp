@@ -1,16 +1,15 @@
 #include "LineModel.h"
+#include "ScopedLocale.h"
 
 #include "Overflow.h"
 
 #include <gtest/gtest.h>
 
-#include <clocale>
-
 namespace {
 
 class LineModelTest : public ::testing::Test {
 protected:
-    void SetUp() override { std::setlocale(LC_ALL, "C"); }
+    CScopedLocale m_locale; // the C locale for every test, and the one found put back after it
 };
 
 TEST_F(LineModelTest, ResultTexts) {

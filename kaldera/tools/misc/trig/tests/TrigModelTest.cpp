@@ -1,10 +1,10 @@
 #include "TrigModel.h"
+#include "ScopedLocale.h"
 
 #include "Overflow.h"
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -13,7 +13,7 @@ namespace {
 
 class TrigModelTest : public ::testing::Test {
 protected:
-    void SetUp() override { std::setlocale(LC_ALL, "C"); }
+    CScopedLocale m_locale; // the C locale for every test, and the one found put back after it
 };
 
 // The table as text rows "X | sine | cos | tan".

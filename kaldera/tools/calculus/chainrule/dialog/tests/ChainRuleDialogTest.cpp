@@ -35,7 +35,6 @@ TEST(ChainRuleDialogTest, TypingRecomputesBothColumns) {
 }
 
 TEST(ChainRuleDialogTest, PlotShowsBothCurvesAndRedraws) {
-    GraphState() = CGraphState{};
     CChainRuleDlg dialog;
     RunModal(dialog, [&] {
         TypeInto(dialog, IDC_CHAIN_A, "1");

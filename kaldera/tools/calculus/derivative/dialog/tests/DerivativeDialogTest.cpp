@@ -81,9 +81,6 @@ TEST(DerivativeDialogTest, TypingRecomputesTheTable) {
 
 class DerivativePlotTest : public ::testing::Test {
 protected:
-    void SetUp() override { GraphState() = CGraphState{}; }
-    void TearDown() override { GraphState() = CGraphState{}; }
-
     // F(X) = X^2 / 1 and its plot window at a known size.
     CPlotWnd* OpenSquarePlot() {
         TypeInto(dialog, FractionField('a'), "1");

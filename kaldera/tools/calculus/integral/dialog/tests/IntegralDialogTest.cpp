@@ -212,7 +212,6 @@ class IntegralPlotTest : public IntegralDialogTest,
 // F = 30 from -10 to 20: the curve, a marker from each limit down to the x axis, the printout.
 TEST_P(IntegralPlotTest, DrawsTheCurveWithLimitMarkersAndPrintsTheResults) {
     const CPlotCase& c = GetParam();
-    GraphState() = CGraphState{};
     CTrapezoidDlg trapezoid;
     CSimpsonDlg simpson;
     CIntegralDlg& dialog = c.trapezoid ? static_cast<CIntegralDlg&>(trapezoid) : simpson;

@@ -53,7 +53,6 @@ TEST(PolyIntersectDialogTest, TypingFillsTheTable) {
 }
 
 TEST(PolyIntersectDialogTest, PlotDrawsBothCubicsAndPrintsTheirTexts) {
-    GraphState() = CGraphState{};
     CPolyIntersectDlg dialog;
     RunModal(dialog, [&] {
         TypeInto(dialog, IDC_POLY_C1, "1");  // F1 = X

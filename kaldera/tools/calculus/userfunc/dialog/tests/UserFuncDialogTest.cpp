@@ -60,9 +60,6 @@ TEST(UserFuncDialogTest, TypingRecomputesTheTable) {
 
 class UserFuncPlotTest : public ::testing::Test {
 protected:
-    void SetUp() override { GraphState() = CGraphState{}; }
-    void TearDown() override { GraphState() = CGraphState{}; }
-
     // F(X) = (2X + 1) / 1 and its plot window at a known size.
     CPlotWnd* OpenLinePlot() {
         TypeInto(dialog, FractionField('a'), "2");

@@ -242,7 +242,6 @@ TEST(CramerDialogTest, DeterminantMatrixFitsItsGridsAndTheirTexts) {
 }
 
 TEST(CramerDialogTest, PlotDrawsBothEquationsAndClosesWithMoreVariables) {
-    GraphState() = CGraphState{};
     CCramerDlg dialog;
     RunModal(dialog, [&] {
         TypeRows(dialog, {{"0", "1", "5"}, {"1", "-1", "0"}}); // y = 5 and y = x
@@ -263,7 +262,6 @@ TEST(CramerDialogTest, PlotDrawsBothEquationsAndClosesWithMoreVariables) {
         dialog.OnCommand(BN_CLICKED, IDC_CRAMER_3_VARIABLES);
         EXPECT_EQ(dialog.PlotWindow(), nullptr);
     });
-    GraphState() = CGraphState{};
 }
 
 } // namespace

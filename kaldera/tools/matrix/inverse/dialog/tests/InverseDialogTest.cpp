@@ -1,8 +1,8 @@
 #include "CInverseDlg.h"
 
-#include "AppSettings.h"
 #include "InverseIds.h"
 #include "PlotTestSupport.h"
+#include "RunSettings.h"
 
 #include <QAccessible>
 #include <QTest>

@@ -89,7 +89,6 @@ TEST(LineDialogTest, CopyResultsGivesEachResultBesideItsLabel) {
 }
 
 TEST(LineDialogTest, PlotDrawsTheLastLineAndPrintsTheResults) {
-    GraphState() = CGraphState{};
     CLineDlg dialog;
     RunModal(dialog, [&] {
         CPlotWnd* plot = OpenPlot(dialog);
@@ -121,7 +120,6 @@ TEST(LineDialogTest, PlotDrawsTheLastLineAndPrintsTheResults) {
         dialog.OnCommand(BN_CLICKED, IDOK);
         EXPECT_EQ(dialog.PlotWindow(), nullptr);
     });
-    GraphState() = CGraphState{};
 }
 
 } // namespace

@@ -79,7 +79,6 @@ TEST(LinearEqDialogTest, CopyResultsGivesTheTableAsTabSeparatedRows) {
 }
 
 TEST(LinearEqDialogTest, PlotDrawsBothLinesAndPrintsTheirTexts) {
-    GraphState() = CGraphState{};
     CLinearEqDlg dialog;
     RunModal(dialog, [&] {
         TypeXAndThree(dialog);
@@ -107,7 +106,6 @@ TEST(LinearEqDialogTest, PlotDrawsBothLinesAndPrintsTheirTexts) {
         EXPECT_EQ(text.find(" | F2"), std::string::npos) << text;
     });
     EXPECT_EQ(dialog.PlotWindow(), nullptr);
-    GraphState() = CGraphState{};
 }
 
 } // namespace

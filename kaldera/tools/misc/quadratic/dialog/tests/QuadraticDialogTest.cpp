@@ -99,7 +99,6 @@ TEST(QuadraticDialogTest, MenuKeyOpensTheFocusedFieldsMenu) {
 }
 
 TEST(QuadraticDialogTest, PlotOpensAndRedrawsOnEveryEdit) {
-    GraphState() = CGraphState{};
     CQuadraticDlg dialog;
     RunModal(dialog, [&] {
         TypeInto(dialog, IDC_QUAD_A, "1");

@@ -69,7 +69,6 @@ TEST(TrigDialogTest, CopyResultsGivesTheTableAsTabSeparatedRows) {
 }
 
 TEST(TrigDialogTest, PlotCheckBoxesRedrawWithoutTheCurveButKeepTheLegend) {
-    GraphState() = CGraphState{};
     GraphState().zoomIn = 1;
     GraphState().zoom = 10;
     GraphState().gridStep = 1;
@@ -109,7 +108,6 @@ TEST(TrigDialogTest, PlotCheckBoxesRedrawWithoutTheCurveButKeepTheLegend) {
         EXPECT_EQ(dynamic_cast<CPlotWnd*>(dialog.PlotWindow()), plot);
     });
     EXPECT_EQ(dynamic_cast<CPlotWnd*>(dialog.PlotWindow()), nullptr);
-    GraphState() = CGraphState{};
 }
 
 TEST(TrigDialogTest, FieldsAreNamedByTheirSymbolOrLabel) {

@@ -3,8 +3,8 @@
 #include "GdiTypes.h"
 
 // The plot settings chosen in Graph Setup and the geometry of the drawing in progress. One
-// instance lives for the whole run with the Graph Setup dialog; every plot window draws with
-// it, on screen and on paper.
+// instance lives for the whole run in the run's settings (RunSettings.h); every plot window
+// draws with it, on screen and on paper.
 struct CGraphState {
     // Settings (Graph Setup).
     int drawGrid = 1;  // grid lines on or off

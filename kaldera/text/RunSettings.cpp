@@ -1,23 +1,26 @@
-#include "AppSettings.h"
+#include "RunSettings.h"
 
 #include <utility>
-
-int BackgroundStyle = DefaultBackgroundStyle;
-int PrintWeight = DefaultPrintWeight;
-int PrintSize = DefaultPrintSize;
-int FinePlot = DefaultFinePlot;
-int ExactRowReduction = DefaultExactRowReduction;
 
 namespace {
 std::function<void()> g_exactRowReductionListener;
 }
 
+CRunSettings& RunSettings() {
+    static CRunSettings settings;
+    return settings;
+}
+
+void ResetRunSettings() {
+    RunSettings() = CRunSettings{};
+}
+
 void SelectExactRowReduction(int value) {
     const int on = value == 1 ? 1 : 0;
-    if (on == ExactRowReduction) {
+    if (on == RunSettings().ExactRowReduction) {
         return;
     }
-    ExactRowReduction = on;
+    RunSettings().ExactRowReduction = on;
     if (g_exactRowReductionListener) {
         g_exactRowReductionListener();
     }

@@ -2,8 +2,6 @@
 
 #include "GdiTypes.h"
 
-#include <array>
-
 // The pen of one curve and of its legend line.
 struct CCurveStyle {
     int penStyle = PS_SOLID;
@@ -12,7 +10,3 @@ struct CCurveStyle {
 };
 
 constexpr int MaxPlotCurves = 3;
-
-// The program-wide curve style table: entry k is the pen of a tool's curve k. Every plot
-// window fills the entries it uses before it draws, with its screen or its paper pens.
-extern std::array<CCurveStyle, MaxPlotCurves> CurveStyleTable;

@@ -1,3 +1,0 @@
-#include "CurveStyle.h"
-
-std::array<CCurveStyle, MaxPlotCurves> CurveStyleTable{};
