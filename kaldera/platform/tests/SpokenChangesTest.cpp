@@ -21,17 +21,19 @@ constexpr int kFirst = 102;
 constexpr int kSecond = 103;
 constexpr int kCell = 104;
 constexpr int kField = 105;
+constexpr int kList = 106;
 
 void RegisterTemplate() {
     DialogTemplate t;
     t.id = kResultsDialog;
     t.caption = "Results";
-    t.rect = {0, 0, 160, 90};
+    t.rect = {0, 0, 160, 100};
     t.controls = {
-        EditText(kField, 10, 4, 40, 12),  CText("", kMessage, 10, 20, 140, 10),
-        LText("X1:", -1, 10, 34, 16, 10), LText("", kFirst, 30, 34, 60, 10),
-        LText("X2:", -1, 10, 48, 16, 10), LText("", kSecond, 30, 48, 60, 10),
-        LText("", kCell, 10, 62, 60, 10),
+        EditText(kField, 10, 4, 40, 12),     CText("", kMessage, 10, 20, 140, 10),
+        LText("X1:", -1, 10, 34, 16, 10),    LText("", kFirst, 30, 34, 60, 10),
+        LText("X2:", -1, 10, 48, 16, 10),    LText("", kSecond, 30, 48, 60, 10),
+        LText("", kCell, 10, 62, 60, 10),    LText("Number of Rows:", -1, 10, 76, 60, 10),
+        DropDownList(kList, 80, 74, 60, 60),
     };
     RegisterDialogTemplate(t);
 }
@@ -107,4 +109,42 @@ TEST(SpokenChanges, AnnounceToldAtOnceAndTheAnnouncerIsANotification) {
     ASSERT_NE(a11y, nullptr);
     EXPECT_EQ(a11y->text(QAccessible::Name).toStdString(), "Completed!");
     EXPECT_FALSE(Announcer()->isVisible());
+}
+
+// A drop-down list is read with the entry it shows, as its text, beside its label; the
+// user's choice is told.
+TEST(SpokenChanges, ADropDownListIsReadWithItsEntryAndTheUsersChoiceIsTold) {
+    RegisterTemplate();
+    Heard heard;
+    CDialog dlg(kResultsDialog);
+    WhenShown([&] {
+        QWidget* window = Widget(&dlg);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->isActiveWindow(); }, 2000));
+        CWnd* list = dlg.GetDlgItem(kList);
+        for (const char* entry : {"2 Rows", "3 Rows", "4 Rows"}) {
+            list->AddString(entry);
+        }
+        list->SetCurSel(0);
+        QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(Widget(list));
+        ASSERT_NE(a11y, nullptr);
+        EXPECT_EQ(a11y->role(), QAccessible::ComboBox);
+        ASSERT_NE(a11y->textInterface(), nullptr);
+        EXPECT_EQ(a11y->textInterface()->text(0, -1).toStdString(), "2 Rows");
+        EXPECT_EQ(a11y->text(QAccessible::Value).toStdString(), "2 Rows");
+        EXPECT_EQ(a11y->text(QAccessible::Description).toStdString(), "Number of Rows");
+        EXPECT_EQ(a11y->relations(QAccessible::Label).size(), 1);
+        EXPECT_TRUE(a11y->state().expandable);
+
+        // The program's own choice is no news; the user's is told.
+        list->SetCurSel(1);
+        SpeakPendingChanges();
+        EXPECT_TRUE(heard.Empty());
+        Widget(list)->setFocus();
+        QTest::keyClick(Widget(list), Qt::Key_Down);
+        EXPECT_EQ(a11y->textInterface()->text(0, -1).toStdString(), "4 Rows");
+        SpeakPendingChanges();
+        EXPECT_EQ(heard.Take(), std::vector<std::string>{"4 Rows"});
+        dlg.EndDialog(IDOK);
+    });
+    dlg.DoModal();
 }
