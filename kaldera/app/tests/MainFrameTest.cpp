@@ -30,6 +30,7 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTest>
 #include <QTimer>
@@ -284,20 +285,38 @@ TEST_F(MainFrameFixture, ToolbarPartsAreNamedAndItsSeparatorsStayOutOfTheTree) {
     ASSERT_NE(bar, nullptr);
     // At the window's normal width every button fits: the extension button is hidden and no
     // part of the tree.
+    // Each button is named like its menu item, with its tip as description.
     const std::vector<std::pair<QAccessible::Role, std::string>> expected = {
         {QAccessible::Button, "Chain Rule"},
-        {QAccessible::Button, "Integration of a function using Trapezoidal Rule"},
-        {QAccessible::Button, "Integration of a function using Simpson Rule"},
-        {QAccessible::Button, "Reducing a matrix using Guassian method"},
-        {QAccessible::Button, "Finding the inverse of a matrix"},
-        {QAccessible::Button, "Solving a set of equations using Crammer Rule"},
-        {QAccessible::Button, "Solving Quadratic Equation"},
-        {QAccessible::Button, "Finding the equation of a line"},
-        {QAccessible::Button, "Solving trigometry function (Cosine,Sine,Tan)"},
-        {QAccessible::Button, "Solving user's defined function"},
+        {QAccessible::Button, "Trapezoidal Rule"},
+        {QAccessible::Button, "Simpson Rule"},
+        {QAccessible::Button, "Gaussian Elimination"},
+        {QAccessible::Button, "Inverse of Matrix"},
+        {QAccessible::Button, "Crammer's Rule"},
+        {QAccessible::Button, "Quadratic Equation"},
+        {QAccessible::Button, "Equation of a Line"},
+        {QAccessible::Button, "Trigonometry Functions"},
+        {QAccessible::Button, "User-Defined Function"},
         {QAccessible::Button, "Context Help"},
     };
     EXPECT_EQ(AccessibleChildren(bar), expected);
+    const std::vector<std::string> tips = {"Chain Rule",
+                                           "Integration of a function using Trapezoidal Rule",
+                                           "Integration of a function using Simpson Rule",
+                                           "Reducing a matrix using Guassian method",
+                                           "Finding the inverse of a matrix",
+                                           "Solving a set of equations using Crammer Rule",
+                                           "Solving Quadratic Equation",
+                                           "Finding the equation of a line",
+                                           "Solving trigometry function (Cosine,Sine,Tan)",
+                                           "Solving user's defined function",
+                                           "Context Help"};
+    QAccessibleInterface* barA11y = QAccessible::queryAccessibleInterface(bar);
+    ASSERT_EQ(barA11y->childCount(), static_cast<int>(tips.size()));
+    for (int i = 0; i < barA11y->childCount(); ++i) {
+        EXPECT_EQ(barA11y->child(i)->text(QAccessible::Description).toStdString(),
+                  tips[static_cast<std::size_t>(i)]);
+    }
 
     // Too narrow for all of them: the extension button shows, and with it its part, named; the
     // buttons that moved into its menu leave the tree.
@@ -351,6 +370,49 @@ TEST_F(MainFrameFixture, StatusMessagePaneIsReadAsTheTextItShowsAndAnnouncesChan
     EXPECT_EQ(a11y->text(QAccessible::Name).toStdString(), "For Help, press F1");
     EXPECT_EQ(heard, changed);
     SetAccessibleEventHook({});
+}
+
+// From the keyboard alone: F6 and Shift+F6 go round the menu bar, the toolbar and the status
+// bar; in the toolbar the arrow keys, Home and End go from button to button.
+TEST_F(MainFrameFixture, F6GoesRoundTheMenuBarToolbarAndStatusBarAndArrowsThroughTheButtons) {
+    QWidget* window = frame->GetSafeHwnd();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitFor([window] { return window->isActiveWindow(); }, 1000));
+    auto* main = static_cast<QMainWindow*>(window);
+    QToolBar* toolbar = window->findChild<QToolBar*>();
+    QStatusBar* status = window->findChild<QStatusBar*>();
+    ASSERT_NE(toolbar, nullptr);
+    ASSERT_NE(status, nullptr);
+    const auto focusedName = [] {
+        QWidget* focus = QApplication::focusWidget();
+        QAccessibleInterface* a11y = focus ? QAccessible::queryAccessibleInterface(focus) : nullptr;
+        return a11y ? a11y->text(QAccessible::Name).toStdString() : std::string("no focus");
+    };
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget()
+                                                      : QApplication::activeWindow();
+        QTest::keyClick(target, key, modifiers);
+    };
+    // The window starts with its first button: Tab reaches the toolbar.
+    EXPECT_EQ(focusedName(), "Chain Rule");
+    press(Qt::Key_F6);
+    EXPECT_TRUE(status->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_EQ(focusedName(), "For Help, press F1");
+    press(Qt::Key_F6, Qt::ShiftModifier);
+    EXPECT_TRUE(toolbar->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_EQ(focusedName(), "Chain Rule");
+    press(Qt::Key_F6, Qt::ShiftModifier); // as Alt does: the menu bar takes the keyboard
+    EXPECT_TRUE(main->menuWidget()->hasFocus());
+    press(Qt::Key_Escape); // and gives it back
+    EXPECT_EQ(focusedName(), "Chain Rule");
+    press(Qt::Key_Right);
+    EXPECT_EQ(focusedName(), "Trapezoidal Rule");
+    press(Qt::Key_End);
+    EXPECT_EQ(focusedName(), "Context Help");
+    press(Qt::Key_Right); // round to the first
+    EXPECT_EQ(focusedName(), "Chain Rule");
+    press(Qt::Key_Left);
+    EXPECT_EQ(focusedName(), "Context Help");
 }
 
 // A menu item's prompt in the status bar is spoken as it shows; the idle text coming back

@@ -6,6 +6,7 @@
 #include "CStatusBar.h"
 #include "CWinThread.h"
 #include "FrameIds.h"
+#include "FrameKeyboard.h"
 #include "Help.h"
 #include "MenuBuilder.h"
 #include "MessageBox.h"
@@ -121,6 +122,7 @@ bool CFrameWnd::LoadFrame(int resourceId, std::uint32_t style, CWnd*) {
         return false;
     }
     ShowIdlePrompt();
+    InstallAreaKeys(window);
     return true;
 }
 

@@ -2,11 +2,14 @@
 
 #include "BitmapRegistry.h"
 #include "CFrameWnd.h"
+#include "FrameKeyboard.h"
+#include "MenuBuilder.h"
 #include "StringLoader.h"
 
 #include <QAction>
 #include <QIcon>
 #include <QMainWindow>
+#include <QMenu>
 #include <QPixmap>
 #include <QToolBar>
 #include <QToolButton>
@@ -21,6 +24,22 @@ std::string StandardCommandName(int id) {
     default:
         return "Command " + std::to_string(id);
     }
+}
+
+// The text of the frame's menu item for command id, without its '&' marks; empty when the
+// menu has none.
+QString MenuItemName(const QWidget* frame, int id) {
+    const auto* main = qobject_cast<const QMainWindow*>(frame);
+    const QWidget* bar = main ? main->menuWidget() : nullptr;
+    if (!bar) {
+        return {};
+    }
+    for (QAction* action : bar->findChildren<QAction*>()) {
+        if (!action->menu() && ActionCommandId(action) == id) {
+            return action->text().remove(u'&');
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -90,8 +109,13 @@ bool CToolBar::SetButtons(const int* ids, int count) {
         const std::size_t nl = prompt.find('\n');
         const std::string status = prompt.substr(0, nl);
         const std::string tip = nl == std::string::npos ? status : prompt.substr(nl + 1);
-        auto* action = bar->addAction(
-            icon, QString::fromStdString(tip.empty() ? StandardCommandName(id) : tip));
+        // Named like the command's menu item, with the tip as tool tip, so that a screen
+        // reader says both ("Quadratic Equation, Solving Quadratic Equation").
+        const QString shownTip =
+            QString::fromStdString(tip.empty() ? StandardCommandName(id) : tip);
+        const QString name = MenuItemName(m_frame->GetSafeHwnd(), id);
+        auto* action = bar->addAction(icon, name.isEmpty() ? shownTip : name);
+        action->setToolTip(shownTip);
         action->setStatusTip(QString::fromStdString(status));
         action->setProperty("kalderaCommand", id);
         QWidget* window = m_frame->GetSafeHwnd();
@@ -101,5 +125,7 @@ bool CToolBar::SetButtons(const int* ids, int count) {
             }
         });
     }
+    // The keyboard reaches the buttons: F6 from the frame, then the arrow keys.
+    InstallToolBarKeys(bar);
     return true;
 }
