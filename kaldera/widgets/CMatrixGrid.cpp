@@ -1,5 +1,7 @@
 #include "CMatrixGrid.h"
 
+#include "SpokenChanges.h"
+
 namespace {
 
 // A program-made text shows from its first character, as in an edit given a new text: a
@@ -29,6 +31,9 @@ std::unique_ptr<CWnd> CMatrixGrid::MakeCell(CWnd* parent, const CRect& rect, int
         return nullptr;
     }
     cell->SetAccessibleName(CellLabel(column, row));
+    // What the program writes into the entries (a new matrix of zeros, kept entries) is the
+    // user's matrix, not a result to be told.
+    SetTextChangesUntold(cell->GetSafeHwnd());
     return cell;
 }
 

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
 #include <QVariant>
@@ -30,6 +31,9 @@ QString TextOf(const QWidget* text) {
     if (const auto* list = qobject_cast<const QComboBox*>(text)) {
         return list->currentText();
     }
+    if (const auto* field = qobject_cast<const QLineEdit*>(text)) {
+        return field->text();
+    }
     return text->property("text").toString();
 }
 
@@ -39,7 +43,10 @@ QString Telling(const QWidget* text) {
     if (shown.isEmpty()) {
         return {};
     }
-    const QString label = text->property(kSpokenLabelProperty).toString();
+    QString label = text->property(kSpokenLabelProperty).toString();
+    if (label.isEmpty() && qobject_cast<const QLineEdit*>(text)) {
+        label = text->accessibleName(); // a field is told by its name ("HEX: 1F")
+    }
     return label.isEmpty() ? shown : label + QStringLiteral(": ") + shown;
 }
 
@@ -119,8 +126,11 @@ private:
 } // namespace
 
 void NoteTextChange(QWidget* text) {
-    if (!text || !(IsStaticText(text) || qobject_cast<QComboBox*>(text)) ||
-        text->property(kUntoldProperty).toBool()) {
+    // A field the program writes while the user is elsewhere shows a result (Base
+    // Conversion's other bases); the field being typed in is heard as it is typed.
+    const auto* field = qobject_cast<QLineEdit*>(text);
+    if (!text || !(IsStaticText(text) || qobject_cast<QComboBox*>(text) || field) ||
+        (field && field->hasFocus()) || text->property(kUntoldProperty).toBool()) {
         return;
     }
     QWidget* window = text->window();

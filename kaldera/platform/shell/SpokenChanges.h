@@ -18,8 +18,9 @@ class QWidget;
 // made while the window is not shown (a dialog's set-up) are not told.
 
 // Notes a change of the text of a static text (a plain label or a widget marked as static
-// text; AnnounceTextChange calls it) or of the entry a drop-down list shows (the user's
-// choice, which the list's own events leave unheard).
+// text; AnnounceTextChange calls it), of a field the program writes while the focus is
+// elsewhere (a result shown in a field, told by the field's name), or of the entry a
+// drop-down list shows (the user's choice, which the list's own events leave unheard).
 void NoteTextChange(QWidget* text);
 // The label a changed text is told with ("X1" for the text beside "X1:").
 void SetSpokenLabel(QWidget* text, const QString& label);

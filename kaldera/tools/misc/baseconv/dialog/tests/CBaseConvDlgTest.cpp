@@ -1,8 +1,10 @@
 #include "CBaseConvDlg.h"
 
+#include "Accessibility.h"
 #include "F1Filter.h"
 #include "Help.h"
 #include "MessageBox.h"
+#include "SpokenChanges.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -90,6 +92,27 @@ TEST_F(BaseConvFixture, TableOfConversions) {
         EXPECT_EQ(All(), (std::vector<std::string>{c.dec, c.hex, c.oct, c.bin})) << c.name;
     }
     EXPECT_TRUE(boxes.empty());
+}
+
+// The other bases, which the tool writes into their fields, are heard by their names once
+// typing pauses; the field typed in is not told again.
+TEST_F(BaseConvFixture, TheConvertedFieldsAreHeardByTheirNames) {
+    QWidget* window = dialog.GetSafeHwnd();
+    window->show();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitFor([window] { return window->isActiveWindow(); }, 1000));
+    std::vector<std::string> heard;
+    SetAccessibleEventHook([&](QWidget* widget, int event) {
+        if (widget == Announcer() && event == QAccessible::ObjectShow) {
+            heard.push_back(QAccessible::queryAccessibleInterface(widget)
+                                ->text(QAccessible::Name)
+                                .toStdString());
+        }
+    });
+    TypeInto(IDC_BASE_DEC, "255");
+    SpeakPendingChanges();
+    SetAccessibleEventHook({});
+    EXPECT_EQ(heard, std::vector<std::string>{"HEX: FF, OCT: 377, BIN: 11111111"});
 }
 
 TEST_F(BaseConvFixture, AcceptedKeystrokeMakesTheFieldTheDefaultId) {
