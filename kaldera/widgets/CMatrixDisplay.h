@@ -2,6 +2,10 @@
 
 #include "CMatrixGridBase.h"
 
+#include <memory>
+
+class CKeyboardTable;
+
 // The display grid: every cell a framed static with a sunken frame and right-aligned text,
 // initially empty (50 x 18 pixels, gap 5, frame 300, title 301, cells from 301 or 302 with a
 // title). The grid is a table to the keyboard and to screen readers: Tab reaches its first
@@ -29,6 +33,5 @@ protected:
                                    int row) override;
 
 private:
-    class CCellKeys;
-    std::unique_ptr<CCellKeys> m_keys;
+    std::unique_ptr<CKeyboardTable> m_keys;
 };

@@ -51,7 +51,7 @@ public:
         const QVariant place = widget()->property(kCellPlaceProperty);
         switch (t) {
         case QAccessible::Name:
-            if (place.isValid()) {
+            if (place.isValid() && !place.toString().isEmpty()) {
                 return place.toString() + QStringLiteral(", ") +
                        (value.isEmpty() ? QStringLiteral("blank") : value);
             }
@@ -258,9 +258,19 @@ void LabelControl(QWidget* label, QWidget* control) {
 }
 
 void MarkAsTableCell(QWidget* widget, const QString& place) {
-    if (widget) {
-        MarkAsStaticText(widget);
-        widget->setProperty(kCellPlaceProperty, place);
+    if (!widget) {
+        return;
+    }
+    const bool wasMarked = widget->property(kStaticTextProperty).toBool();
+    MarkAsStaticText(widget);
+    widget->setProperty(kCellPlaceProperty, place);
+    // A plain label whose interface Qt made already (when it was shown) would not be read as a
+    // cell: its interface is made anew.
+    if (!wasMarked) {
+        QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(widget);
+        if (a11y && !dynamic_cast<CStaticTextAccessible*>(a11y)) {
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(a11y));
+        }
     }
 }
 

@@ -28,8 +28,8 @@ class QWidget;
 //   for marked widgets.
 void MarkAsStaticText(QWidget* widget);
 // A cell of a grid of results, which the keyboard reaches: read as a table cell named by its
-// place and its text ("Result, row 0, column 1, 0.50"; "blank" while it is empty). Mark it
-// before anything asks for its interface.
+// place and its text ("Result, row 0, column 1, 0.50"; "blank" while it is empty), or by its
+// text alone with an empty place (a cell whose description says its place).
 void MarkAsTableCell(QWidget* widget, const QString& place);
 void AnnounceTextChange(QWidget* widget);
 // A status bar indicator (the pane of a lock key) is exposed as a static text named by its

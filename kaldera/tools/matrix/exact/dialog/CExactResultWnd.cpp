@@ -1,12 +1,17 @@
 #include "CExactResultWnd.h"
 
+#include "Accessibility.h"
 #include "CPopupMenu.h"
 #include "Clipboard.h"
 #include "DialogTemplate.h"
+#include "KeyboardTable.h"
 #include "MenuTemplate.h"
 #include "SystemMetrics.h"
 #include "WindowPlacement.h"
 #include "WindowTypes.h"
+
+#include <QString>
+#include <QWidget>
 
 #include <algorithm>
 #include <vector>
@@ -144,10 +149,21 @@ void CExactResultWnd::LayOutReport() {
         }
     }
     m_controls = std::move(kept); // the controls of the old report beyond the new one go
+    // A table to the keyboard: Tab comes to the first cell, the arrow keys go from cell to
+    // cell, each read with its fraction and, as its description, its place and the fraction
+    // in words.
+    auto* table = static_cast<CKeyboardTable*>(GetSafeHwnd()->findChild<QObject*>(
+        QStringLiteral("kalderaExactTable"), Qt::FindDirectChildrenOnly));
+    if (!table) {
+        table = new CKeyboardTable(GetSafeHwnd());
+        table->setObjectName(QStringLiteral("kalderaExactTable"));
+    }
     for (int row = 0; row < m_report.cellDescriptions.Rows(); ++row) {
         for (int column = 0; column < m_report.cellDescriptions.Columns(); ++column) {
             if (CWnd* cell = GetDlgItem(CellId(row, column))) {
+                MarkAsTableCell(cell->GetSafeHwnd(), QString());
                 cell->SetAccessibleDescription(m_report.cellDescriptions.At(row, column));
+                table->AddCell(cell->GetSafeHwnd(), column, row);
             }
         }
     }

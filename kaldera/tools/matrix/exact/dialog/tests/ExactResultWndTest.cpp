@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QScrollArea>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -155,6 +156,33 @@ TEST(ExactResultWnd, StandsBesideTheToolWithinTheScreen) {
                   std::vector<int>({c.placed.left, c.placed.top, c.placed.right, c.placed.bottom}))
             << c.name;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The fractions are a table to the keyboard: Tab comes to the first, the arrow keys go from
+// cell to cell, each read as a table cell with its fraction and its place in words.
+TEST(ExactResultWnd, CellsAreATableTheArrowKeysMoveThrough) {
+    CExactResultWnd window;
+    window.ShowReport(
+        ExactInverseReport({{"3", "1"}, {"0", "3"}}, {{"0.33", "-0.04"}, {"0", "0.33"}}), nullptr);
+    QWidget* first = window.GetDlgItem(CExactResultWnd::CellId(0, 0))->GetSafeHwnd();
+    QWidget* right = window.GetDlgItem(CExactResultWnd::CellId(0, 1))->GetSafeHwnd();
+    EXPECT_TRUE(first->focusPolicy() & Qt::TabFocus);
+    EXPECT_FALSE(right->focusPolicy() & Qt::TabFocus);
+    QApplication::setActiveWindow(window.GetSafeHwnd());
+    first->setFocus();
+    QTest::keyClick(first, Qt::Key_Right);
+    EXPECT_TRUE(right->hasFocus());
+    QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(right);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->role(), QAccessible::Cell);
+    EXPECT_EQ(cell->text(QAccessible::Name).toStdString(), "-1/9");
+    EXPECT_EQ(cell->text(QAccessible::Description).toStdString(),
+              "row 0, column 1: minus 1 over 9");
+    window.DestroyWindow();
 }
 
 } // namespace
