@@ -1,6 +1,8 @@
-// The exact result of the largest matrices the tools take, from cell texts to fraction texts.
+// The exact result of the largest matrices the tools take, from cell texts to fraction texts,
+// and the exact run of the row reduction on them.
 #include "ExactReduction.h"
 #include "LargeEntries.h"
+#include "RowReduction.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,6 +42,23 @@ void BM_ExactRowReduction5x6(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ExactRowReduction5x6)->Unit(benchmark::kMicrosecond);
+
+// The exact row reduction as the tool runs it, one elementary operation after the other on
+// fractions behind every cell, each written as its FormatResult text (the engine alone).
+void BM_ExactRun5x6(benchmark::State& state) {
+    const auto texts = LargeEntries(5, 6);
+    CRowReduction run(RowReductionKind::Gaussian);
+    run.SetSize(5, 6);
+    for (auto _ : state) {
+        run.Reset(texts, RowArithmetic::Exact);
+        run.Result();
+        benchmark::DoNotOptimize(run.DisplayTexts());
+    }
+    if (run.Ending() != RowReductionEnding::Completed) {
+        state.SkipWithError("the run did not end");
+    }
+}
+BENCHMARK(BM_ExactRun5x6)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

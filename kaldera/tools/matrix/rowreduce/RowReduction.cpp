@@ -280,7 +280,8 @@ std::optional<std::string> CRowReduction::EndRun() {
 void CRowReduction::WriteIdentity() {
     for (int r = 0; r < m_companion.Rows(); ++r) {
         for (int c = 0; c < m_companion.Columns(); ++c) {
-            m_companion.At(r, c) = r == c ? "1" : "0";
+            // One character assigned, not a literal: GCC 12's -Wrestrict misreads the latter.
+            m_companion.At(r, c).assign(1, r == c ? '1' : '0');
         }
     }
 }
