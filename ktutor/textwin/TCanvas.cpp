@@ -30,8 +30,11 @@ void TCanvas::Clear(TPoint screen) {
 
 void TCanvas::Put(TPoint local, char32_t ch, TColorRole role) {
     const TPoint screen = local + m_origin;
-    if (!Visible(screen))
-        return;
+    if (Visible(screen))
+        PutVisible(screen, ch, role);
+}
+
+void TCanvas::PutVisible(TPoint screen, char32_t ch, TColorRole role) {
     Clear(screen);
     TCell& cell = m_grid.At(screen);
     cell.role = role;
@@ -77,9 +80,12 @@ int TCanvas::PutMarkedText(TPoint local, std::string_view utf8, TColorRole norma
 }
 
 void TCanvas::Fill(const TRect& local, char32_t ch, TColorRole role) {
-    for (int y = local.a.y; y < local.b.y; ++y)
-        for (int x = local.a.x; x < local.b.x; ++x)
-            Put({x, y}, ch, role);
+    // The cells Put would draw, in the same order, without asking each one whether it shows.
+    const TRect shown =
+        local.Moved(m_origin).Intersected(m_clip).Intersected(TRect({0, 0}, m_grid.Size()));
+    for (int y = shown.a.y; y < shown.b.y; ++y)
+        for (int x = shown.a.x; x < shown.b.x; ++x)
+            PutVisible({x, y}, ch, role);
 }
 
 void TCanvas::Shade(const TRect& local) {

@@ -31,6 +31,8 @@ public:
 private:
     bool Visible(TPoint screen) const { return m_clip.Contains(screen) && m_grid.InRange(screen); }
     void Clear(TPoint screen);
+    // Put on a cell known to be visible.
+    void PutVisible(TPoint screen, char32_t ch, TColorRole role);
 
     TCellGrid& m_grid;
     TPoint m_origin;

@@ -34,13 +34,14 @@ void TTerminal::SetEncoding(TTextEncoding encoding) {
 
 namespace {
 
-// Cells a line takes; plain printable ASCII, the common case, needs no decoding.
+// Cells a line takes; plain printable ASCII, the common case, needs no decoding. (The test
+// looks at every byte without stopping early, which the compiler does many bytes at a time.)
 int LineWidth(std::string_view line, TTextEncoding encoding) {
-    const bool plain = std::all_of(line.begin(), line.end(), [](char ch) {
-        const auto byte = static_cast<unsigned char>(ch);
-        return byte >= 0x20 && byte < 0x7F;
-    });
-    return plain ? static_cast<int>(line.size()) : DisplayWidth(DecodeDisplayLine(line, encoding));
+    unsigned char outside = 0; // set for a byte outside 0x20 .. 0x7E
+    for (char ch : line)
+        outside |= static_cast<unsigned char>(static_cast<unsigned char>(ch) - 0x20) >= 0x5F;
+    return outside == 0 ? static_cast<int>(line.size())
+                        : DisplayWidth(DecodeDisplayLine(line, encoding));
 }
 
 } // namespace

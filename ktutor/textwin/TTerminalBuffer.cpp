@@ -4,6 +4,25 @@
 
 namespace textwin {
 
+namespace {
+
+// The line feeds in a text, summed a byte at a time in pieces short enough for byte-wide sums,
+// which the compiler turns into wide compares.
+std::size_t CountLineFeeds(std::string_view text) {
+    std::size_t count = 0;
+    while (!text.empty()) {
+        const std::string_view piece = text.substr(0, 255);
+        unsigned char inPiece = 0;
+        for (char ch : piece)
+            inPiece = static_cast<unsigned char>(inPiece + (ch == '\n'));
+        count += inPiece;
+        text.remove_prefix(piece.size());
+    }
+    return count;
+}
+
+} // namespace
+
 TTerminalBuffer::TTerminalBuffer(std::size_t size)
     : m_buffer(std::max<std::size_t>(size, 1), '\0') {}
 
@@ -40,7 +59,7 @@ void TTerminalBuffer::Store(std::string_view text) {
     std::copy_n(text.data(), first, m_buffer.data() + m_write);
     std::copy_n(text.data() + first, text.size() - first, m_buffer.data());
     m_write = (m_write + text.size()) % m_buffer.size();
-    m_lineFeeds += static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    m_lineFeeds += CountLineFeeds(text);
 }
 
 std::size_t TTerminalBuffer::Write(std::string_view text) {

@@ -78,10 +78,7 @@ char32_t Cp437ToUnicode(unsigned char byte) {
     return kHighGlyphs[byte - 0x80];
 }
 
-int CharWidth(char32_t ch) {
-    // Latin text, and the arrows, box drawing, blocks and shapes the screen is drawn with.
-    if (ch < 0x300 || (ch >= 0x2190 && ch < 0x2800))
-        return 1;
+int UncommonCharWidth(char32_t ch) {
     if (InRanges(kZeroWidth, ch))
         return 0;
     if (InRanges(kWide, ch))

@@ -11,9 +11,18 @@ namespace textwin {
 // 27 a left arrow), so that no byte of a file ever reaches the terminal as a control.
 char32_t Cp437ToUnicode(unsigned char byte);
 
+// CharWidth of the characters outside the common ranges below.
+int UncommonCharWidth(char32_t ch);
+
 // Screen cells a character takes: 2 for East Asian wide characters, 0 for combining and
-// invisible formatting characters, 1 otherwise.
-int CharWidth(char32_t ch);
+// invisible formatting characters, 1 otherwise. Inline for the common ranges, asked of every
+// cell the screen is drawn with.
+inline int CharWidth(char32_t ch) {
+    // Latin text, and the arrows, box drawing, blocks and shapes the screen is drawn with.
+    if (ch < 0x300 || (ch >= 0x2190 && ch < 0x2800))
+        return 1;
+    return UncommonCharWidth(ch);
+}
 
 void AppendUtf8(std::string& out, char32_t ch);
 

@@ -116,10 +116,6 @@ attr_t MonochromeFor(TColorRole role) {
     }
 }
 
-short PairNumber(TColorRole role) {
-    return static_cast<short>(static_cast<int>(role) + 1);
-}
-
 // The cell setcchar makes of one character and a colour pair below 256, without its checks of
 // the text: a screen is two thousand cells.
 void SetCell(cchar_t& cell, wchar_t ch, attr_t attr, short pair) {
@@ -160,9 +156,6 @@ void TCursesBackend::ReraiseSignal(int signal) {
 TCursesBackend::TCursesBackend() {
     const char* codeset = nl_langinfo(CODESET);
     m_utf8 = codeset && std::strcmp(codeset, "UTF-8") == 0;
-    // A large, fully buffered output: ncurses writes the screen through it in one piece
-    // instead of one small write per stretch of text.
-    std::setvbuf(stdout, nullptr, _IOFBF, 1 << 16);
     if (!newterm(nullptr, stdout, stdin)) {
         const char* term = std::getenv("TERM");
         m_error = std::string("cannot use the terminal type \"") + (term ? term : "") + "\"";
@@ -250,10 +243,22 @@ void TCursesBackend::SetUpColors() {
                COLOR_PAIRS > static_cast<int>(TColorRole::Count);
     if (!m_colors)
         return;
+    // Roles of the same colours share a pair: between cells of one pair ncurses sends no
+    // colour change at all.
+    short defined = 0;
     for (int i = 0; i < static_cast<int>(TColorRole::Count); ++i) {
-        const auto role = static_cast<TColorRole>(i);
-        const TColorPair pair = ColorFor(role);
-        init_pair(PairNumber(role), pair.fg, pair.bg);
+        const TColorPair colors = ColorFor(static_cast<TColorRole>(i));
+        short pair = 0;
+        for (int j = 0; j < i && pair == 0; ++j) {
+            const TColorPair earlier = ColorFor(static_cast<TColorRole>(j));
+            if (earlier.fg == colors.fg && earlier.bg == colors.bg)
+                pair = m_pairs[static_cast<std::size_t>(j)];
+        }
+        if (pair == 0) {
+            pair = ++defined;
+            init_pair(pair, colors.fg, colors.bg);
+        }
+        m_pairs[static_cast<std::size_t>(i)] = pair;
     }
 }
 
@@ -284,7 +289,7 @@ void TCursesBackend::Show(const TCellGrid& grid) {
             short pair = 0;
             if (m_colors) {
                 attr = ColorFor(cell.role).extra;
-                pair = PairNumber(cell.role);
+                pair = m_pairs[static_cast<std::size_t>(cell.role)];
             } else {
                 attr = MonochromeFor(cell.role);
             }

@@ -3,6 +3,9 @@
 #include "textwin/TAltKeyFilter.h"
 #include "textwin/TBackend.h"
 
+#include "textwin/TColorRole.h"
+
+#include <array>
 #include <string>
 
 namespace textwin {
@@ -49,6 +52,8 @@ private:
     bool m_buttonDown = false;
     bool m_dragTracking = false;
     std::string m_error;
+    // The colour pair of each role.
+    std::array<short, static_cast<std::size_t>(TColorRole::Count)> m_pairs{};
     TAltKeyFilter m_altFilter;
     // An event that came with the previous one and is delivered next.
     std::optional<TEvent> m_pending;
