@@ -24,6 +24,11 @@ bool AsksForVersion(const std::vector<std::string>& parameters) {
 
 TConsoleOutcome RunConsoleChecks(const std::vector<std::string>& parameters,
                                  const std::vector<std::string>& installedFiles) {
+    return RunConsoleChecks(parameters, [&installedFiles] { return installedFiles; });
+}
+
+TConsoleOutcome RunConsoleChecks(const std::vector<std::string>& parameters,
+                                 const std::function<std::vector<std::string>()>& installedFiles) {
     if (parameters.empty() || parameters[0] != kDataFileName)
         return {TCheckFailure{"Please enter : KTUTOR KTUTOR.DAT\n", 1}, {}};
     if (parameters.size() > 1)
@@ -33,7 +38,7 @@ TConsoleOutcome RunConsoleChecks(const std::vector<std::string>& parameters,
     if (lstat(kDataFileName, &entry) == 0 || errno != ENOENT)
         return CanOpenDataFile(kDataFileName) ? TConsoleOutcome{std::nullopt, kDataFileName}
                                               : cannotOpen;
-    for (const std::string& file : installedFiles)
+    for (const std::string& file : installedFiles())
         if (CanOpenDataFile(file))
             return {std::nullopt, file};
     return cannotOpen;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +33,10 @@ struct TConsoleOutcome {
 // else the first of `installedFiles` that can be opened.
 TConsoleOutcome RunConsoleChecks(const std::vector<std::string>& parameters,
                                  const std::vector<std::string>& installedFiles = {});
+// The same, with the installed files asked for only when the current directory has no
+// KTUTOR.DAT: finding them reads the program's own path, which the start-up need not wait for.
+TConsoleOutcome RunConsoleChecks(const std::vector<std::string>& parameters,
+                                 const std::function<std::vector<std::string>()>& installedFiles);
 
 // Whether `path` names a regular file that can be opened for reading (a directory, a device
 // or a pipe cannot be shown and would stall the reading).

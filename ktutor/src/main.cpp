@@ -16,9 +16,10 @@ int main(int argc, char** argv) {
         std::fputs("ktutor " KALDERA_VERSION "\n", stdout);
         return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
     }
-    const ktutor::TConsoleOutcome checked = ktutor::RunConsoleChecks(
-        parameters, ktutor::InstalledDataFiles(ktutor::DataFoldersOfThisProgram(),
-                                               KTUTOR_DATA_DIR_FROM_PROGRAM));
+    const ktutor::TConsoleOutcome checked = ktutor::RunConsoleChecks(parameters, [] {
+        return ktutor::InstalledDataFiles(ktutor::DataFoldersOfThisProgram(),
+                                          KTUTOR_DATA_DIR_FROM_PROGRAM);
+    });
     if (checked.failure) {
         std::fputs(checked.failure->message.c_str(), stdout);
         return checked.failure->status;
