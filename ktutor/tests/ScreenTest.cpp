@@ -90,6 +90,21 @@ TEST_F(ScreenTest, LinuxConsoleTerminalTypeShowsTheSameScreen) {
     EXPECT_EQ(session->ExitStatus(), 0);
 }
 
+// Without UTF-8 the frame and the desktop are drawn in the terminal's own line-drawing set,
+// which the pane keeps as the letters that select its characters (l, q, k, x, a).
+TEST_F(ScreenTest, WithoutUtf8TheScreenIsDrawnInTheTerminalsLineDrawingSet) {
+    Start(kTutorial, "LANG=C LC_ALL=C ");
+    const auto screen = session->WaitForText("EXIT KTUTOR");
+    ASSERT_TRUE(screen.has_value()) << session->Capture();
+    EXPECT_EQ(Row(*screen, 1), std::string(80, 'a')) << *screen;
+    EXPECT_EQ(Row(*screen, 2).find("l"), 10u) << *screen;
+    EXPECT_NE(Row(*screen, 2).find(" KTUTOR.DAT "), std::string::npos) << *screen;
+    EXPECT_EQ(Row(*screen, 4).find("xKTUTOR - how to read this text"), 10u) << *screen;
+    EXPECT_EQ(Row(*screen, 5).find("xUse the arrow keys to scroll."), 10u) << *screen;
+    session->SendKeys({"M-x"});
+    EXPECT_EQ(session->ExitStatus(), 0);
+}
+
 TEST_F(ScreenTest, F5TogglesBetweenTheWholeDesktopAnd60By17) {
     Start(kTutorial);
     FirstScreen();

@@ -301,8 +301,12 @@ void TCursesBackend::Show(const TCellGrid& grid) {
                 // as close as ASCII gets.
                 const TFallbackGlyph glyph = FallbackGlyph(cell.ch);
                 if (glyph.acs) {
-                    cc = *glyph.acs;
-                    setcchar(&cc, cc.chars, attr, pair, nullptr);
+                    // Its character, and the attribute that selects the terminal's set.
+                    wchar_t text[CCHARW_MAX + 1] = {};
+                    attr_t acsAttr = A_NORMAL;
+                    short acsPair = 0;
+                    getcchar(glyph.acs, text, &acsAttr, &acsPair, nullptr);
+                    setcchar(&cc, text, attr | (acsAttr & A_ALTCHARSET), pair, nullptr);
                 } else {
                     SetCell(cc, static_cast<wchar_t>(glyph.ascii), attr, pair);
                 }
