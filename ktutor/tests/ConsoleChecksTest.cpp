@@ -116,3 +116,25 @@ TEST(ConsoleChecks, InstalledTutorialIsTakenWhenTheCurrentDirectoryHasNone) {
     ASSERT_TRUE(outcome.failure.has_value());
     EXPECT_EQ(outcome.failure->message, "Cannot open file KTUTOR.DAT \n");
 }
+
+// Where the tutorial is installed is asked for only when the current directory has none, and
+// not at all for a wrong parameter.
+TEST(ConsoleChecks, InstalledFilesAreLookedForOnlyWithoutOneInTheCurrentDirectory) {
+    TTempDir installed;
+    installed.Write("KTUTOR.DAT", "installed\n");
+    const std::string file = (installed.Path() / "KTUTOR.DAT").string();
+    int asked = 0;
+    const auto installedFiles = [&] {
+        ++asked;
+        return std::vector<std::string>{file};
+    };
+
+    TTempDir current(true);
+    EXPECT_TRUE(RunConsoleChecks({"ktutor.dat"}, installedFiles).failure.has_value());
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(RunConsoleChecks({"KTUTOR.DAT"}, installedFiles).dataFile, file);
+    EXPECT_EQ(asked, 1);
+    current.Write("KTUTOR.DAT", "mine\n");
+    EXPECT_EQ(RunConsoleChecks({"KTUTOR.DAT"}, installedFiles).dataFile, "KTUTOR.DAT");
+    EXPECT_EQ(asked, 1);
+}

@@ -14,6 +14,30 @@ std::string NumberedLine(int n, std::size_t length) {
     return line;
 }
 
+// What a terminal of `bufferSize` bytes holds once `content` is loaded: an empty line, then
+// each line cut to 255 bytes, the carriage return before its end (if kept) and any other
+// dropped, and each ended by a line feed; up to the first line that, as read, does not fit
+// beside the byte the buffer keeps free.
+std::string Loaded(const std::string& content, std::size_t bufferSize) {
+    std::string loaded = "\n";
+    std::size_t start = 0;
+    while (start < content.size()) {
+        const std::size_t feed = content.find('\n', start);
+        const std::size_t end = feed == std::string::npos ? content.size() : feed;
+        std::string line = content.substr(start, end - start);
+        if (line.size() > 255)
+            line.resize(255);
+        else if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (loaded.size() + line.size() + 1 >= bufferSize)
+            break;
+        std::erase(line, '\r');
+        loaded += line + "\n";
+        start = end + 1;
+    }
+    return loaded;
+}
+
 } // namespace
 
 TEST(TutorialLoader, StartsWithAnEmptyLineAndCutsLongLinesAt255) {
@@ -76,6 +100,15 @@ TEST(TutorialLoader, DosLineEndsAndAnUnendedLastLine) {
     EXPECT_EQ(terminal.Buffer().Contents(), "\nfirst\nsecond\nlast\n");
 }
 
+TEST(TutorialLoader, CarriageReturnInsideALineIsDroppedAndTakesNoRoom) {
+    // 9 bytes hold the empty line, "ab" and "ccc" with the byte kept free, but not the
+    // carriage return besides.
+    TTerminal terminal(nullptr, nullptr, 9);
+    auto file = FileWith("a\rb\nccc\n");
+    LoadTutorial(file.get(), terminal);
+    EXPECT_EQ(terminal.Buffer().Contents(), "\nab\nccc\n");
+}
+
 TEST(TutorialLoader, EmptyFileGivesJustTheEmptyLine) {
     TTerminal terminal(nullptr, nullptr, 0);
     auto file = FileWith("");
@@ -105,5 +138,29 @@ TEST(TutorialLoader, EncodingIsUtf8OnlyWhenAllOfTheTextIsValid) {
         auto file = FileWith(c.content);
         LoadTutorial(file.get(), terminal);
         EXPECT_EQ(terminal.Encoding(), c.expected) << c.content;
+    }
+}
+
+// The file is read in blocks. With lines of one length throughout, for many lengths, the end of
+// a block falls at every place in a line: within a DOS line end, inside a line that is cut,
+// just after a line feed. The file is loaded whole, and into half the room.
+TEST(TutorialLoader, LinesReadTheSameWhereverABlockOfTheFileEnds) {
+    for (std::size_t length = 20; length <= 300; ++length) {
+        std::string content;
+        for (int i = 0; content.size() < 40000; ++i) {
+            std::string line = NumberedLine(i, length);
+            if (i % 2 == 1)
+                line.back() = '\r';
+            if (i % 5 == 3)
+                line[length / 2] = '\r';
+            content += line + "\n";
+        }
+        for (const std::size_t bufferSize : {content.size() + 3, content.size() / 2}) {
+            TTerminal terminal(nullptr, nullptr, bufferSize);
+            auto file = FileWith(content);
+            LoadTutorial(file.get(), terminal);
+            ASSERT_EQ(terminal.Buffer().Contents(), Loaded(content, bufferSize))
+                << "lines of " << length << ", buffer of " << bufferSize;
+        }
     }
 }
