@@ -42,6 +42,7 @@ protected:
     void DeviceLine(CPoint from, CPoint to, const CPen& pen, int width) override;
     void DevicePolyDraw(CPoint start, const CPoint* points, const unsigned char* types, int count,
                         const CPen& pen, int width) override;
+    bool DeviceFoldsPixelColumns() const override { return true; }
     void DeviceRectangle(const CRect& rect, const CPen& pen, int width,
                          const CBrush& brush) override;
     void DeviceFillRect(const CRect& rect, const CBrush& brush) override;

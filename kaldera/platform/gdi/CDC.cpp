@@ -4,6 +4,8 @@
 
 namespace {
 
+__extension__ typedef unsigned __int128 CWideProduct;
+
 // value * numerator / denominator, rounded to the nearest integer (halves away from zero).
 // Without scaling, or with a whole scale factor, no division is needed.
 int MulDivRound(long long value, long long numerator, long long denominator) {
@@ -27,9 +29,10 @@ int MulDivRound(long long value, long long numerator, long long denominator) {
     return static_cast<int>(q);
 }
 
-// One axis of the mapping, made once for a PolyDraw run: MulDivRound with the quotient taken
-// through a reciprocal and corrected to the exact integer quotient (a curve maps every
-// sample, and a division costs several multiplications).
+// One axis of the mapping, made once for a PolyDraw run: MulDivRound with the quotient of a
+// dividend below 2^32 taken as the high half of one product with ceil(2^64 / denominator)
+// (exact: the product exceeds dividend / denominator by less than 2^-32, less than the gap to
+// the next whole number), since a curve maps every sample and a division costs far more.
 class CAxisMapping {
 public:
     CAxisMapping(bool anisotropic, int viewportExt, int windowExt, int origin) : m_origin(origin) {
@@ -47,7 +50,8 @@ public:
             m_denominator = -m_denominator;
         }
         m_kind = m_denominator == 1 ? Kind::Multiply : Kind::Divide;
-        m_reciprocal = 1.0 / static_cast<double>(m_denominator);
+        const auto denominator = static_cast<unsigned long long>(m_denominator);
+        m_reciprocal = ~0ULL / denominator + 1;
     }
     int Map(int value) const {
         switch (m_kind) {
@@ -62,21 +66,18 @@ public:
         }
         const long long product = value * m_numerator;
         const bool negative = product < 0;
-        const long long dividend = (negative ? -product : product) + m_denominator / 2;
-        constexpr long long kExactInDouble = 1LL << 52;
-        long long q = 0;
-        if (dividend < kExactInDouble) {
-            q = static_cast<long long>(static_cast<double>(dividend) * m_reciprocal);
-            while (q * m_denominator > dividend) {
-                --q;
-            }
-            while ((q + 1) * m_denominator <= dividend) {
-                ++q;
-            }
+        const unsigned long long dividend =
+            static_cast<unsigned long long>(negative ? -product : product) +
+            static_cast<unsigned long long>(m_denominator / 2);
+        unsigned long long q = 0;
+        if (dividend < (1ULL << 32)) {
+            q = static_cast<unsigned long long>(
+                (static_cast<CWideProduct>(dividend) * m_reciprocal) >> 64);
         } else {
-            q = dividend / m_denominator;
+            q = dividend / static_cast<unsigned long long>(m_denominator);
         }
-        return static_cast<int>(negative ? -q : q) + m_origin;
+        const auto quotient = static_cast<long long>(q);
+        return static_cast<int>(negative ? -quotient : quotient) + m_origin;
     }
 
 private:
@@ -84,7 +85,7 @@ private:
     Kind m_kind = Kind::Offset;
     long long m_numerator = 1;
     long long m_denominator = 1;
-    double m_reciprocal = 1.0;
+    unsigned long long m_reciprocal = 0; // ceil(2^64 / denominator)
     int m_origin;
 };
 
@@ -283,6 +284,39 @@ void CDC::LineTo(int x, int y) {
     m_position = to;
     m_devicePosition = deviceTo;
     m_devicePositionValid = true;
+}
+
+int CDC::DeviceColumnEnd(int x, int limit, int widthHint) const {
+    if (x >= limit) {
+        return x;
+    }
+    const CAxisMapping map(m_mapMode == MM_ANISOTROPIC, m_viewportExt.cx, m_windowExt.cx,
+                           m_viewportOrg.x);
+    const int column = map.Map(x);
+    // The mapping only grows (or only shrinks), so a column is one interval of logical x.
+    const auto inColumn = [&](long long v) {
+        return v <= limit && map.Map(static_cast<int>(v)) == column;
+    };
+    if (widthHint > 0) {
+        const long long guess = static_cast<long long>(x) + widthHint - 1;
+        if (inColumn(guess) && !inColumn(guess + 1)) {
+            return static_cast<int>(guess);
+        }
+    }
+    long long inside = x;
+    long long outside = x;
+    for (long long step = 1;; step *= 2) {
+        outside = inside + step;
+        if (!inColumn(outside)) {
+            break;
+        }
+        inside = outside;
+    }
+    while (outside - inside > 1) {
+        const long long middle = inside + (outside - inside) / 2;
+        (inColumn(middle) ? inside : outside) = middle;
+    }
+    return static_cast<int>(inside);
 }
 
 void CDC::PolyDraw(const CPoint* points, const unsigned char* types, int count) {

@@ -82,6 +82,16 @@ public:
     // picture and the same record, with the mapping and the device's bookkeeping done once
     // for the run (a curve of many samples).
     void PolyDraw(const CPoint* points, const unsigned char* types, int count);
+    // Whether lines go to a device that folds each pixel column of a polyline to its first
+    // point, the first points to reach the column's lowest and highest rows, and its last
+    // point (the window, printer and picture devices do): a curve may then hand it only those
+    // points of a column, and any others, for the same picture. Never while recording.
+    bool FoldsPixelColumns() const {
+        return !m_log && m_pen.style != PS_NULL && DeviceFoldsPixelColumns();
+    }
+    // The last logical x from x up to limit that the mapping puts into x's device column;
+    // widthHint, the width of the column before (in logical units), is tried first.
+    int DeviceColumnEnd(int x, int limit, int widthHint) const;
     void Rectangle(int left, int top, int right, int bottom);
     void Rectangle(const CRect& r) { Rectangle(r.left, r.top, r.right, r.bottom); }
     void FillRect(const CRect& rect, const CBrush& brush);
@@ -109,6 +119,8 @@ protected:
     // for each PT_LINETO point.
     virtual void DevicePolyDraw(CPoint start, const CPoint* points, const unsigned char* types,
                                 int count, const CPen& pen, int width);
+    // True for a back end whose polylines fold pixel columns as FoldsPixelColumns describes.
+    virtual bool DeviceFoldsPixelColumns() const { return false; }
     virtual void DeviceRectangle(const CRect& rect, const CPen& pen, int width,
                                  const CBrush& brush) = 0;
     virtual void DeviceFillRect(const CRect& rect, const CBrush& brush) = 0;

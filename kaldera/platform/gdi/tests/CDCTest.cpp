@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -67,4 +68,53 @@ TEST(CDC, PolyDrawIsRecordedAsItsMoveToAndLineToCalls) {
     };
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(dc.GetCurrentPosition(), (CPoint{7, 8}));
+}
+
+namespace {
+
+// The device ends of the lines a PolyDraw run draws, without a recorder.
+class CDeviceLinesDC : public CRecordingDC {
+public:
+    CDeviceLinesDC() { SetRecorder(nullptr); }
+    std::vector<CPoint> ends;
+
+protected:
+    void DeviceLine(CPoint, CPoint to, const CPen&, int) override { ends.push_back(to); }
+};
+
+} // namespace
+
+// A run is mapped once for all its points, with a quicker division than LPtoDP's: the same
+// pixels for every scale, sign and size of coordinate.
+TEST(CDC, PolyDrawMapsEveryPointAsLPtoDPDoes) {
+    struct Scale {
+        int window, viewport;
+    };
+    const Scale scales[] = {{100, 1}, {7, 3}, {-3, 1}, {1000, 2400}, {2, -5}, {65535, 1}};
+    std::mt19937 random(20260103);
+    std::uniform_int_distribution<int> small(-20000, 20000);
+    std::uniform_int_distribution<int> any(-2000000000, 2000000000);
+    for (const Scale& s : scales) {
+        CDeviceLinesDC dc;
+        dc.SetMapMode(MM_ANISOTROPIC);
+        dc.SetWindowExt(s.window, s.window);
+        dc.SetViewportExt(s.viewport, s.viewport);
+        dc.SetViewportOrg(960, 540);
+        std::vector<CPoint> points;
+        for (int i = 0; i < 4000; ++i) {
+            points.push_back(i % 2 ? CPoint{small(random), small(random)}
+                                   : CPoint{any(random) / std::abs(s.viewport),
+                                            any(random) / std::abs(s.viewport)});
+        }
+        points.push_back({-50, 50}); // halves round away from zero at window extent 100
+        points.push_back({150, -250});
+        points.push_back({2000000, -1900000}); // beyond 2^32 once scaled by 2400
+        const std::vector<unsigned char> types(points.size(), PT_LINETO);
+        dc.PolyDraw(points.data(), types.data(), static_cast<int>(points.size()));
+        ASSERT_EQ(dc.ends.size(), points.size());
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            ASSERT_EQ(dc.ends[i], dc.LPtoDP(points[i]))
+                << points[i].x << ", " << points[i].y << " at " << s.viewport << "/" << s.window;
+        }
+    }
 }
