@@ -78,6 +78,10 @@ inline CValue SafePow(double x, double y) {
 // A function value as a plot coordinate: 0 for an overflowed value, otherwise the value cut
 // to +-ScreenLimit and truncated toward zero. Inline: a plot calls it for every sample.
 inline int ClampToScreen(const CValue& v) {
+    // Most values lie well inside the screen: one test for them, then the rule in order.
+    if (!v.OverflowFlag && std::fabs(v.value) < ScreenLimit) {
+        return static_cast<int>(v.value); // truncates toward zero
+    }
     if (v.OverflowFlag) {
         return 0;
     }

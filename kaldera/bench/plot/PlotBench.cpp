@@ -13,6 +13,7 @@
 #include "RunSettings.h"
 #include "TrigIds.h"
 #include "TrigModel.h"
+#include "VectorState.h"
 
 #include "CDialogWidget.h"
 #include "CFrameStatic.h"
@@ -37,6 +38,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -72,7 +74,8 @@ public:
         std::vector<CurveEvaluator> curves;
         for (int k = 0; k < 3; ++k) {
             const auto which = static_cast<TrigCurve>(k);
-            curves.push_back([this, which](double x) { return TrigValue(m_input, x, which); });
+            curves.push_back(CCurveFunction::ForRuns(
+                [this, which](auto xs, auto values) { TrigValues(m_input, which, xs, values); }));
         }
         m_plot = std::make_unique<CPlotWnd>(
             nullptr, PlotDescriptionFromFacts(TrigPlotFacts(), std::move(curves),
@@ -212,17 +215,24 @@ void BM_BareSamplesFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_BareSamplesFloor)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond);
 
-// The same samples through the tool's own curve evaluators, stored into a plain array.
+// The same samples through the tool's own curve functions, in runs of 1024 as a paint
+// evaluates them, stored into a plain array.
 void BM_CurveSamplesFloor(benchmark::State& state) {
     SetZoomOut(static_cast<int>(state.range(0)));
     CTrigPlotFixture plot(kWidth, kHeight);
     const auto [xFrom, xTo] = SampledRange(plot);
-    std::vector<double> values(static_cast<std::size_t>(xTo - xFrom));
+    std::vector<double> xs(static_cast<std::size_t>(xTo - xFrom));
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        xs[i] = xFrom + static_cast<double>(i);
+    }
+    std::vector<CValue> values(xs.size());
     for (auto _ : state) {
         for (const CPlotCurveDescription& curve : plot.Window().Description().curves) {
-            std::size_t i = 0;
-            for (double x = xFrom; x < xTo; x += 1.0) {
-                values[i++] = curve.evaluate(x).value;
+            for (std::size_t i = 0; i < xs.size(); i += 1024) {
+                const std::size_t n = std::min<std::size_t>(1024, xs.size() - i);
+                ClearUpperVectorHalves();
+                curve.evaluate.Evaluate(std::span<const double>(xs.data() + i, n),
+                                        std::span<CValue>(values.data() + i, n));
             }
             benchmark::DoNotOptimize(values.data());
         }

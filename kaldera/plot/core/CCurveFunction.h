@@ -27,6 +27,16 @@ public:
               }
           }) {}
 
+    // A curve function from a callable that evaluates a whole run, (xs, values) -> void, for a
+    // tool whose values come quicker so (its settings read once a run).
+    template <class Run> static CCurveFunction ForRuns(Run run) {
+        CCurveFunction f;
+        f.m_run = [run = std::move(run)](std::span<const double> xs, CValue* values) {
+            run(xs, std::span<CValue>(values, xs.size()));
+        };
+        return f;
+    }
+
     explicit operator bool() const { return static_cast<bool>(m_run); }
 
     // The value at x.

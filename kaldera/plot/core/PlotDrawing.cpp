@@ -1,6 +1,8 @@
 #include "PlotDrawing.h"
 
+#include "CCurvePoints.h"
 #include "PlotText.h"
+#include "VectorState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -254,62 +256,71 @@ int PixelRow(const CValue& v, int zoom) {
 }
 
 // Draws f at the samples i = 0 .. count - 1 (x = xAt(i)) with the selected pen, the sample
-// at logical point toPoint(i, value); the first is also the starting point. A segment is
-// drawn when one of its ends lies in rect and the sample did not overflow (an overflowed one
-// lifts the pen, so the next segment starts fresh from it). A sample at one of the markers
-// that a segment was just drawn to also gets a vertical line to y = 0 in the pen of curve
-// style entry 1.
+// at logical point toPoint(i, value), lastX the x of the last; the first is also the
+// starting point. A segment is drawn when one of its ends lies in rect and the sample did not
+// overflow (an overflowed one lifts the pen, so the next segment starts fresh from it). A
+// sample at one of the markers that a segment was just drawn to also gets a vertical line to
+// y = 0 in the pen of curve style entry 1.
 template <class XAt, class ToPoint>
-void DrawSamples(const CurveEvaluator& f, int count, XAt xAt, ToPoint toPoint, const CRect& rect,
-                 CDC& dc, const std::vector<double>& markers) {
-    // The MoveTo and LineTo calls go to the device context in runs of PolyDraw.
-    constexpr int kRun = 1024;
-    CPoint points[kRun];
-    unsigned char types[kRun];
-    int pending = 0;
-    const auto flush = [&] {
-        dc.PolyDraw(points, types, pending);
-        pending = 0;
-    };
+void DrawSamples(const CurveEvaluator& f, int count, int lastX, XAt xAt, ToPoint toPoint,
+                 const CRect& rect, CDC& dc, const std::vector<double>& markers) {
+    CCurvePoints points(dc);
+    const bool fold = dc.FoldsPixelColumns();
+    CColumnFold columns(dc, lastX);
     const auto add = [&](CPoint p, unsigned char type) {
-        points[pending] = p;
-        types[pending] = type;
-        if (++pending == kRun) {
-            flush();
+        if (fold) {
+            columns.Add(points, p, type);
+        } else {
+            points.Add(p, type);
         }
     };
-    CPoint previous = toPoint(0, f(xAt(0)));
-    add(previous, PT_MOVETO);
+    const bool hasMarkers = !markers.empty();
+    // PtInRect with two comparisons (unsigned offsets within the width and the height).
+    const long long left = rect.left;
+    const long long top = rect.top;
+    const auto width = static_cast<unsigned long long>(std::max(0LL, rect.right - left));
+    const auto height = static_cast<unsigned long long>(std::max(0LL, rect.bottom - top));
+    const auto inside = [=](CPoint p) {
+        return static_cast<unsigned long long>(p.x - left) < width &&
+               static_cast<unsigned long long>(p.y - top) < height;
+    };
+    const CPoint start = toPoint(0, f(xAt(0)));
+    bool previousInside = inside(start);
+    add(start, PT_MOVETO);
     // The samples are evaluated a run at a time, with one call of the curve function each.
-    constexpr int kSampleRun = kRun;
-    double xs[kSampleRun];
-    CValue values[kSampleRun];
-    for (int first = 0; first < count; first += kSampleRun) {
-        const int n = std::min(kSampleRun, count - first);
+    constexpr int kRun = CCurvePoints::kRun;
+    double xs[kRun];
+    CValue values[kRun];
+    for (int first = 0; first < count; first += kRun) {
+        const int n = std::min(kRun, count - first);
         for (int i = 0; i < n; ++i) {
             xs[i] = xAt(first + i);
         }
         const auto size = static_cast<std::size_t>(n);
+        ClearUpperVectorHalves(); // what drawing the last run may have left
         f.Evaluate(std::span<const double>(xs, size), std::span<CValue>(values, size));
         for (int i = 0; i < n; ++i) {
             const CValue& value = values[i];
             const CPoint current = toPoint(first + i, value);
-            const bool draw =
-                (rect.PtInRect(previous) || rect.PtInRect(current)) && !value.OverflowFlag;
+            const bool currentInside = inside(current);
+            const bool draw = (previousInside || currentInside) && !value.OverflowFlag;
             add(current, draw ? PT_LINETO : PT_MOVETO);
-            if (draw && !markers.empty() &&
+            if (hasMarkers && draw &&
                 std::find(markers.begin(), markers.end(), xs[i]) != markers.end()) {
-                flush();
+                columns.Flush(points);
+                points.Send();
                 const CCurveStyle& style = RunSettings().CurveStyleTable[1];
                 const CPen curvePen = dc.SelectObject(CPen{style.penStyle, 1, style.color});
                 dc.LineTo(current.x, 0);
                 dc.MoveTo(current.x, current.y);
                 dc.SelectObject(curvePen);
             }
-            previous = current;
+            previousInside = currentInside;
         }
+        points.Send();
     }
-    flush();
+    columns.Flush(points);
+    points.Send();
 }
 
 } // namespace
@@ -319,10 +330,11 @@ void PlotCurve(const CGraphState& state, const CurveEvaluator& f, const CRect& r
     if (!SamplesEveryColumn(state)) {
         // Logical y grows downwards, so function values are negated. x holds whole numbers
         // within int range, so converting it truncates it exactly.
+        const int xFrom = state.xFrom;
         DrawSamples(
-            f, state.xTo - state.xFrom, [&](int i) { return double(state.xFrom + i); },
-            [&](int i, const CValue& v) {
-                return CPoint{state.xFrom + i, -ClampToScreen(v)};
+            f, state.xTo - xFrom, state.xTo - 1, [xFrom](int i) { return double(xFrom + i); },
+            [xFrom](int i, const CValue& v) {
+                return CPoint{xFrom + i, -ClampToScreen(v)};
             },
             rect, dc, markers);
         return;
@@ -334,7 +346,8 @@ void PlotCurve(const CGraphState& state, const CurveEvaluator& f, const CRect& r
     const CRect pixels{rect.left * zoom, rect.top * zoom, rect.right * zoom, rect.bottom * zoom};
     dc.SetViewportExt(1, 1);
     DrawSamples(
-        f, (state.xTo - state.xFrom) * zoom, [&](int i) { return double(firstColumn + i) / zoom; },
+        f, (state.xTo - state.xFrom) * zoom, firstColumn + (state.xTo - state.xFrom) * zoom - 1,
+        [&](int i) { return double(firstColumn + i) / zoom; },
         [&](int i, const CValue& v) {
             return CPoint{firstColumn + i, -PixelRow(v, zoom)};
         },

@@ -6,6 +6,41 @@
 
 #include <utility>
 
+namespace {
+
+// TrigValue of f's function with the power of x taken as x itself (an exponent of 1): a zero
+// x counts as +0, as SafePow gives it.
+template <class F>
+void OfPlainX(const CTrigInput& in, F f, std::span<const double> xs, std::span<CValue> values) {
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        const double x = xs[i] == 0.0 ? 0.0 : xs[i];
+        values[i] = {in.a * f(in.b * x)};
+    }
+}
+
+} // namespace
+
+void TrigValues(const CTrigInput& input, TrigCurve which, std::span<const double> xs,
+                std::span<CValue> values) {
+    const CTrigInput in = input;
+    if (in.a != 0.0 && in.c == 1.0) {
+        switch (which) {
+        case TrigSine:
+            return OfPlainX(
+                in, [](double t) { return std::sin(t); }, xs, values);
+        case TrigCosine:
+            return OfPlainX(
+                in, [](double t) { return std::cos(t); }, xs, values);
+        case TrigTangent:
+            return OfPlainX(
+                in, [](double t) { return std::tan(t); }, xs, values);
+        }
+    }
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        values[i] = TrigValue(in, xs[i], which);
+    }
+}
+
 CResultTable TabulateTrig(const CTrigInput& in) {
     CResultTable out;
     double x = in.initialX;

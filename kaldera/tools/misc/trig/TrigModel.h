@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <span>
 #include <string>
 
 // The Trigonometry Functions tool: A·sin(B·X^c), A·cos(B·X^c) and A·tan(B·X^c) in radians,
@@ -42,6 +43,11 @@ inline CValue TrigValue(const CTrigInput& in, double x, TrigCurve which) {
     }
     return {0.0};
 }
+
+// TrigValue at every x of xs, into values (as many): the same values, with the settings read
+// once for the run (a plot's curve evaluates thousands of samples).
+void TrigValues(const CTrigInput& input, TrigCurve which, std::span<const double> xs,
+                std::span<CValue> values);
 
 // The recompute of every change of a field: rows of X and the sine, cosine and tangent
 // values (column 1 + TrigCurve) as result texts.

@@ -61,7 +61,8 @@ std::unique_ptr<CToolPlot> CTrigDlg::CreatePlotWindow() {
     std::vector<std::function<bool()>> enabled;
     for (std::size_t k = 0; k < m_input.plotCurve.size(); ++k) {
         const auto which = static_cast<TrigCurve>(k);
-        curves.push_back([this, which](double x) { return TrigValue(m_input, x, which); });
+        curves.push_back(CCurveFunction::ForRuns(
+            [this, which](auto xs, auto values) { TrigValues(m_input, which, xs, values); }));
         enabled.push_back([this, k] { return m_input.plotCurve[k]; });
     }
     return std::make_unique<CPlotWnd>(this, PlotDescriptionFromFacts(

@@ -116,4 +116,36 @@ TEST_F(TrigModelTest, EquationText) {
     }
 }
 
+// A plot's runs take their values from TrigValues: the very values of TrigValue, bit for bit
+// (the sign of a zero included), the power's overflow among them.
+TEST_F(TrigModelTest, RunsOfValuesAreTheValuesOneByOne) {
+    const std::vector<double> xs{-0.0, 0.0, 1.0, -2.5, 1e-300, 1e9, 40000.0, std::nan(""), 7.0};
+    struct Case {
+        double a, b, c;
+    };
+    const Case cases[] = {{1, 1, 1},  {2, -3, 1}, {0, 1, 1},    {3, 2, 2}, {1, 1, 0.5},
+                          {-1, 0, 1}, {1, 1, 3},  {5, 0.5, -1}, {1, 1, 0}};
+    for (const Case& c : cases) {
+        CTrigInput in;
+        in.a = c.a;
+        in.b = c.b;
+        in.c = c.c;
+        for (TrigCurve which : {TrigSine, TrigCosine, TrigTangent}) {
+            std::vector<CValue> values(xs.size());
+            TrigValues(in, which, xs, values);
+            for (std::size_t i = 0; i < xs.size(); ++i) {
+                const CValue one = TrigValue(in, xs[i], which);
+                const auto name = ::testing::Message() << c.a << ", " << c.b << ", " << c.c
+                                                       << ", curve " << which << ", x = " << xs[i];
+                EXPECT_EQ(std::signbit(values[i].value), std::signbit(one.value)) << name;
+                EXPECT_EQ(std::isnan(values[i].value), std::isnan(one.value)) << name;
+                if (!std::isnan(one.value)) {
+                    EXPECT_EQ(values[i].value, one.value) << name;
+                }
+                EXPECT_EQ(values[i].OverflowFlag, one.OverflowFlag) << name;
+            }
+        }
+    }
+}
+
 } // namespace
