@@ -2,8 +2,10 @@
 // from the start to its first complete screen, which is when a marker text (the last thing
 // that screen draws) has come out. Then types the program's quit keys and takes its peak
 // memory from the kernel. Prints "<milliseconds> <peak resident kilobytes>".
-// With --until-shown it ends as soon as the marker has come out (the program is killed), so
-// that a timer of whole processes such as hyperfine measures the way to the first screen.
+// With --until-shown it ends as soon as the marker has come out, so that a timer of whole
+// processes such as hyperfine measures the way to the first screen: the program is killed
+// and left to its new parent (ktutor_bench_reaper, or init) to reap, since waiting here would
+// add the kernel's tear-down of the program to the time.
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -82,7 +84,6 @@ int main(int argc, char** argv) {
     const auto shown = Clock::now();
     if (untilShown) {
         kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
         if (!found)
             std::fprintf(stderr, "marker \"%s\" not seen\n", marker.c_str());
         return found ? 0 : 1;
