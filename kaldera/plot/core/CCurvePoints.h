@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // The MoveTo and LineTo points of a curve on their way to the device context, in runs of
 // PolyDraw.
 class CCurvePoints {
@@ -60,6 +64,47 @@ public:
         }
     }
 
+    // The same as Add of (x0 + i, ys[i]) as PT_LINETO for i = 0 .. n - 1, x0 beyond the x
+    // of every point added before: the points of a column are looked at only for rows beyond
+    // those reached so far, most of them four at a time.
+    void AddLines(CCurvePoints& out, int x0, const int* ys, int n) {
+        int i = 0;
+        while (i < n) {
+            if (x0 + i > m_columnEnd) {
+                EmitPending(out);
+                const CPoint p{x0 + i, ys[i]};
+                out.Add(p, PT_LINETO);
+                BeginColumn(p);
+                ++i;
+                continue;
+            }
+            const auto columnEnd = static_cast<long long>(m_columnEnd) - x0 + 1;
+            const int end = static_cast<int>(std::min<long long>(n, columnEnd));
+            int low = m_low;
+            int high = m_high;
+            bool lastAdded = false;
+            while (i < end) {
+                if (end - i >= 4 && FourWithin(ys + i, low, high)) {
+                    i += 4;
+                    lastAdded = false;
+                    continue;
+                }
+                const int y = ys[i];
+                lastAdded = y < low || y > high;
+                if (lastAdded) {
+                    out.Add(CPoint{x0 + i, y}, PT_LINETO);
+                    low = std::min(low, y);
+                    high = std::max(high, y);
+                }
+                ++i;
+            }
+            m_low = low;
+            m_high = high;
+            m_hasPending = !lastAdded;
+            m_pending = CPoint{x0 + end - 1, ys[end - 1]};
+        }
+    }
+
     // Hands on the last point added, if it waits; the next one starts afresh (something else
     // is drawn from the last point in between).
     void Flush(CCurvePoints& out) {
@@ -69,6 +114,18 @@ public:
 
 private:
     static constexpr int kNoColumn = std::numeric_limits<int>::min();
+
+    // Whether ys[0 .. 3] all lie within low .. high.
+    static bool FourWithin(const int* ys, int low, int high) {
+#if defined(__SSE2__)
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ys));
+        const __m128i beyond = _mm_or_si128(_mm_cmplt_epi32(four, _mm_set1_epi32(low)),
+                                            _mm_cmpgt_epi32(four, _mm_set1_epi32(high)));
+        return _mm_movemask_epi8(beyond) == 0;
+#else
+        return std::all_of(ys, ys + 4, [=](int y) { return low <= y && y <= high; });
+#endif
+    }
 
     void EmitPending(CCurvePoints& out) {
         if (m_hasPending) {

@@ -2,6 +2,7 @@
 
 #include "CCurvePoints.h"
 #include "PlotText.h"
+#include "SampleRows.h"
 #include "VectorState.h"
 
 #include <algorithm>
@@ -245,28 +246,56 @@ bool SamplesEveryColumn(const CGraphState& state) {
 
 namespace {
 
-// A function value as a device row offset from the x axis, zoom pixels to the unit: 0 for an
-// overflowed value, otherwise the value cut to +-ScreenLimit, scaled and rounded to a pixel.
-int PixelRow(const CValue& v, int zoom) {
-    if (v.OverflowFlag || std::isnan(v.value)) {
-        return 0;
+// One sample per function unit: sample i at x = xFrom + i, its value at row -ClampToScreen
+// (logical y grows downwards). x holds whole numbers within int range, so converting it
+// truncates it exactly.
+struct CUnitSampling {
+    int xFrom;
+    double X(int i) const { return double(xFrom + i); }
+    int Row(const CValue& v) const { return -ClampToScreen(v); }
+    CSampleRows Rows(const CValue* values, int count, int* rows) const {
+        return ScreenRows(values, count, rows);
     }
-    const double cut = std::clamp(v.value, -double(ScreenLimit), double(ScreenLimit));
-    return static_cast<int>(std::lround(cut * zoom));
-}
+};
 
-// Draws f at the samples i = 0 .. count - 1 (x = xAt(i)) with the selected pen, the sample
-// at logical point toPoint(i, value), lastX the x of the last; the first is also the
-// starting point. A segment is drawn when one of its ends lies in rect and the sample did not
-// overflow (an overflowed one lifts the pen, so the next segment starts fresh from it). A
-// sample at one of the markers that a segment was just drawn to also gets a vertical line to
-// y = 0 in the pen of curve style entry 1.
-template <class XAt, class ToPoint>
-void DrawSamples(const CurveEvaluator& f, int count, int lastX, XAt xAt, ToPoint toPoint,
+// One sample per device column, zoom columns to the function unit, drawn in pixels from the
+// origin: a value's row is 0 when it overflowed, otherwise the value cut to +-ScreenLimit,
+// scaled and rounded to a pixel.
+struct CColumnSampling {
+    int firstColumn;
+    int zoom;
+    double X(int i) const { return double(firstColumn + i) / zoom; }
+    int Row(const CValue& v) const {
+        if (v.OverflowFlag || std::isnan(v.value)) {
+            return 0;
+        }
+        const double cut = std::clamp(v.value, -double(ScreenLimit), double(ScreenLimit));
+        return -static_cast<int>(std::lround(cut * zoom));
+    }
+    CSampleRows Rows(const CValue* values, int count, int* rows) const {
+        CSampleRows run;
+        for (int i = 0; i < count; ++i) {
+            rows[i] = Row(values[i]);
+            run.low = std::min(run.low, rows[i]);
+            run.high = std::max(run.high, rows[i]);
+            run.overflowed = run.overflowed || values[i].OverflowFlag;
+        }
+        return run;
+    }
+};
+
+// Draws f at the samples i = 0 .. count - 1 (x = sampling.X(i)) with the selected pen, the
+// sample at logical point (firstX + i, sampling.Row(value)); the first is also the starting
+// point. A segment is drawn when one of its ends lies in rect and the sample did not overflow
+// (an overflowed one lifts the pen, so the next segment starts fresh from it). A sample at one
+// of the markers that a segment was just drawn to also gets a vertical line to y = 0 in the
+// pen of curve style entry 1.
+template <class Sampling>
+void DrawSamples(const CurveEvaluator& f, const Sampling& sampling, int firstX, int count,
                  const CRect& rect, CDC& dc, const std::vector<double>& markers) {
     CCurvePoints points(dc);
     const bool fold = dc.FoldsPixelColumns();
-    CColumnFold columns(dc, lastX);
+    CColumnFold columns(dc, firstX + count - 1);
     const auto add = [&](CPoint p, unsigned char type) {
         if (fold) {
             columns.Add(points, p, type);
@@ -284,26 +313,37 @@ void DrawSamples(const CurveEvaluator& f, int count, int lastX, XAt xAt, ToPoint
         return static_cast<unsigned long long>(p.x - left) < width &&
                static_cast<unsigned long long>(p.y - top) < height;
     };
-    const CPoint start = toPoint(0, f(xAt(0)));
+    const CPoint start{firstX, sampling.Row(f(sampling.X(0)))};
     bool previousInside = inside(start);
     add(start, PT_MOVETO);
     // The samples are evaluated a run at a time, with one call of the curve function each.
     constexpr int kRun = CCurvePoints::kRun;
     double xs[kRun];
     CValue values[kRun];
+    int rows[kRun];
     for (int first = 0; first < count; first += kRun) {
         const int n = std::min(kRun, count - first);
         for (int i = 0; i < n; ++i) {
-            xs[i] = xAt(first + i);
+            xs[i] = sampling.X(first + i);
         }
         const auto size = static_cast<std::size_t>(n);
         ClearUpperVectorHalves(); // what drawing the last run may have left
         f.Evaluate(std::span<const double>(xs, size), std::span<CValue>(values, size));
+        const CSampleRows run = sampling.Rows(values, n, rows);
+        const int x0 = firstX + first;
+        // A run whose every sample lies in rect and did not overflow is drawn to from end to
+        // end, and goes to the column fold in one piece.
+        if (fold && !hasMarkers && !run.overflowed && inside(CPoint{x0, run.low}) &&
+            inside(CPoint{x0 + n - 1, run.high})) {
+            columns.AddLines(points, x0, rows, n);
+            previousInside = true;
+            points.Send();
+            continue;
+        }
         for (int i = 0; i < n; ++i) {
-            const CValue& value = values[i];
-            const CPoint current = toPoint(first + i, value);
+            const CPoint current{x0 + i, rows[i]};
             const bool currentInside = inside(current);
-            const bool draw = (previousInside || currentInside) && !value.OverflowFlag;
+            const bool draw = (previousInside || currentInside) && !values[i].OverflowFlag;
             add(current, draw ? PT_LINETO : PT_MOVETO);
             if (hasMarkers && draw &&
                 std::find(markers.begin(), markers.end(), xs[i]) != markers.end()) {
@@ -328,15 +368,8 @@ void DrawSamples(const CurveEvaluator& f, int count, int lastX, XAt xAt, ToPoint
 void PlotCurve(const CGraphState& state, const CurveEvaluator& f, const CRect& rect, CDC& dc,
                const std::vector<double>& markers) {
     if (!SamplesEveryColumn(state)) {
-        // Logical y grows downwards, so function values are negated. x holds whole numbers
-        // within int range, so converting it truncates it exactly.
-        const int xFrom = state.xFrom;
-        DrawSamples(
-            f, state.xTo - xFrom, state.xTo - 1, [xFrom](int i) { return double(xFrom + i); },
-            [xFrom](int i, const CValue& v) {
-                return CPoint{xFrom + i, -ClampToScreen(v)};
-            },
-            rect, dc, markers);
+        DrawSamples(f, CUnitSampling{state.xFrom}, state.xFrom, state.xTo - state.xFrom, rect, dc,
+                    markers);
         return;
     }
     // A sample at every device column: drawn in pixels from the origin for the time being,
@@ -345,13 +378,8 @@ void PlotCurve(const CGraphState& state, const CurveEvaluator& f, const CRect& r
     const int firstColumn = state.xFrom * zoom;
     const CRect pixels{rect.left * zoom, rect.top * zoom, rect.right * zoom, rect.bottom * zoom};
     dc.SetViewportExt(1, 1);
-    DrawSamples(
-        f, (state.xTo - state.xFrom) * zoom, firstColumn + (state.xTo - state.xFrom) * zoom - 1,
-        [&](int i) { return double(firstColumn + i) / zoom; },
-        [&](int i, const CValue& v) {
-            return CPoint{firstColumn + i, -PixelRow(v, zoom)};
-        },
-        pixels, dc, markers);
+    DrawSamples(f, CColumnSampling{firstColumn, zoom}, firstColumn,
+                (state.xTo - state.xFrom) * zoom, pixels, dc, markers);
     dc.SetViewportExt(zoom, zoom);
 }
 
