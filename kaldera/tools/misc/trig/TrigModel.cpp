@@ -13,7 +13,7 @@ namespace {
 template <class F>
 void OfPlainX(const CTrigInput& in, F f, std::span<const double> xs, std::span<CValue> values) {
     for (std::size_t i = 0; i < xs.size(); ++i) {
-        const double x = xs[i] == 0.0 ? 0.0 : xs[i];
+        const double x = xs[i] + 0.0; // -0 + 0 is +0; every other x stays as it is
         values[i] = {in.a * f(in.b * x)};
     }
 }
