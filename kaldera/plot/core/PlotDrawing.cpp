@@ -288,11 +288,10 @@ struct CColumnSampling {
 // sample at logical point (firstX + i, sampling.Row(value)); the first is also the starting
 // point. A segment is drawn when one of its ends lies in rect and the sample did not overflow
 // (an overflowed one lifts the pen, so the next segment starts fresh from it). A sample at one
-// of the markers that a segment was just drawn to also gets a vertical line to y = 0 in the
-// pen of curve style entry 1.
+// of the markers that a segment was just drawn to also gets its vertical line to y = 0.
 template <class Sampling>
 void DrawSamples(const CurveEvaluator& f, const Sampling& sampling, int firstX, int count,
-                 const CRect& rect, CDC& dc, const std::vector<double>& markers) {
+                 const CRect& rect, CDC& dc, const CCurveMarkers& markers) {
     CCurvePoints points(dc);
     const bool fold = dc.FoldsPixelColumns();
     CColumnFold columns(dc, firstX + count - 1);
@@ -303,7 +302,7 @@ void DrawSamples(const CurveEvaluator& f, const Sampling& sampling, int firstX, 
             points.Add(p, type);
         }
     };
-    const bool hasMarkers = !markers.empty();
+    const bool hasMarkers = !markers.at.empty();
     // PtInRect with two comparisons (unsigned offsets within the width and the height).
     const long long left = rect.left;
     const long long top = rect.top;
@@ -346,11 +345,11 @@ void DrawSamples(const CurveEvaluator& f, const Sampling& sampling, int firstX, 
             const bool draw = (previousInside || currentInside) && !values[i].OverflowFlag;
             add(current, draw ? PT_LINETO : PT_MOVETO);
             if (hasMarkers && draw &&
-                std::find(markers.begin(), markers.end(), xs[i]) != markers.end()) {
+                std::find(markers.at.begin(), markers.at.end(), xs[i]) != markers.at.end()) {
                 columns.Flush(points);
                 points.Send();
-                const CCurveStyle& style = RunSettings().CurveStyleTable[1];
-                const CPen curvePen = dc.SelectObject(CPen{style.penStyle, 1, style.color});
+                const CPen curvePen =
+                    dc.SelectObject(CPen{markers.pen.penStyle, 1, markers.pen.color});
                 dc.LineTo(current.x, 0);
                 dc.MoveTo(current.x, current.y);
                 dc.SelectObject(curvePen);
@@ -366,7 +365,7 @@ void DrawSamples(const CurveEvaluator& f, const Sampling& sampling, int firstX, 
 } // namespace
 
 void PlotCurve(const CGraphState& state, const CurveEvaluator& f, const CRect& rect, CDC& dc,
-               const std::vector<double>& markers) {
+               const CCurveMarkers& markers) {
     if (!SamplesEveryColumn(state)) {
         DrawSamples(f, CUnitSampling{state.xFrom}, state.xFrom, state.xTo - state.xFrom, rect, dc,
                     markers);
@@ -399,7 +398,7 @@ CRect LegendBox(bool onScreen, const std::vector<std::string>& labels, const CRe
 }
 
 void DrawLegend(CGraphState& state, bool onScreen, const std::vector<std::string>& labels,
-                const CRect& rect, CDC& dc) {
+                const CCurvePens& pens, const CRect& rect, CDC& dc) {
     const int count = std::min(static_cast<int>(labels.size()), MaxPlotCurves);
     if (count == 0) {
         return;
@@ -431,7 +430,7 @@ void DrawLegend(CGraphState& state, bool onScreen, const std::vector<std::string
     const int x = box.left + 5;
     int y = box.top + 5;
     for (int k = 0; k < count; ++k) {
-        const CCurveStyle& style = RunSettings().CurveStyleTable[static_cast<std::size_t>(k)];
+        const CCurveStyle& style = pens[static_cast<std::size_t>(k)];
         dc.SelectObject(CPen{style.penStyle, 1, style.color});
         dc.MoveTo(x, y);
         dc.LineTo(x + 10, y + 10);
@@ -444,15 +443,23 @@ void DrawLegend(CGraphState& state, bool onScreen, const std::vector<std::string
     dc.SelectObject(previousPen);
 }
 
-void FillCurveStyles(const CPlotDescription& description, bool onPaper) {
+CCurvePens CurvePens(const CPlotDescription& description, bool onPaper) {
+    CCurvePens pens{};
     const std::size_t count = std::min<std::size_t>(description.curves.size(), MaxPlotCurves);
     for (std::size_t k = 0; k < count; ++k) {
-        RunSettings().CurveStyleTable[k] =
-            onPaper ? description.curves[k].paperPen : description.curves[k].screenPen;
+        pens[k] = onPaper ? description.curves[k].paperPen : description.curves[k].screenPen;
     }
+    return pens;
 }
 
-void DrawPlot(CGraphState& state, const CPlotDescription& description, CDC& dc) {
+void FillCurveStyles(const CPlotDescription& description, bool onPaper) {
+    const CCurvePens pens = CurvePens(description, onPaper);
+    const std::size_t count = std::min<std::size_t>(description.curves.size(), MaxPlotCurves);
+    std::copy_n(pens.begin(), count, RunSettings().CurveStyleTable.begin());
+}
+
+void DrawPlot(CGraphState& state, const CPlotDescription& description, const CCurvePens& pens,
+              CDC& dc) {
     if (description.equationText) {
         description.equationText();
     }
@@ -464,10 +471,12 @@ void DrawPlot(CGraphState& state, const CPlotDescription& description, CDC& dc) 
         if (!curve.evaluate || (curve.enabled && !curve.enabled())) {
             continue;
         }
-        const CCurveStyle& style = RunSettings().CurveStyleTable[k];
-        dc.SelectObject(CPen{style.penStyle, 1, style.color});
-        PlotCurve(state, curve.evaluate, state.plotRect, dc,
-                  curve.markers ? curve.markers() : std::vector<double>{});
+        dc.SelectObject(CPen{pens[k].penStyle, 1, pens[k].color});
+        CCurveMarkers markers;
+        if (curve.markers) {
+            markers = {curve.markers(), pens[1]};
+        }
+        PlotCurve(state, curve.evaluate, state.plotRect, dc, markers);
     }
     dc.SelectObject(previousPen);
     ResetMapping(dc);
@@ -480,12 +489,13 @@ void PaintPlot(CGraphState& state, const CPlotDescription& description, CDC& dc,
                const CRect& client) {
     state.plotRect = client;
     state.plotRect.top += PlotCaptionHeight;
+    const CCurvePens pens = CurvePens(description, false);
     FillCurveStyles(description, false);
     state.onScreen = 1;
     const CRect legendArea{0, 0, client.right, client.bottom};
     state.legendBox = LegendBox(true, description.legend, legendArea, dc);
-    DrawPlot(state, description, dc);
+    DrawPlot(state, description, pens, dc);
     if (!description.legend.empty()) {
-        DrawLegend(state, true, description.legend, legendArea, dc);
+        DrawLegend(state, true, description.legend, pens, legendArea, dc);
     }
 }

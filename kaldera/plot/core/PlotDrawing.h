@@ -4,6 +4,7 @@
 #include "CGraphState.h"
 #include "CPlotDescription.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -29,30 +30,42 @@ void SetupMapping(CGraphState& state, CDC& dc);
 // than 1. Otherwise a curve is sampled once per function unit.
 bool SamplesEveryColumn(const CGraphState& state);
 
+// The pens of a plot: entry k draws curve k and its legend line.
+using CCurvePens = std::array<CCurveStyle, MaxPlotCurves>;
+
+// The tool's screen or paper pens; entries beyond its curves hold the default pen.
+CCurvePens CurvePens(const CPlotDescription& description, bool onPaper);
+
+// Fills the curve style table with the tool's screen or paper pens, the entries of its curves.
+void FillCurveStyles(const CPlotDescription& description, bool onPaper);
+
+// The samples of a curve that get a vertical line down to y = 0, and the pen of those lines.
+struct CCurveMarkers {
+    std::vector<double> at;
+    CCurveStyle pen;
+};
+
 // Draws one curve with the selected pen, one sample per function unit from state.xFrom up to
 // state.xTo - 1 (where SamplesEveryColumn, one per device column over the same range); a
 // segment is drawn when one of its ends lies in rect (function units). A sample at one of the
-// markers that a segment was just drawn to also gets a vertical line down to y = 0 in the pen
-// of curve style entry 1.
+// markers that a segment was just drawn to also gets its marker line.
 void PlotCurve(const CGraphState& state, const CurveEvaluator& f, const CRect& rect, CDC& dc,
-               const std::vector<double>& markers = {});
+               const CCurveMarkers& markers = {});
 
 // Where the legend box of labels goes: on screen in the lower left corner of rect, on paper
 // below it; empty without labels.
 CRect LegendBox(bool onScreen, const std::vector<std::string>& labels, const CRect& rect, CDC& dc);
 
 // The framed legend box: on screen in the lower left corner of rect, on paper below it
-// (which also moves the print position below the box).
+// (which also moves the print position below the box); label k with a line in pen k.
 void DrawLegend(CGraphState& state, bool onScreen, const std::vector<std::string>& labels,
-                const CRect& rect, CDC& dc);
+                const CCurvePens& pens, const CRect& rect, CDC& dc);
 
-// The tool's draw step: equation text, axes and grid, the enabled curves with the pens of the
-// curve style table, mapping reset. state.plotRect is the area in device units.
-void DrawPlot(CGraphState& state, const CPlotDescription& description, CDC& dc);
+// The tool's draw step: equation text, axes and grid, the enabled curves in their pens (the
+// limit markers in pen 1), mapping reset. state.plotRect is the area in device units.
+void DrawPlot(CGraphState& state, const CPlotDescription& description, const CCurvePens& pens,
+              CDC& dc);
 
 // One paint of a plot window's client area below the caption strip, legend included.
 void PaintPlot(CGraphState& state, const CPlotDescription& description, CDC& dc,
                const CRect& client);
-
-// Fills the curve style table with the tool's screen or paper pens.
-void FillCurveStyles(const CPlotDescription& description, bool onPaper);

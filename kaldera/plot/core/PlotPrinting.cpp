@@ -136,14 +136,15 @@ void PrintLine(CGraphState& state, int size, bool math, std::string_view text, C
 void PrintPlotPage(CGraphState& state, const CPlotDescription& description, CDC& dc,
                    int printSize) {
     const CRect graph = GetPrintRect(dc, printSize);
+    const CCurvePens pens = CurvePens(description, true);
     FillCurveStyles(description, true);
     state.onScreen = 0;
     state.plotRect = graph;
-    DrawPlot(state, description, dc);
+    DrawPlot(state, description, pens, dc);
     MaskMargins(dc, graph);
     PrintAxisLabels(state, graph, dc);
     if (!description.legend.empty()) {
-        DrawLegend(state, false, description.legend, graph, dc);
+        DrawLegend(state, false, description.legend, pens, graph, dc);
     }
     state.plotRect = graph;
     PrintLine(state, description.printedTitleSize, false, PlotTitle(description), dc);

@@ -371,7 +371,8 @@ TEST_F(PlotDrawingTest, LegendBoxGeometryOnScreen) {
     description.curves = {{[](double) { return 0.0; }, {PS_SOLID, Navy}, {}, {}},
                           {[](double) { return 0.0; }, {PS_SOLID, Maroon}, {}, {}}};
     FillCurveStyles(description, false);
-    DrawLegend(state, true, {"Sine", "Cos", "Tan"}, CRect{0, 0, 400, 328}, dc);
+    DrawLegend(state, true, {"Sine", "Cos", "Tan"}, CurvePens(description, false),
+               CRect{0, 0, 400, 328}, dc);
     const auto rects = dc.CallsOf(Op::Rectangle);
     ASSERT_EQ(rects.size(), 1u);
     const int bh = 15 * 3;
@@ -407,8 +408,39 @@ TEST_F(PlotDrawingTest, LegendBoxGeometryOnScreen) {
     EXPECT_EQ(outs[1].b, box.top + 20);
 }
 
+// Curves, limit markers and legend lines are drawn in the pens the drawing is handed, whatever
+// the curve style table holds (another plot may have filled it last).
+TEST_F(PlotDrawingTest, DrawingUsesThePensItIsHanded) {
+    RunSettings().CurveStyleTable.fill(CCurveStyle{PS_DASH, Teal});
+    CPlotDescription description = OneCurve([](double) { return 7.0; });
+    description.curves.push_back({[](double) { return -7.0; }, {}, {}, {}});
+    description.curves.front().markers = [] { return std::vector<double>{-3}; };
+    const CCurvePens pens{CCurveStyle{PS_SOLID, Navy}, CCurveStyle{PS_DOT, Maroon}};
+    state.plotRect = CRect{0, PlotCaptionHeight, 400, 300 + PlotCaptionHeight};
+    DrawPlot(state, description, pens, dc);
+    DrawLegend(state, true, {"F(x)", "G(x)"}, pens, CRect{0, 0, 400, 328}, dc);
+
+    EXPECT_TRUE(PenCalls(dc.Calls(), Teal).empty());
+    const std::vector<Line> navy = LinesInColour(dc.Calls(), Navy);
+    const std::vector<Line> maroon = LinesInColour(dc.Calls(), Maroon);
+    ASSERT_GT(navy.size(), 400u);
+    ASSERT_GT(maroon.size(), 400u);
+    // The marker line from the first curve's sample at -3, in pen 1.
+    EXPECT_NE(std::find_if(maroon.begin(), maroon.end(),
+                           [](const Line& l) {
+                               return l.from == CPoint{-3, -7} && l.to == CPoint{-3, 0};
+                           }),
+              maroon.end());
+    for (const Line& l : maroon) {
+        EXPECT_EQ(l.pen.style, PS_DOT);
+    }
+    // The legend's sample lines come last, one in each pen.
+    EXPECT_EQ(navy.back().to.x - navy.back().from.x, 10);
+    EXPECT_EQ(maroon.back().to.x - maroon.back().from.x, 10);
+}
+
 TEST_F(PlotDrawingTest, LegendWithOneLabelMeasuresThatLabel) {
-    DrawLegend(state, true, {"F(x)"}, CRect{0, 0, 400, 328}, dc);
+    DrawLegend(state, true, {"F(x)"}, CCurvePens{}, CRect{0, 0, 400, 328}, dc);
     const auto rects = dc.CallsOf(Op::Rectangle);
     ASSERT_EQ(rects.size(), 1u);
     EXPECT_EQ(rects[0].c - rects[0].a, 4 * 6 + 25);
