@@ -1,6 +1,7 @@
 #include "CQtDC.h"
 
 #include "Fonts.h"
+#include "PixelLines.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -260,76 +261,9 @@ void CQtDC::FlushColumn() {
     s.columnOpen = false;
 }
 
-// Qt paints the pixels whose centres lie on a line, so a line running up or to the left
-// covers its end point and leaves out its start. Moving such a line by one pixel (the moves
-// below, found for each direction against Qt's rasteriser and checked by the tests) gives
-// the old rule in every direction: the start painted, the end not.
-static QLine ShiftToOldRule(QPoint a, QPoint b) {
-    const int dx = b.x() - a.x();
-    const int dy = b.y() - a.y();
-    QPoint shift(0, 0);
-    if (dx < 0 && dy < 0) {
-        shift = {1, 1};
-    } else if (dx < 0) {
-        if (std::abs(dx) > dy) {
-            shift = {1, 0};
-        } else if (std::abs(dx) == dy) {
-            shift = {1, -1};
-        }
-    } else if (dy < 0 && std::abs(dy) > dx) {
-        shift = {0, 1};
-    }
-    return QLine(a + shift, b + shift);
-}
-
-// Whether the line from a through b to c runs straight on along a row or a column: drawn as
-// one line from a to c, it covers the same pixels as the two lines (each covers its start
-// and not its end).
-static bool RunsStraightOn(QPoint a, QPoint b, QPoint c) {
-    if (a.y() == b.y() && b.y() == c.y()) {
-        return (b.x() - a.x() > 0) == (c.x() - b.x() > 0);
-    }
-    if (a.x() == b.x() && b.x() == c.x()) {
-        return (b.y() - a.y() > 0) == (c.y() - b.y() > 0);
-    }
-    return false;
-}
-
 void CQtDC::DrawPixelExactLines() {
-    State& s = *m_state;
-    // One call per line: drawn as one path, or several lines in one call, Qt joins the lines
-    // and the shifted ones would then pick up a pixel at their joints. A dotted or dashed pen
-    // carries its pattern on from one line to the next, as along a polyline.
-    const bool styled = s.pen.style == PS_DOT || s.pen.style == PS_DASH;
-    QPen pen = ToQPen(s.pen, s.width);
-    qreal phase = 0;
-    const auto draw = [&](QPoint from, QPoint to) {
-        const QLine line = ShiftToOldRule(from, to);
-        if (styled) {
-            pen.setDashOffset(phase);
-            m_painter->setPen(pen);
-            phase += std::max(std::abs(line.dx()), std::abs(line.dy()));
-        }
-        m_painter->drawLine(line);
-    };
-    // Lines that run straight on along a row or a column go as one (a flat stretch of a
-    // curve, which has a line in every column).
-    QPoint from = s.points.front();
-    QPoint to = from;
-    for (std::size_t i = 1; i < s.points.size(); ++i) {
-        const QPoint p = s.points[i];
-        if (p == to) {
-            continue;
-        }
-        if (from != to && !RunsStraightOn(from, to, p)) {
-            draw(from, to);
-            from = to;
-        }
-        to = p;
-    }
-    if (from != to) {
-        draw(from, to);
-    }
+    const State& s = *m_state;
+    DrawPixelExactPolyline(*m_painter, s.points, ToQPen(s.pen, s.width));
 }
 
 void CQtDC::Flush() {

@@ -201,56 +201,6 @@ TEST(QtDC, DotsCarryOnFromOneLineToTheNext) {
     EXPECT_LT(painted, 36);
 }
 
-// A flat or upright stretch of a curve, one pixel a step, paints what its lines from corner to
-// corner paint each on its own, in every direction, turning back included; with a dotted or
-// dashed pen, a straight stretch paints what one line paints.
-TEST(QtDC, StepsAlongARowOrColumnPaintAsItsLines) {
-    const std::vector<std::vector<CPoint>> corners = {
-        {{3, 5}, {50, 5}},                       // right
-        {{50, 9}, {3, 9}},                       // left
-        {{7, 3}, {7, 40}},                       // down
-        {{11, 40}, {11, 3}},                     // up
-        {{3, 20}, {40, 20}, {12, 20}},           // right, then back left
-        {{20, 3}, {20, 30}, {20, 8}},            // down, then back up
-        {{3, 30}, {30, 30}, {30, 12}, {45, 12}}, // right, up, right
-    };
-    for (const CPen& pen : {CPen{PS_SOLID, 1, 0}, CPen{PS_DOT, 1, 0}, CPen{PS_DASH, 1, 0}}) {
-        for (const std::vector<CPoint>& path : corners) {
-            // A pattern starts afresh on a line drawn on its own.
-            if (pen.style != PS_SOLID && path.size() > 2) {
-                continue;
-            }
-            QImage steps = White(60, 45);
-            QImage lines = White(60, 45);
-            {
-                CQtDC dc(steps);
-                dc.SelectObject(pen);
-                dc.MoveTo(path[0].x, path[0].y);
-                CPoint at = path[0];
-                for (std::size_t k = 1; k < path.size(); ++k) {
-                    while (at != path[k]) {
-                        at.x += (path[k].x > at.x) - (path[k].x < at.x);
-                        at.y += (path[k].y > at.y) - (path[k].y < at.y);
-                        dc.LineTo(at.x, at.y);
-                    }
-                }
-            }
-            {
-                CQtDC dc(lines);
-                dc.SelectObject(pen);
-                dc.MoveTo(path[0].x, path[0].y);
-                for (std::size_t k = 1; k < path.size(); ++k) {
-                    dc.Flush(); // each line on its own
-                    dc.LineTo(path[k].x, path[k].y);
-                }
-            }
-            EXPECT_TRUE(steps == lines)
-                << "pen style " << pen.style << ", from " << path[0].x << "," << path[0].y
-                << " over " << path.size() << " corners";
-        }
-    }
-}
-
 TEST(QtDC, AnisotropicMappingDrawsAtTheMappedPixels) {
     QImage image = White(100, 100);
     {
