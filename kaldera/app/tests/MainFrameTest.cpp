@@ -1,4 +1,5 @@
 #include "Accessibility.h"
+#include "AssistiveTechnology.h"
 #include "CDialog.h"
 #include "CMainFrame.h"
 #include "CMenu.h"
@@ -38,6 +39,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -372,9 +374,29 @@ TEST_F(MainFrameFixture, StatusMessagePaneIsReadAsTheTextItShowsAndAnnouncesChan
     SetAccessibleEventHook({});
 }
 
+std::string FocusedName() {
+    QWidget* focus = QApplication::focusWidget();
+    QAccessibleInterface* a11y = focus ? QAccessible::queryAccessibleInterface(focus) : nullptr;
+    return a11y ? a11y->text(QAccessible::Name).toStdString() : std::string("no focus");
+}
+
+// A key pressed where the focus is, or in the active window when nothing has it.
+void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QWidget* target =
+        QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    QTest::keyClick(target, key, modifiers);
+}
+
+// The program as a screen reader's user has it: assistive technology active before the main
+// window is made.
+class MainFrameWithScreenReader : public MainFrameFixture {
+    CAssistiveTechnologyOn screenReader;
+};
+
 // From the keyboard alone: F6 and Shift+F6 go round the menu bar, the toolbar and the status
 // bar; in the toolbar the arrow keys, Home and End go from button to button.
-TEST_F(MainFrameFixture, F6GoesRoundTheMenuBarToolbarAndStatusBarAndArrowsThroughTheButtons) {
+TEST_F(MainFrameWithScreenReader,
+       F6GoesRoundTheMenuBarToolbarAndStatusBarAndArrowsThroughTheButtons) {
     QWidget* window = frame->GetSafeHwnd();
     QApplication::setActiveWindow(window);
     ASSERT_TRUE(QTest::qWaitFor([window] { return window->isActiveWindow(); }, 1000));
@@ -383,41 +405,78 @@ TEST_F(MainFrameFixture, F6GoesRoundTheMenuBarToolbarAndStatusBarAndArrowsThroug
     QStatusBar* status = window->findChild<QStatusBar*>();
     ASSERT_NE(toolbar, nullptr);
     ASSERT_NE(status, nullptr);
-    const auto focusedName = [] {
-        QWidget* focus = QApplication::focusWidget();
-        QAccessibleInterface* a11y = focus ? QAccessible::queryAccessibleInterface(focus) : nullptr;
-        return a11y ? a11y->text(QAccessible::Name).toStdString() : std::string("no focus");
-    };
-    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget()
-                                                      : QApplication::activeWindow();
-        QTest::keyClick(target, key, modifiers);
-    };
     // The window starts with its first button: Tab reaches the toolbar.
-    EXPECT_EQ(focusedName(), "Chain Rule");
-    press(Qt::Key_F6);
+    EXPECT_EQ(FocusedName(), "Chain Rule");
+    Press(Qt::Key_F6);
     EXPECT_TRUE(status->isAncestorOf(QApplication::focusWidget()));
-    EXPECT_EQ(focusedName(), "For Help, press F1");
-    press(Qt::Key_F6, Qt::ShiftModifier);
+    EXPECT_EQ(FocusedName(), "For Help, press F1");
+    Press(Qt::Key_F6, Qt::ShiftModifier);
     EXPECT_TRUE(toolbar->isAncestorOf(QApplication::focusWidget()));
-    EXPECT_EQ(focusedName(), "Chain Rule");
-    press(Qt::Key_F6, Qt::ShiftModifier); // as Alt does: the menu bar takes the keyboard
+    EXPECT_EQ(FocusedName(), "Chain Rule");
+    Press(Qt::Key_F6, Qt::ShiftModifier); // as Alt does: the menu bar takes the keyboard
     EXPECT_TRUE(main->menuWidget()->hasFocus());
-    press(Qt::Key_Escape); // and gives it back
-    EXPECT_EQ(focusedName(), "Chain Rule");
-    press(Qt::Key_Right);
-    EXPECT_EQ(focusedName(), "Trapezoidal Rule");
-    press(Qt::Key_End);
-    EXPECT_EQ(focusedName(), "Context Help");
-    press(Qt::Key_Right); // round to the first
-    EXPECT_EQ(focusedName(), "Chain Rule");
-    press(Qt::Key_Left);
-    EXPECT_EQ(focusedName(), "Context Help");
+    Press(Qt::Key_Escape); // and gives it back
+    EXPECT_EQ(FocusedName(), "Chain Rule");
+    Press(Qt::Key_Right);
+    EXPECT_EQ(FocusedName(), "Trapezoidal Rule");
+    Press(Qt::Key_End);
+    EXPECT_EQ(FocusedName(), "Context Help");
+    Press(Qt::Key_Right); // round to the first
+    EXPECT_EQ(FocusedName(), "Chain Rule");
+    Press(Qt::Key_Left);
+    EXPECT_EQ(FocusedName(), "Context Help");
+}
+
+// Without a screen reader the main window keeps the keyboard it always had: nothing has the
+// focus and Tab reaches nothing, the toolbar's buttons take no focus from Tab or a click. F6
+// and the arrow keys, which did nothing before, still reach and move through the toolbar. A
+// screen reader starting later makes the buttons Tab stops; once it ends, they are not.
+TEST_F(MainFrameFixture, WithoutAScreenReaderTheMainWindowHasNoFocusAndTabReachesNothing) {
+    QWidget* window = frame->GetSafeHwnd();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitFor([window] { return window->isActiveWindow(); }, 1000));
+    QToolBar* toolbar = window->findChild<QToolBar*>();
+    ASSERT_NE(toolbar, nullptr);
+    const auto buttons = [toolbar] {
+        std::vector<QWidget*> found;
+        for (QAbstractButton* button : toolbar->findChildren<QAbstractButton*>()) {
+            if (button->isVisible() && !button->inherits("QToolBarExtension")) {
+                found.push_back(button);
+            }
+        }
+        return found;
+    };
+    ASSERT_EQ(buttons().size(), 11u);
+    const auto tabStops = [&buttons] {
+        const std::vector<QWidget*> all = buttons();
+        return std::count_if(all.begin(), all.end(), [](const QWidget* button) {
+            return button->focusPolicy() != Qt::NoFocus;
+        });
+    };
+    EXPECT_EQ(FocusedName(), "no focus");
+    EXPECT_EQ(tabStops(), 0);
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(FocusedName(), "no focus");
+
+    Press(Qt::Key_F6, Qt::ShiftModifier); // the status bar
+    Press(Qt::Key_F6, Qt::ShiftModifier); // the toolbar
+    EXPECT_EQ(FocusedName(), "Chain Rule");
+    Press(Qt::Key_Right);
+    EXPECT_EQ(FocusedName(), "Trapezoidal Rule");
+    QApplication::focusWidget()->clearFocus();
+    {
+        const CAssistiveTechnologyOn screenReader;
+        EXPECT_EQ(tabStops(), 11);
+        Press(Qt::Key_Tab);
+        EXPECT_EQ(FocusedName(), "Chain Rule");
+    }
+    EXPECT_EQ(tabStops(), 0);
 }
 
 // A menu item's prompt in the status bar is spoken as it shows; the idle text coming back
 // when the menu closes is not.
 TEST_F(MainFrameFixture, MenuPromptsAreSpokenAndTheIdleTextIsNot) {
+    const CAssistiveTechnologyOn screenReader;
     QWidget* window = frame->GetSafeHwnd();
     QApplication::setActiveWindow(window);
     ASSERT_TRUE(QTest::qWaitFor([window] { return window->isActiveWindow(); }, 1000));

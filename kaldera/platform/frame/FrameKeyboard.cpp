@@ -1,5 +1,7 @@
 #include "FrameKeyboard.h"
 
+#include "AssistiveTechnology.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
@@ -112,9 +114,28 @@ void MoveArea(QMainWindow* window, int step) {
     }
 }
 
+// The buttons' keys. While assistive technology is active the buttons are Tab stops too (the
+// window then starts with its first button); otherwise they keep Qt's toolbar policy, no
+// focus from Tab or a click, and only F6 brings the focus to them.
 class CToolBarKeys : public QObject {
 public:
-    explicit CToolBarKeys(QToolBar* bar) : QObject(bar), m_bar(bar) {}
+    explicit CToolBarKeys(QToolBar* bar) : QObject(bar), m_bar(bar) {
+        setObjectName(QStringLiteral("kalderaToolBarKeys"));
+        FollowAssistiveTechnology(this, [this](bool active) {
+            m_tabStops = active;
+            Install();
+        });
+    }
+
+    // Takes in the bar's buttons as they are now.
+    void Install() {
+        for (QToolButton* button : m_bar->findChildren<QToolButton*>()) {
+            if (!button->inherits("QToolBarExtension")) {
+                button->setFocusPolicy(m_tabStops ? Qt::TabFocus : Qt::NoFocus);
+                button->installEventFilter(this);
+            }
+        }
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -154,6 +175,7 @@ protected:
 
 private:
     QToolBar* m_bar;
+    bool m_tabStops = false;
 };
 
 } // namespace
@@ -166,11 +188,10 @@ void InstallAreaKeys(QMainWindow* window) {
 }
 
 void InstallToolBarKeys(QToolBar* bar) {
-    auto* keys = new CToolBarKeys(bar);
-    for (QToolButton* button : bar->findChildren<QToolButton*>()) {
-        if (!button->inherits("QToolBarExtension")) {
-            button->setFocusPolicy(Qt::TabFocus);
-            button->installEventFilter(keys);
-        }
+    if (auto* keys = bar->findChild<CToolBarKeys*>(QStringLiteral("kalderaToolBarKeys"),
+                                                   Qt::FindDirectChildrenOnly)) {
+        keys->Install();
+    } else {
+        new CToolBarKeys(bar);
     }
 }

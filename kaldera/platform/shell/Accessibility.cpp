@@ -1,6 +1,7 @@
 #include "Accessibility.h"
 
 #include "AccessibleEvents.h"
+#include "AssistiveTechnology.h"
 #include "ClientObjectAccessible.h"
 #include "ComboBoxAccessible.h"
 #include "FrameAccessible.h"
@@ -324,6 +325,8 @@ void InstallAccessibility() {
     static bool installed = false;
     if (!installed) {
         QAccessible::installFactory(Factory);
+        // Follows the bridge from the start, before it reports that it is on.
+        AssistiveTechnologyActive();
         installed = true;
     }
 }

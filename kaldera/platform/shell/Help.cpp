@@ -1,5 +1,6 @@
 #include "Help.h"
 
+#include "AssistiveTechnology.h"
 #include "MessageBox.h"
 #include "SpokenChanges.h"
 
@@ -73,10 +74,14 @@ public:
         auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
         connect(close, &QShortcut::activated, this, &QWidget::close);
         m_browser->setAccessibleName(QStringLiteral("Help topic"));
-        // A caret that the arrow keys move, so that a screen reader reads the topic line by
-        // line; Tab still goes from link to link.
-        m_browser->setTextInteractionFlags(Qt::TextBrowserInteraction |
-                                           Qt::TextSelectableByKeyboard);
+        // With a screen reader, a caret that the arrow keys move, so that the topic is read
+        // line by line; without one the arrow keys scroll the page, as they always did. Tab
+        // goes from link to link either way.
+        FollowAssistiveTechnology(m_browser, [browser = m_browser](bool active) {
+            browser->setTextInteractionFlags(active ? Qt::TextBrowserInteraction |
+                                                          Qt::TextSelectableByKeyboard
+                                                    : Qt::TextBrowserInteraction);
+        });
         connect(m_browser, &QTextBrowser::sourceChanged, this, [this] { ShowTopicTitle(); });
         connect(contents, &QPushButton::clicked, this,
                 [this] { Show(QStringLiteral("qrc:/help/index.html")); });

@@ -1,4 +1,5 @@
 #include "Accessibility.h"
+#include "AssistiveTechnology.h"
 #include "Help.h"
 #include "SpokenChanges.h"
 
@@ -57,6 +58,7 @@ protected:
 // The window names the topic, and the topic is a read-only text with a caret, whose lines
 // say each exponent in words.
 TEST_F(HelpText, TopicIsAReadOnlyTextWithTheTopicInTheTitleAndExponentsInWords) {
+    const CAssistiveTechnologyOn screenReader;
     EXPECT_EQ(window->windowTitle().toStdString(), "KALDERA Help: Quadratic Equation");
     EXPECT_EQ(a11y->role(), QAccessible::EditableText);
     EXPECT_TRUE(a11y->state().readOnly);

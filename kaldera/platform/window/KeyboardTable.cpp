@@ -1,5 +1,7 @@
 #include "KeyboardTable.h"
 
+#include "AssistiveTechnology.h"
+
 #include <QEvent>
 #include <QKeyEvent>
 #include <QScrollArea>
@@ -8,9 +10,20 @@
 namespace {
 constexpr const char* kColumnProperty = "kalderaTableColumn";
 constexpr const char* kRowProperty = "kalderaTableRow";
+// The focus policy a cell had before it joined the table.
+constexpr const char* kOwnFocusPolicyProperty = "kalderaOwnFocusPolicy";
 } // namespace
 
-CKeyboardTable::CKeyboardTable(QObject* parent) : QObject(parent) {}
+CKeyboardTable::CKeyboardTable(QObject* parent) : QObject(parent) {
+    FollowAssistiveTechnology(this, [this](bool active) {
+        m_reachable = active;
+        for (const auto& [place, cell] : m_cells) {
+            if (cell) {
+                SetFocusPolicy(cell, place.second, place.first);
+            }
+        }
+    });
+}
 
 void CKeyboardTable::AddCell(QWidget* cell, int column, int row) {
     if (!cell) {
@@ -19,8 +32,20 @@ void CKeyboardTable::AddCell(QWidget* cell, int column, int row) {
     m_cells[{row, column}] = cell;
     cell->setProperty(kColumnProperty, column);
     cell->setProperty(kRowProperty, row);
-    cell->setFocusPolicy(column == 0 && row == 0 ? Qt::StrongFocus : Qt::ClickFocus);
+    if (!cell->property(kOwnFocusPolicyProperty).isValid()) {
+        cell->setProperty(kOwnFocusPolicyProperty, static_cast<int>(cell->focusPolicy()));
+    }
+    SetFocusPolicy(cell, column, row);
     cell->installEventFilter(this);
+}
+
+void CKeyboardTable::SetFocusPolicy(QWidget* cell, int column, int row) const {
+    if (!m_reachable) {
+        cell->setFocusPolicy(
+            static_cast<Qt::FocusPolicy>(cell->property(kOwnFocusPolicyProperty).toInt()));
+    } else {
+        cell->setFocusPolicy(column == 0 && row == 0 ? Qt::StrongFocus : Qt::ClickFocus);
+    }
 }
 
 QWidget* CKeyboardTable::CellAt(int column, int row) const {

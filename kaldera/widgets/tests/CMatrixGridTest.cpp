@@ -1,4 +1,5 @@
 #include "CMatrixGrid.h"
+#include "AssistiveTechnology.h"
 #include "CMatrixDisplay.h"
 
 #include "CDialog.h"
@@ -321,6 +322,7 @@ namespace {
 // A display grid is a table to the keyboard: its first cell is a Tab stop, the others are
 // reached with the arrow keys, Home and End, and each is read with its place and its text.
 TEST_F(MatrixGridFixture, DisplayGridIsATableTheArrowKeysMoveThrough) {
+    const CAssistiveTechnologyOn screenReader;
     ASSERT_TRUE(display.Create(&host, 3, 2, false, "Result"));
     display.SetText(1, 0, "0.50");
     QWidget* first = display.CellAt(0, 0)->GetSafeHwnd();

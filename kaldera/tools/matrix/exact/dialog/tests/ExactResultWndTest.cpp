@@ -1,5 +1,6 @@
 #include "CExactResultWnd.h"
 
+#include "AssistiveTechnology.h"
 #include "LargeEntries.h"
 
 #include <QAccessible>
@@ -165,6 +166,7 @@ namespace {
 // The fractions are a table to the keyboard: Tab comes to the first, the arrow keys go from
 // cell to cell, each read as a table cell with its fraction and its place in words.
 TEST(ExactResultWnd, CellsAreATableTheArrowKeysMoveThrough) {
+    const CAssistiveTechnologyOn screenReader;
     CExactResultWnd window;
     window.ShowReport(
         ExactInverseReport({{"3", "1"}, {"0", "3"}}, {{"0.33", "-0.04"}, {"0", "0.33"}}), nullptr);
