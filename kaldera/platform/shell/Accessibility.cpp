@@ -308,9 +308,14 @@ void SetIndicatorState(QWidget* widget, bool on) {
 }
 
 void AnnounceTextChange(QWidget* widget) {
+    // Every text the program sets comes here, on the way of each recompute: with no one to
+    // hear it, nothing is done.
+    if (!widget || !AccessibleEventsHeard()) {
+        return;
+    }
     NoteTextChange(widget);
     // Qt's own controls announce their changes; painted statics need it done for them.
-    if (!widget || !widget->property(kStaticTextProperty).toBool()) {
+    if (!widget->property(kStaticTextProperty).toBool()) {
         return;
     }
     if (widget->accessibleName().isEmpty()) {

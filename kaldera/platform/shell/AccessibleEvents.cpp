@@ -1,5 +1,7 @@
 #include "AccessibleEvents.h"
 
+#include "AssistiveTechnology.h"
+
 #include <QAccessible>
 
 #include <utility>
@@ -18,6 +20,10 @@ void SendAccessibleEvent(QWidget* widget, QAccessibleEvent& event) {
         EventHook()(widget, event.type());
     }
     QAccessible::updateAccessibility(&event);
+}
+
+bool AccessibleEventsHeard() {
+    return EventHook() || AssistiveTechnologyActive();
 }
 
 void SetAccessibleEventHook(std::function<void(QWidget*, int)> hook) {

@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "AccessibleEvents.h"
+#include "AssistiveTechnology.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -126,6 +127,10 @@ private:
 } // namespace
 
 void NoteTextChange(QWidget* text) {
+    // Without assistive technology nobody hears the changes: they are not gathered.
+    if (!AssistiveTechnologyActive()) {
+        return;
+    }
     // A field the program writes while the user is elsewhere shows a result (Base
     // Conversion's other bases); the field being typed in is heard as it is typed.
     const auto* field = qobject_cast<QLineEdit*>(text);

@@ -15,7 +15,8 @@ class QWidget;
 //
 // A text is told as "label: text" when it has a spoken label (SetSpokenLabel), else as its
 // text; empty texts and texts no different from what was last told are left out. Changes
-// made while the window is not shown (a dialog's set-up) are not told.
+// made while the window is not shown (a dialog's set-up) are not told, and nothing is
+// gathered while no assistive technology is active (AssistiveTechnology.h): no one listens.
 
 // Notes a change of the text of a static text (a plain label or a widget marked as static
 // text; AnnounceTextChange calls it), of a field the program writes while the focus is

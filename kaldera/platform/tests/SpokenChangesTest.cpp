@@ -1,5 +1,6 @@
 #include "SpokenChanges.h"
 #include "Accessibility.h"
+#include "AssistiveTechnology.h"
 #include "CDialog.h"
 #include "DialogTemplate.h"
 #include "TestSupport.h"
@@ -38,7 +39,7 @@ void RegisterTemplate() {
     RegisterDialogTemplate(t);
 }
 
-// What the announcer says, each time it is shown.
+// What the announcer says to a screen reader, each time it is shown.
 class Heard {
 public:
     Heard() {
@@ -55,6 +56,7 @@ public:
     bool Empty() const { return m_said.empty(); }
 
 private:
+    CAssistiveTechnologyOn m_screenReader;
     std::vector<std::string> m_said;
 };
 
@@ -147,4 +149,38 @@ TEST(SpokenChanges, ADropDownListIsReadWithItsEntryAndTheUsersChoiceIsTold) {
         dlg.EndDialog(IDOK);
     });
     dlg.DoModal();
+}
+
+// Without assistive technology no one listens: the changes are not gathered, and none of them
+// is told once it starts; what changes after that is.
+TEST(SpokenChanges, ChangesAreGatheredOnlyWhileAssistiveTechnologyIsActive) {
+    RegisterTemplate();
+    std::vector<std::string> said;
+    SetAccessibleEventHook([&](QWidget* widget, int event) {
+        if (widget == Announcer() && event == QAccessible::ObjectShow) {
+            said.push_back(QAccessible::queryAccessibleInterface(widget)
+                               ->text(QAccessible::Name)
+                               .toStdString());
+        }
+    });
+    CDialog dlg(kResultsDialog);
+    WhenShown([&] {
+        QWidget* window = Widget(&dlg);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->isActiveWindow(); }, 2000));
+        dlg.SetDlgItemText(kFirst, "2.0000");
+        SpeakPendingChanges();
+        EXPECT_TRUE(said.empty());
+        {
+            const CAssistiveTechnologyOn screenReader;
+            dlg.SetDlgItemText(kMessage, "Discriminant(1) is positive.");
+            SpeakPendingChanges();
+            EXPECT_EQ(said, std::vector<std::string>{"Discriminant(1) is positive."});
+        }
+        dlg.SetDlgItemText(kSecond, "1.0000");
+        SpeakPendingChanges();
+        EXPECT_EQ(said.size(), 1u);
+        dlg.EndDialog(IDOK);
+    });
+    dlg.DoModal();
+    SetAccessibleEventHook({});
 }

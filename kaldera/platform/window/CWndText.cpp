@@ -10,17 +10,22 @@
 #include <QLineEdit>
 #include <QVariant>
 
+#include <algorithm>
+#include <vector>
+
 // The text of a window: a top-level window's caption, a static's or a button's text, a group
 // box's title, an edit's contents, a drop-down list's current item, and the "text" property
 // of the painted statics.
 
 namespace {
-// Set on an edit while SetWindowText writes its text.
-constexpr const char* kSettingTextProperty = "kalderaSettingText";
+// The edits whose text SetWindowText is writing now, innermost last (a change notice may set
+// another edit's text).
+std::vector<const QWidget*> g_editsBeingSet;
 } // namespace
 
 bool CWnd::IsSettingText() const {
-    return m_hWnd && m_hWnd->property(kSettingTextProperty).toBool();
+    return m_hWnd && std::find(g_editsBeingSet.begin(), g_editsBeingSet.end(), m_hWnd) !=
+                         g_editsBeingSet.end();
 }
 
 void CWnd::SetWindowText(std::string_view text) {
@@ -30,10 +35,9 @@ void CWnd::SetWindowText(std::string_view text) {
     const QString value = ToQt(text);
     if (auto* edit = qobject_cast<QLineEdit*>(m_hWnd)) {
         const bool same = edit->text() == value;
-        const QVariant wasSetting = edit->property(kSettingTextProperty);
-        edit->setProperty(kSettingTextProperty, true);
+        g_editsBeingSet.push_back(edit);
         edit->setText(value); // clears the modified flag
-        edit->setProperty(kSettingTextProperty, wasSetting);
+        g_editsBeingSet.pop_back();
         if (same) {
             // The old edit control reported every set text as a change.
             if (CWnd* parent = GetParent()) {

@@ -1,6 +1,7 @@
 #include "CBaseConvDlg.h"
 
 #include "Accessibility.h"
+#include "AssistiveTechnology.h"
 #include "F1Filter.h"
 #include "Help.h"
 #include "MessageBox.h"
@@ -97,6 +98,7 @@ TEST_F(BaseConvFixture, TableOfConversions) {
 // The other bases, which the tool writes into their fields, are heard by their names once
 // typing pauses; the field typed in is not told again.
 TEST_F(BaseConvFixture, TheConvertedFieldsAreHeardByTheirNames) {
+    const CAssistiveTechnologyOn screenReader;
     QWidget* window = dialog.GetSafeHwnd();
     window->show();
     QApplication::setActiveWindow(window);

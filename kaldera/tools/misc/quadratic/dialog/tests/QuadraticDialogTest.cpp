@@ -1,5 +1,6 @@
 #include "CQuadraticDlg.h"
 
+#include "AssistiveTechnology.h"
 #include "CGraphSetupDlg.h"
 #include "CPlotCaption.h"
 #include "CPlotWnd.h"
@@ -149,6 +150,7 @@ TEST(QuadraticDialogTest, FieldsAreNamedByTheirSymbolOrLabel) {
 // A screen reader hears the results once typing pauses, each root after its caption, and
 // reads the raised exponent of the input line with a caret.
 TEST(QuadraticDialogTest, ResultsAreToldOnceTypingPausesAndTheExponentIsReadWithACaret) {
+    const CAssistiveTechnologyOn screenReader;
     std::vector<std::string> heard;
     SetAccessibleEventHook([&](QWidget* widget, int event) {
         if (widget == Announcer() && event == QAccessible::ObjectShow) {
