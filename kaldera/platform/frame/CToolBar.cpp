@@ -120,6 +120,10 @@ bool CToolBar::SetButtons(const int* ids, int count) {
         action->setProperty("kalderaCommand", id);
         QWidget* window = m_frame->GetSafeHwnd();
         QObject::connect(action, &QAction::triggered, bar, [window, id] {
+            // Nothing while a modal dialog has disabled the window, however it is asked.
+            if (!window->isEnabled()) {
+                return;
+            }
             if (CWnd* frame = CWnd::FromHandle(window)) {
                 frame->OnCommand(BN_CLICKED, id);
             }

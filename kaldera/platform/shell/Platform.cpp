@@ -5,6 +5,7 @@
 #include "CProgramStyle.h"
 #include "Fonts.h"
 #include "PrintDialogs.h"
+#include "WindowActivation.h"
 
 #include <QApplication>
 #include <QFont>
@@ -29,6 +30,7 @@ void InitPlatform() {
     }
     QApplication::setFont(DialogFont("MS Sans Serif", 8));
     InstallAccessibility();
+    InstallWindowActivation();
     RegisterStandardArtwork();
     // Pixmaps and the printer must go while the application object still exists.
     qAddPostRoutine([] {

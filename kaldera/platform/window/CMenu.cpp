@@ -6,6 +6,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QVariant>
 
 namespace {
@@ -150,7 +151,15 @@ QMenuBar* BuildMenuBar(const MenuTemplate& menu, QWidget* parent,
                        std::function<void(int id)> onCommand,
                        std::function<void(int id)> onHighlight) {
     auto* bar = new QMenuBar(parent);
-    AddItems(bar, menu.items, onCommand, onHighlight);
+    // While a modal dialog has disabled the window, no click reaches its menus; nor does a
+    // command come from them then by another way (assistive technology doing an item's
+    // action): the main window opens no second tool over the open one.
+    const auto guarded = [window = QPointer<QWidget>(parent), onCommand](int id) {
+        if (!window || window->isEnabled()) {
+            onCommand(id);
+        }
+    };
+    AddItems(bar, menu.items, guarded, onHighlight);
     return bar;
 }
 

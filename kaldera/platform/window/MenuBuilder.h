@@ -10,8 +10,8 @@ class QWidget;
 class QAction;
 
 // Builds Qt menus from menu templates. Every item's action carries its command id; choosing
-// it calls onCommand(id) (check marks stay as the program sets them); highlighting it calls
-// onHighlight(id) when given.
+// it calls onCommand(id) (check marks stay as the program sets them), except while parent is
+// disabled (a modal dialog of it is open); highlighting it calls onHighlight(id) when given.
 QMenuBar* BuildMenuBar(const MenuTemplate& menu, QWidget* parent,
                        std::function<void(int id)> onCommand,
                        std::function<void(int id)> onHighlight = {});

@@ -7,8 +7,8 @@ Starts a private X server (Xvfb), session bus and accessibility bus, Orca with i
 written to its debug log instead of a speech server, and kaldera; drives kaldera from the
 keyboard (xdotool) as a student would, opening the tools through their menu items' actions;
 and checks that Orca speaks what each step must make heard (the results of a tool, a help
-topic, Step's message, a list's value, a table cell, a plot's read-out and zoom). Prints what
-Orca said.
+topic, Step's message, a list's value, a table cell, a plot's read-out and zoom, the window
+that has the keyboard once Escape closed the topic or a tool). Prints what Orca said.
 
 Exits 0 when every step was heard, 1 when one was not, and 77 (a skip) with the reason when
 Orca or another tool it needs is not installed (Debian: orca, at-spi2-core, python3-pyatspi,
@@ -170,8 +170,12 @@ def run(session):
     session.begin_step()
     session.keys("Down", "Down")
     expect("Down reads a line of the topic", r"solves AX squared \+ BX \+ C")
+    session.begin_step()
     session.keys("Escape", pause=1.0)
+    expect("closing the topic gives the keyboard back to the tool", r"^Quadratic Equation dialog")
+    session.begin_step()
     session.keys("Escape", pause=1.5)
+    expect("Escape ends the tool", r"^KALDERA Windows Application frame")
 
     session.begin_step()
     session.choose("Gaussian Elimination")
@@ -201,10 +205,12 @@ def run(session):
     session.begin_step()
     session.keys("Right")
     expect("a Result cell is spoken with its place", r"^Result, row 0, column 1, ")
+    session.begin_step()
+    session.keys("Escape", pause=1.5)
+    expect("Escape in a Result cell ends the tool", r"^KALDERA Windows Application frame")
 
     # A plot: its area takes the focus; Right reads the next sample as the mouse tip shows it,
     # + the new zoom.
-    session.keys("Escape", pause=1.5)
     session.begin_step()
     session.choose("Quadratic Equation")
     expect("Quadratic Equation opens again", r"Quadratic Equation dialog", 15)
@@ -215,8 +221,9 @@ def run(session):
     session.type("2")
     session.begin_step()
     session.choose("Plot")
-    expect("Plot opens the plot window, named by its title", r"Quadratic Equation: plot frame",
-           15)
+    # The tool behind it is the one dialog open.
+    expect("Plot opens the plot window, named by its title",
+           r"Quadratic Equation: plot frame( 1 unfocused dialog)?\.?$", 15)
     expect("the plot area takes the focus", r"^Plot chart")
     session.begin_step()
     session.keys("Right")
