@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -110,4 +111,23 @@ TEST_F(HelpText, ALinkReachedWithTabIsHeardWithItsText) {
     SetAccessibleEventHook({});
     EXPECT_EQ(browser->textCursor().selectedText().toStdString(), "Contents");
     EXPECT_EQ(heard, std::vector<std::string>{"Contents, link"});
+}
+
+// The caret is there for a screen reader: without one the topic has none, and the arrow keys
+// scroll the page as they always did; one starting later brings it, and it goes with it.
+TEST_F(HelpText, TheCaretIsThereOnlyWhileAssistiveTechnologyIsActive) {
+    const auto hasCaret = [this] {
+        return (browser->textInteractionFlags() & Qt::TextSelectableByKeyboard) != 0;
+    };
+    EXPECT_FALSE(hasCaret());
+    EXPECT_TRUE(browser->textInteractionFlags() & Qt::LinksAccessibleByKeyboard);
+    browser->resize(200, 80); // less than the topic, so that it scrolls
+    QTest::keyClick(browser, Qt::Key_Down);
+    EXPECT_GT(browser->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(text->cursorPosition(), 0);
+    {
+        const CAssistiveTechnologyOn screenReader;
+        EXPECT_TRUE(hasCaret());
+    }
+    EXPECT_FALSE(hasCaret());
 }
