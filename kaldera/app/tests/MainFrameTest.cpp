@@ -8,6 +8,7 @@
 #include "CSplashWnd.h"
 #include "CommandIds.h"
 #include "Help.h"
+#include "KeyboardSupport.h"
 #include "MessageBox.h"
 #include "MessageBoxCapture.h"
 #include "PlotTestSupport.h"
@@ -372,19 +373,6 @@ TEST_F(MainFrameFixture, StatusMessagePaneIsReadAsTheTextItShowsAndAnnouncesChan
     EXPECT_EQ(a11y->text(QAccessible::Name).toStdString(), "For Help, press F1");
     EXPECT_EQ(heard, changed);
     SetAccessibleEventHook({});
-}
-
-std::string FocusedName() {
-    QWidget* focus = QApplication::focusWidget();
-    QAccessibleInterface* a11y = focus ? QAccessible::queryAccessibleInterface(focus) : nullptr;
-    return a11y ? a11y->text(QAccessible::Name).toStdString() : std::string("no focus");
-}
-
-// A key pressed where the focus is, or in the active window when nothing has it.
-void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-    QWidget* target =
-        QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
-    QTest::keyClick(target, key, modifiers);
 }
 
 // The program as a screen reader's user has it: assistive technology active before the main

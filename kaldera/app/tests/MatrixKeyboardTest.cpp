@@ -6,6 +6,7 @@
 #include "CInverseDlg.h"
 #include "CMatrixOpsDlg.h"
 #include "CramerIds.h"
+#include "KeyboardSupport.h"
 #include "PlotTestSupport.h"
 #include "RowReductionIds.h"
 #include "WindowTypes.h"
@@ -26,19 +27,6 @@
 #include <vector>
 
 namespace {
-
-std::string FocusedName() {
-    QWidget* focus = QApplication::focusWidget();
-    QAccessibleInterface* a11y = focus ? QAccessible::queryAccessibleInterface(focus) : nullptr;
-    return a11y ? a11y->text(QAccessible::Name).toStdString() : std::string("no focus");
-}
-
-// A key pressed where the focus is, or in the active window when nothing has it.
-void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-    QWidget* target =
-        QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
-    QTest::keyClick(target, key, modifiers);
-}
 
 // What the focus goes through, as a screen reader names it, pressing key count times.
 std::vector<std::string> FocusRound(Qt::KeyboardModifiers modifiers, std::size_t count) {
