@@ -652,9 +652,9 @@ TEST_F(MainFrameFixture, DialogsAreAnnouncedAsActiveDialogsNamedByTheirCaption) 
     }
 }
 
-// Triggers action and returns the caption of the window it opens, which is then closed with
+// Runs open and returns the caption of the window it opens, which is then closed with
 // Escape; empty when nothing opened.
-std::string CaptionOfWindowOpenedBy(QAction* action, QWidget* mainWindow) {
+std::string CaptionOfWindowOpenedBy(const std::function<void()>& open, QWidget* mainWindow) {
     std::string caption;
     QTimer probe;
     QObject::connect(&probe, &QTimer::timeout, [&] {
@@ -667,9 +667,13 @@ std::string CaptionOfWindowOpenedBy(QAction* action, QWidget* mainWindow) {
         }
     });
     probe.start(10);
-    action->trigger(); // returns when the tool's modal loop ends
+    open(); // returns when the tool's modal loop ends
     probe.stop();
     return caption;
+}
+
+std::string CaptionOfWindowOpenedBy(QAction* action, QWidget* mainWindow) {
+    return CaptionOfWindowOpenedBy([action] { action->trigger(); }, mainWindow);
 }
 
 TEST_F(MainFrameFixture, EachMenuItemAndToolbarButtonOpensItsOwnTool) {
@@ -785,11 +789,16 @@ TEST_F(MainFrameFixture, EachToolsHelpButtonAndF1ShowItsOwnHelpTopic) {
     EXPECT_TRUE(frame->IsWindowEnabled());
 }
 
+// The tool commands' range, Chain Rule 32768 to Graph Setup 32787, goes to the tool table; the
+// numbers of the range that no menu item uses reach it the same way and find no row.
 TEST_F(MainFrameFixture, ToolsWithoutADialogOpenNothing) {
-    constexpr int kCommandWithoutTool = 32799; // no line of the tool table binds it
-    ASSERT_FALSE(HasToolCommand(kCommandWithoutTool));
-    Command(kCommandWithoutTool);
-    EXPECT_TRUE(frame->IsWindowEnabled());
+    for (const int command : {32773, 32774, 32779, 32780}) {
+        ASSERT_FALSE(HasToolCommand(command)) << command;
+        EXPECT_EQ(CaptionOfWindowOpenedBy([&] { Command(command); }, frame->GetSafeHwnd()), "")
+            << command;
+        EXPECT_TRUE(frame->IsWindowEnabled()) << command;
+    }
+    EXPECT_EQ(CheckedOptions(), (std::vector<int>{0, 6}));
 }
 
 // The settings file through the whole program: choose, end (the application object writes
