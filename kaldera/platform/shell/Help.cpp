@@ -189,7 +189,9 @@ bool WinHelp(unsigned command, unsigned long data) {
     if (!QFile::exists(page)) {
         page = QStringLiteral(":/help/index.html"); // no such topic: the contents
     }
-    if (!Window()) {
+    // A window that was closed deletes itself once the event loop gets to it: a new one
+    // shows the topic rather than one that is about to go.
+    if (!Window() || !Window()->isVisible()) {
         Window() = new CHelpWindow;
     }
     Window()->Show(QStringLiteral("qrc") + page);
