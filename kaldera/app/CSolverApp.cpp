@@ -81,10 +81,11 @@ bool CSolverApp::InitInstance() {
         return false;
     }
 
-    SetExactRowReductionListener([this] { CheckExactRowReduction(); });
-    CheckExactRowReduction();
-    if (!LoadSettings([this](int style) { SelectBackgroundStyle(style); },
-                      [this](int weight) { SelectPrintWeight(weight); })) {
+    SetExactRowReductionListener([this] { CheckOptionsMenu(); });
+    const bool readable = LoadSettings([this](int style) { SelectBackgroundStyle(style); },
+                                       [this](int weight) { SelectPrintWeight(weight); });
+    CheckOptionsMenu(); // also for the settings the file did not hold
+    if (!readable) {
         m_toldSettingsUnsaved = true;
         AfxMessageBox(kUnreadableSettingsMessage, MB_ICONEXCLAMATION);
     } else if (!SettingsWritable()) {
@@ -122,34 +123,31 @@ void CSolverApp::OnAppAbout() {
 }
 
 void CSolverApp::SelectBackgroundStyle(int style) {
-    if (style == RunSettings().BackgroundStyle) {
-        return;
-    }
-    CMenu* options = Frame() ? Frame()->OptionsMenu() : nullptr;
-    if (options) {
-        options->CheckMenuItem(static_cast<unsigned>(RunSettings().BackgroundStyle),
-                               MF_BYPOSITION | MF_UNCHECKED);
-    }
     RunSettings().BackgroundStyle = style;
-    if (options) {
-        options->CheckMenuItem(static_cast<unsigned>(style), MF_BYPOSITION | MF_CHECKED);
-    }
+    CheckOptionsMenu();
 }
 
 void CSolverApp::SelectPrintWeight(int weight) {
-    if (weight == RunSettings().PrintWeight) {
+    RunSettings().PrintWeight = weight;
+    CheckOptionsMenu();
+}
+
+void CSolverApp::CheckOptionsMenu() {
+    CMenu* options = Frame() ? Frame()->OptionsMenu() : nullptr;
+    if (!options) {
         return;
     }
-    CMenu* options = Frame() ? Frame()->OptionsMenu() : nullptr;
-    const int previous = PrintWeightPosition(RunSettings().PrintWeight);
-    if (options && previous >= 0) {
-        options->CheckMenuItem(static_cast<unsigned>(previous), MF_BYPOSITION | MF_UNCHECKED);
+    const auto check = [options](int position, bool on) {
+        options->CheckMenuItem(static_cast<unsigned>(position),
+                               MF_BYPOSITION | (on ? MF_CHECKED : MF_UNCHECKED));
+    };
+    for (int style = 0; IsBackgroundStyle(style); ++style) {
+        check(kPlainGrayPosition + style, style == RunSettings().BackgroundStyle);
     }
-    RunSettings().PrintWeight = weight;
-    if (options) {
-        options->CheckMenuItem(static_cast<unsigned>(PrintWeightPosition(weight)),
-                               MF_BYPOSITION | MF_CHECKED);
+    for (const int weight : {400, 700, 900}) {
+        check(PrintWeightPosition(weight), weight == RunSettings().PrintWeight);
     }
+    check(kExactRowReductionPosition, RunSettings().ExactRowReduction != 0);
 }
 
 void CSolverApp::OnBackgroundStyle(int id) {
@@ -158,14 +156,6 @@ void CSolverApp::OnBackgroundStyle(int id) {
 
 void CSolverApp::OnExactRowReduction() {
     SelectExactRowReduction(RunSettings().ExactRowReduction ? 0 : 1);
-}
-
-void CSolverApp::CheckExactRowReduction() {
-    if (CMenu* options = Frame() ? Frame()->OptionsMenu() : nullptr) {
-        options->CheckMenuItem(static_cast<unsigned>(kExactRowReductionPosition),
-                               MF_BYPOSITION |
-                                   (RunSettings().ExactRowReduction ? MF_CHECKED : MF_UNCHECKED));
-    }
 }
 
 void CSolverApp::OnPrintWeight(int id) {

@@ -25,7 +25,7 @@ public:
     // also one made in a tool's context menu.
     void OnExactRowReduction();
 
-    // The select operations of the settings: move the Options check mark and store.
+    // The select operations of the settings: store, and check the Options items that show it.
     void SelectBackgroundStyle(int style);
     void SelectPrintWeight(int weight);
 
@@ -42,7 +42,8 @@ public:
 
 private:
     CMainFrame* Frame() const;
-    void CheckExactRowReduction();
+    // Checks the Options items of the settings as they are now, unchecks the others.
+    void CheckOptionsMenu();
     bool m_showBanner = true;
     bool m_toldSettingsUnsaved = false;
     bool m_settingsSaved = false; // by OnMainWindowClosing; the destructor then saves no more
