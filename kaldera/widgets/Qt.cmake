@@ -26,7 +26,7 @@ if(KALDERA_BUILD_TESTS)
   add_library(kaldera_widgets_testmain STATIC tests/WidgetTestMain.cpp)
   target_include_directories(kaldera_widgets_testmain PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/tests)
   target_link_libraries(kaldera_widgets_testmain PUBLIC kaldera_widgets kaldera_text_testing
-                        GTest::gtest)
+                        kaldera_platform_testing GTest::gtest)
   kaldera_set_warnings(kaldera_widgets_testmain)
 
   add_executable(kaldera_widgets_tests

@@ -1,4 +1,5 @@
 #include "Accessibility.h"
+#include "AnnouncementLog.h"
 #include "AssistiveTechnology.h"
 #include "CDialog.h"
 #include "CMainFrame.h"
@@ -468,24 +469,16 @@ TEST_F(MainFrameFixture, MenuPromptsAreSpokenAndTheIdleTextIsNot) {
     QWidget* window = frame->GetSafeHwnd();
     QApplication::setActiveWindow(window);
     ASSERT_TRUE(QTest::qWaitFor([window] { return window->isActiveWindow(); }, 1000));
-    std::vector<std::string> heard;
-    SetAccessibleEventHook([&](QWidget* widget, int event) {
-        if (widget == Announcer() && event == QAccessible::ObjectShow) {
-            heard.push_back(QAccessible::queryAccessibleInterface(widget)
-                                ->text(QAccessible::Name)
-                                .toStdString());
-        }
-    });
+    CAnnouncementLog heard;
     QAction* exit = FindMenuAction(window, QStringLiteral("E&xit"));
     ASSERT_NE(exit, nullptr);
     exit->showStatusText(window);
     SpeakPendingChanges();
-    EXPECT_EQ(heard, std::vector<std::string>{"Quit the application"});
+    EXPECT_EQ(heard.Messages(), std::vector<std::string>{"Quit the application"});
     QStatusTipEvent leave{QString()};
     QApplication::sendEvent(window, &leave);
     SpeakPendingChanges();
-    EXPECT_EQ(heard, std::vector<std::string>{"Quit the application"});
-    SetAccessibleEventHook({});
+    EXPECT_EQ(heard.Messages(), std::vector<std::string>{"Quit the application"});
 }
 
 // The lock indicators, whose painted text is empty while the lock is off, are read by their

@@ -1,4 +1,5 @@
 #include "Accessibility.h"
+#include "AnnouncementLog.h"
 #include "AssistiveTechnology.h"
 #include "Help.h"
 #include "SpokenChanges.h"
@@ -99,18 +100,10 @@ TEST_F(HelpText, TopicIsAReadOnlyTextWithTheTopicInTheTitleAndExponentsInWords) 
 
 // Tab goes to the next link, and a screen reader hears its text.
 TEST_F(HelpText, ALinkReachedWithTabIsHeardWithItsText) {
-    std::vector<std::string> heard;
-    SetAccessibleEventHook([&](QWidget* widget, int event) {
-        if (widget == Announcer() && event == QAccessible::ObjectShow) {
-            heard.push_back(QAccessible::queryAccessibleInterface(widget)
-                                ->text(QAccessible::Name)
-                                .toStdString());
-        }
-    });
+    CAnnouncementLog heard;
     QTest::keyClick(browser, Qt::Key_Tab);
-    SetAccessibleEventHook({});
     EXPECT_EQ(browser->textCursor().selectedText().toStdString(), "Contents");
-    EXPECT_EQ(heard, std::vector<std::string>{"Contents, link"});
+    EXPECT_EQ(heard.Messages(), std::vector<std::string>{"Contents, link"});
 }
 
 // The caret is there for a screen reader: without one the topic has none, and the arrow keys

@@ -1,5 +1,6 @@
 #include "SpokenChanges.h"
 #include "Accessibility.h"
+#include "AnnouncementLog.h"
 #include "AssistiveTechnology.h"
 #include "CDialog.h"
 #include "DialogTemplate.h"
@@ -11,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -39,25 +39,13 @@ void RegisterTemplate() {
     RegisterDialogTemplate(t);
 }
 
-// What the announcer says to a screen reader, each time it is shown.
-class Heard {
+// What the announcer says while a screen reader listens.
+class Heard : public CAnnouncementLog {
 public:
-    Heard() {
-        SetAccessibleEventHook([this](QWidget* widget, int event) {
-            if (widget == Announcer() && event == QAccessible::ObjectShow) {
-                QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(widget);
-                EXPECT_EQ(a11y->role(), QAccessible::Notification);
-                m_said.push_back(a11y->text(QAccessible::Name).toStdString());
-            }
-        });
-    }
-    ~Heard() { SetAccessibleEventHook({}); }
-    std::vector<std::string> Take() { return std::exchange(m_said, {}); }
-    bool Empty() const { return m_said.empty(); }
+    bool Empty() const { return Messages().empty(); }
 
 private:
     CAssistiveTechnologyOn m_screenReader;
-    std::vector<std::string> m_said;
 };
 
 } // namespace
@@ -109,6 +97,7 @@ TEST(SpokenChanges, AnnounceToldAtOnceAndTheAnnouncerIsANotification) {
     EXPECT_TRUE(heard.Empty());
     QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(Announcer());
     ASSERT_NE(a11y, nullptr);
+    EXPECT_EQ(a11y->role(), QAccessible::Notification);
     EXPECT_EQ(a11y->text(QAccessible::Name).toStdString(), "Completed!");
     EXPECT_FALSE(Announcer()->isVisible());
 }
@@ -155,32 +144,24 @@ TEST(SpokenChanges, ADropDownListIsReadWithItsEntryAndTheUsersChoiceIsTold) {
 // is told once it starts; what changes after that is.
 TEST(SpokenChanges, ChangesAreGatheredOnlyWhileAssistiveTechnologyIsActive) {
     RegisterTemplate();
-    std::vector<std::string> said;
-    SetAccessibleEventHook([&](QWidget* widget, int event) {
-        if (widget == Announcer() && event == QAccessible::ObjectShow) {
-            said.push_back(QAccessible::queryAccessibleInterface(widget)
-                               ->text(QAccessible::Name)
-                               .toStdString());
-        }
-    });
+    CAnnouncementLog said;
     CDialog dlg(kResultsDialog);
     WhenShown([&] {
         QWidget* window = Widget(&dlg);
         ASSERT_TRUE(QTest::qWaitFor([&] { return window->isActiveWindow(); }, 2000));
         dlg.SetDlgItemText(kFirst, "2.0000");
         SpeakPendingChanges();
-        EXPECT_TRUE(said.empty());
+        EXPECT_TRUE(said.Messages().empty());
         {
             const CAssistiveTechnologyOn screenReader;
             dlg.SetDlgItemText(kMessage, "Discriminant(1) is positive.");
             SpeakPendingChanges();
-            EXPECT_EQ(said, std::vector<std::string>{"Discriminant(1) is positive."});
+            EXPECT_EQ(said.Messages(), std::vector<std::string>{"Discriminant(1) is positive."});
         }
         dlg.SetDlgItemText(kSecond, "1.0000");
         SpeakPendingChanges();
-        EXPECT_EQ(said.size(), 1u);
+        EXPECT_EQ(said.Messages().size(), 1u);
         dlg.EndDialog(IDOK);
     });
     dlg.DoModal();
-    SetAccessibleEventHook({});
 }

@@ -1,6 +1,7 @@
 #include "CBaseConvDlg.h"
 
 #include "Accessibility.h"
+#include "AnnouncementLog.h"
 #include "AssistiveTechnology.h"
 #include "F1Filter.h"
 #include "Help.h"
@@ -103,18 +104,10 @@ TEST_F(BaseConvFixture, TheConvertedFieldsAreHeardByTheirNames) {
     window->show();
     QApplication::setActiveWindow(window);
     ASSERT_TRUE(QTest::qWaitFor([window] { return window->isActiveWindow(); }, 1000));
-    std::vector<std::string> heard;
-    SetAccessibleEventHook([&](QWidget* widget, int event) {
-        if (widget == Announcer() && event == QAccessible::ObjectShow) {
-            heard.push_back(QAccessible::queryAccessibleInterface(widget)
-                                ->text(QAccessible::Name)
-                                .toStdString());
-        }
-    });
+    CAnnouncementLog heard;
     TypeInto(IDC_BASE_DEC, "255");
     SpeakPendingChanges();
-    SetAccessibleEventHook({});
-    EXPECT_EQ(heard, std::vector<std::string>{"HEX: FF, OCT: 377, BIN: 11111111"});
+    EXPECT_EQ(heard.Messages(), std::vector<std::string>{"HEX: FF, OCT: 377, BIN: 11111111"});
 }
 
 TEST_F(BaseConvFixture, AcceptedKeystrokeMakesTheFieldTheDefaultId) {

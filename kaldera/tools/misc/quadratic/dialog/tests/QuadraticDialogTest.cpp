@@ -8,6 +8,7 @@
 #include "ToolDialogChecks.h"
 
 #include "Accessibility.h"
+#include "AnnouncementLog.h"
 #include "SpokenChanges.h"
 
 #include <QAccessible>
@@ -151,14 +152,7 @@ TEST(QuadraticDialogTest, FieldsAreNamedByTheirSymbolOrLabel) {
 // reads the raised exponent of the input line with a caret.
 TEST(QuadraticDialogTest, ResultsAreToldOnceTypingPausesAndTheExponentIsReadWithACaret) {
     const CAssistiveTechnologyOn screenReader;
-    std::vector<std::string> heard;
-    SetAccessibleEventHook([&](QWidget* widget, int event) {
-        if (widget == Announcer() && event == QAccessible::ObjectShow) {
-            heard.push_back(QAccessible::queryAccessibleInterface(widget)
-                                ->text(QAccessible::Name)
-                                .toStdString());
-        }
-    });
+    CAnnouncementLog heard;
     CQuadraticDlg dialog;
     RunModal(dialog, [&] {
         ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.GetSafeHwnd()->isActiveWindow(); }));
@@ -166,9 +160,10 @@ TEST(QuadraticDialogTest, ResultsAreToldOnceTypingPausesAndTheExponentIsReadWith
         TypeInto(dialog, IDC_QUAD_B, "-3");
         TypeInto(dialog, IDC_QUAD_C, "2");
         SpeakPendingChanges();
-        ASSERT_FALSE(heard.empty());
-        EXPECT_EQ(heard.back(), "Discriminant(1) is positive. Therefore, solutions are real. "
-                                "X1: 2.0000, X2: 1.0000");
+        ASSERT_FALSE(heard.Messages().empty());
+        EXPECT_EQ(heard.Messages().back(),
+                  "Discriminant(1) is positive. Therefore, solutions are real. "
+                  "X1: 2.0000, X2: 1.0000");
         bool exponentFound = false;
         for (QWidget* child : dialog.GetSafeHwnd()->findChildren<QWidget*>()) {
             QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(child);
@@ -179,7 +174,6 @@ TEST(QuadraticDialogTest, ResultsAreToldOnceTypingPausesAndTheExponentIsReadWith
         }
         EXPECT_TRUE(exponentFound) << "no static text read as ^2";
     });
-    SetAccessibleEventHook({});
 }
 
 } // namespace
