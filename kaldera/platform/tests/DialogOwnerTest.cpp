@@ -51,18 +51,31 @@ const MessageMap CGraphDlg::s_messageMap{
         ::OnCommand(32790, &CGraphDlg::OnPrint),
         OnCommandRange(30000, 30004, &CGraphDlg::OnPrintSize),
     }};
+
+// A stand-in main window, the application's main window while this lives, and a graph
+// window with a menu, as the plot window is.
+struct CMainWindowAndGraph {
+    CMainWindowAndGraph() {
+        mainWidget.show();
+        main.Attach(&mainWidget);
+        AfxGetApp()->m_pMainWnd = &main;
+    }
+    ~CMainWindowAndGraph() { AfxGetApp()->m_pMainWnd = nullptr; }
+    CMainWindowAndGraph(const CMainWindowAndGraph&) = delete;
+    CMainWindowAndGraph& operator=(const CMainWindowAndGraph&) = delete;
+
+    QWidget mainWidget;
+    CMainStandIn main;
+    CGraphDlg graph;
+};
 } // namespace
 
 // The plot window's situation: a modeless dialog with a menu, owned by the main window, keeps
 // working while a modal dialog has the main window disabled.
 TEST(Dialog, ModalDisablesTheOwnerButNotItsModelessWindows) {
-    QWidget mainWidget;
-    mainWidget.show();
-    CMainStandIn main;
-    main.Attach(&mainWidget);
-    AfxGetApp()->m_pMainWnd = &main;
-
-    CGraphDlg graph;
+    CMainWindowAndGraph windows;
+    QWidget& mainWidget = windows.mainWidget;
+    CGraphDlg& graph = windows.graph;
     ASSERT_TRUE(graph.Create());
     EXPECT_TRUE(graph.IsWindowVisible());
     QMenuBar* bar = graph.GetSafeHwnd()->findChild<QMenuBar*>();
@@ -85,7 +98,7 @@ TEST(Dialog, ModalDisablesTheOwnerButNotItsModelessWindows) {
         actions[0]->trigger(); // File > Print: the dialog's own map
         EXPECT_EQ(graph.prints, 1);
         actions[1]->trigger(); // File > Print Setup: on to the main window
-        EXPECT_EQ(main.lastCommand, 57606);
+        EXPECT_EQ(windows.main.lastCommand, 57606);
         bar->actions()[1]->menu()->actions()[1]->trigger();
         EXPECT_EQ(graph.sizes, 30001);
         // The program's check marks stay as the program set them.
@@ -104,17 +117,13 @@ TEST(Dialog, ModalDisablesTheOwnerButNotItsModelessWindows) {
     EXPECT_TRUE(mainWidget.isEnabled());
     graph.DestroyWindow();
     EXPECT_FALSE(graph.IsWindow());
-    AfxGetApp()->m_pMainWnd = nullptr;
 }
 
 // Graph Setup opened from a plot window: the active window of ours is the owner.
 TEST(Dialog, DialogWithoutParentIsOwnedByTheActiveWindow) {
-    QWidget mainWidget;
-    mainWidget.show();
-    CMainStandIn main;
-    main.Attach(&mainWidget);
-    AfxGetApp()->m_pMainWnd = &main;
-    CGraphDlg graph;
+    CMainWindowAndGraph windows;
+    QWidget& mainWidget = windows.mainWidget;
+    CGraphDlg& graph = windows.graph;
     ASSERT_TRUE(graph.Create());
     graph.GetSafeHwnd()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(graph.GetSafeHwnd()));
@@ -126,5 +135,4 @@ TEST(Dialog, DialogWithoutParentIsOwnedByTheActiveWindow) {
     });
     setup.DoModal();
     EXPECT_TRUE(graph.IsWindowEnabled());
-    AfxGetApp()->m_pMainWnd = nullptr;
 }
