@@ -12,31 +12,23 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-// The plot window of F(x) = x / 2 on a plot area of 400 x 300 pixels, the area focused, with
-// what a screen reader is told about the area.
-class PlotReadoutTest : public ::testing::Test {
+// The plot window of F(x) = x / 2, its plot area focused, with what a screen reader is told
+// about the area.
+class PlotReadoutTest : public CActiveHalfLinePlotTest {
 protected:
     void SetUp() override {
-        plot = std::make_unique<CPlotWnd>(nullptr, HalfLineDescription());
-        ResizeClient(*plot, 400, 328);
-        plot->Activate();
-        ProcessEvents(20);
+        CActiveHalfLinePlotTest::SetUp();
         area = QAccessible::queryAccessibleInterface(PlotClient(*plot));
         SetAccessibleEventHook([this](QWidget* widget, int event) {
             if (widget == PlotClient(*plot) && event == QAccessible::Focus) {
                 ++focusEvents;
             }
         });
-    }
-    void TearDown() override {
-        SetAccessibleEventHook({});
-        plot.reset();
     }
     // A key pressed where the keyboard focus is.
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -57,7 +49,6 @@ protected:
         ProcessEvents(50);
     }
 
-    std::unique_ptr<CPlotWnd> plot;
     QAccessibleInterface* area = nullptr;
     int focusEvents = 0;
 };

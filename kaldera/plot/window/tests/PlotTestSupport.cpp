@@ -1,5 +1,6 @@
 #include "PlotTestSupport.h"
 
+#include "AccessibleEvents.h"
 #include "CDialog.h"
 #include "CDialogWidget.h"
 #include "CPopupMenu.h"
@@ -64,6 +65,18 @@ CPlotDescription HalfLineDescription() {
         return std::vector<std::string>{"Solution: X1 = 0.0000", "Solution: X2 = -0.0000"};
     };
     return description;
+}
+
+void CActiveHalfLinePlotTest::SetUp() {
+    plot = std::make_unique<CPlotWnd>(nullptr, HalfLineDescription());
+    ResizeClient(*plot, 400, 328);
+    plot->Activate();
+    ProcessEvents(20);
+}
+
+void CActiveHalfLinePlotTest::TearDown() {
+    SetAccessibleEventHook({});
+    plot.reset();
 }
 
 std::string RunCommand(const std::string& command) {

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,6 +31,17 @@ void RestMouseOn(CPlotWnd& plot, QPoint p);
 
 // A one-curve plot of F(x) = x / 2 with a given title id, equation and printed lines.
 CPlotDescription HalfLineDescription();
+
+// The plot window of HalfLineDescription() with a client area of 400 x 328 pixels (a plot area
+// of 400 x 300 under the caption strip), active, with its plot area focused. A test's
+// accessible event hook goes at the end.
+class CActiveHalfLinePlotTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    std::unique_ptr<CPlotWnd> plot;
+};
 
 // Replaces the text of edit control id of dialog by typing text, as a user does.
 void TypeInto(CDialog& dialog, int id, const char* text);

@@ -13,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 namespace {
@@ -44,20 +43,7 @@ std::string Zoom() {
            std::to_string(GraphState().zoom);
 }
 
-class PlotZoomTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        plot = std::make_unique<CPlotWnd>(nullptr, HalfLineDescription());
-        ResizeClient(*plot, 400, 328);
-        plot->Activate();
-        ProcessEvents(20);
-    }
-    void TearDown() override {
-        SetAccessibleEventHook({});
-        plot.reset();
-    }
-    std::unique_ptr<CPlotWnd> plot;
-};
+class PlotZoomTest : public CActiveHalfLinePlotTest {};
 
 TEST_F(PlotZoomTest, ThePlotAreaHasTheFocus) {
     EXPECT_EQ(QApplication::focusWidget(), PlotClient(*plot));
