@@ -869,13 +869,8 @@ TEST_F(MainFrameFixture, RoundingNoticeStaysInTheStatusBarUntilTheNextChange) {
             tool.OnCommand(CBN_SELCHANGE, IDC_MATRIX_ROWS);
             tool.GetDlgItem(IDC_MATRIX_COLUMNS)->SetCurSel(2);
             tool.OnCommand(CBN_SELCHANGE, IDC_MATRIX_COLUMNS);
-            const char* typed[3][4] = {
-                {"1", "-5", "3", "-8"}, {"-7", "8", "-6", "2"}, {"9", "-8", "7", "-3"}};
-            for (int r = 0; r < 3; ++r) {
-                for (int c = 0; c < 4; ++c) {
-                    TypeInto(tool, 500 + c * 3 + r, typed[r][c]);
-                }
-            }
+            TypeMatrix(tool,
+                       {{"1", "-5", "3", "-8"}, {"-7", "8", "-6", "2"}, {"9", "-8", "7", "-3"}});
             const auto result = [&] {
                 QTest::mouseClick(tool.GetDlgItem(IDC_MATRIX_RESULT)->GetSafeHwnd(),
                                   Qt::LeftButton);

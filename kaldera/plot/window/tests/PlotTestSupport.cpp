@@ -104,6 +104,14 @@ void TypeInto(CDialog& dialog, int id, const char* text) {
     QTest::keyClicks(edit, text);
 }
 
+void TypeMatrix(CDialog& dialog, const CTextMatrix& typed) {
+    for (int r = 0; r < typed.Rows(); ++r) {
+        for (int c = 0; c < typed.Columns(); ++c) {
+            TypeInto(dialog, 500 + c * typed.Rows() + r, typed.At(r, c).c_str());
+        }
+    }
+}
+
 namespace {
 
 std::vector<std::string> ChooseFromMenuOn(QWidget* control, QContextMenuEvent::Reason reason,

@@ -3,6 +3,7 @@
 #include "CDialog.h"
 #include "CPlotDescription.h"
 #include "CPlotWnd.h"
+#include "Matrix.h"
 
 #include <QImage>
 #include <QWidget>
@@ -45,6 +46,9 @@ protected:
 
 // Replaces the text of edit control id of dialog by typing text, as a user does.
 void TypeInto(CDialog& dialog, int id, const char* text);
+// Types typed into a matrix tool's entry cells, row by row; the cells are numbered from 500
+// column by column.
+void TypeMatrix(CDialog& dialog, const CTextMatrix& typed);
 
 // Opens the context menu on control id of dialog with the right mouse button, chooses the
 // item with caption (none when empty) and returns the captions the menu offered.

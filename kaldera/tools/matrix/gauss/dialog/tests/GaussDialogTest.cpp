@@ -30,15 +30,6 @@ Rows DisplayTexts(CGaussDlg& dialog, int columns, int rows) {
     return dialog.DisplayGrid().Texts();
 }
 
-// Types a matrix into the entry cells (ids from 500, column by column).
-void TypeMatrix(CGaussDlg& dialog, const Rows& typed) {
-    for (int r = 0; r < typed.Rows(); ++r) {
-        for (int c = 0; c < typed.Columns(); ++c) {
-            TypeInto(dialog, 500 + c * typed.Rows() + r, typed.At(r, c).c_str());
-        }
-    }
-}
-
 TEST(GaussDialogTest, SizeListsCellsStepAndResult) {
     CGaussDlg dialog;
     RunModal(dialog, [&] {

@@ -2,7 +2,6 @@
 
 #include "InverseIds.h"
 #include "PlotTestSupport.h"
-#include "RunSettings.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -33,11 +32,7 @@ TEST(InverseDialogTest, InvertsInTheEntryGridAndStopsOnASingularMatrix) {
     RunModal(dialog, [&] {
         EXPECT_EQ(dialog.StatusText(), "New Matrix");
         EXPECT_EQ(dialog.DisplayGrid().Title()->GetText(), "Inverse");
-        // Cells from 500, column by column: (2, 1; 1, 1).
-        TypeInto(dialog, 500, "2");
-        TypeInto(dialog, 501, "1");
-        TypeInto(dialog, 502, "1");
-        TypeInto(dialog, 503, "1");
+        TypeMatrix(dialog, {{"2", "1"}, {"1", "1"}});
         QTest::mouseClick(Item(dialog, IDC_MATRIX_STEP), Qt::LeftButton);
         EXPECT_EQ(dialog.StatusText(), "The row 0 was divided by 2");
         EXPECT_EQ(Texts(dialog.EntryGrid(), 2), (Rows{{"1", "0.50"}, {"1", "1"}}));
@@ -48,10 +43,7 @@ TEST(InverseDialogTest, InvertsInTheEntryGridAndStopsOnASingularMatrix) {
         EXPECT_EQ(Texts(dialog.DisplayGrid(), 2), (Rows{{"1", "-1"}, {"-1", "2"}}));
 
         // An edit puts the identity back; the next run starts from the cells as they are.
-        TypeInto(dialog, 500, "1");
-        TypeInto(dialog, 501, "2");
-        TypeInto(dialog, 502, "2");
-        TypeInto(dialog, 503, "4");
+        TypeMatrix(dialog, {{"1", "2"}, {"2", "4"}});
         EXPECT_EQ(Texts(dialog.DisplayGrid(), 2), (Rows{{"1", "0"}, {"0", "1"}}));
         QTest::mouseClick(Item(dialog, IDC_MATRIX_STEP), Qt::LeftButton);
         EXPECT_EQ(dialog.StatusText(), "-2.00 times row 0 was added to row 1");
@@ -75,11 +67,7 @@ TEST(InverseDialogTest, InvertsInTheEntryGridAndStopsOnASingularMatrix) {
 TEST(InverseDialogTest, ExactResultInvertsTheMatrixTheRunStartedFrom) {
     CInverseDlg dialog;
     RunModal(dialog, [&] {
-        // (3, 1; 0, 3), cells column by column.
-        TypeInto(dialog, 500, "3");
-        TypeInto(dialog, 501, "0");
-        TypeInto(dialog, 502, "1");
-        TypeInto(dialog, 503, "3");
+        TypeMatrix(dialog, {{"3", "1"}, {"0", "3"}});
         QTest::mouseClick(Item(dialog, IDC_MATRIX_RESULT), Qt::LeftButton);
         ASSERT_EQ(Texts(dialog.EntryGrid(), 2), (Rows{{"1", "0"}, {"0", "1"}}));
         ChooseFromContextMenu(dialog, 500, "Exact Result");
@@ -92,10 +80,7 @@ TEST(InverseDialogTest, ExactResultInvertsTheMatrixTheRunStartedFrom) {
                   "The two-decimal run reached the same matrix, rounded to two decimals.");
 
         // A singular matrix says so.
-        TypeInto(dialog, 500, "1");
-        TypeInto(dialog, 501, "2");
-        TypeInto(dialog, 502, "2");
-        TypeInto(dialog, 503, "4");
+        TypeMatrix(dialog, {{"1", "2"}, {"2", "4"}});
         ChooseFromContextMenu(dialog, 501, "Exact Result");
         EXPECT_EQ(exact.GetDlgItemText(CExactResultWnd::LineId(0)),
                   "The matrix is singular: it has no inverse.");
@@ -107,11 +92,7 @@ TEST(InverseDialogTest, ExactResultInvertsTheMatrixTheRunStartedFrom) {
 TEST(InverseDialogTest, ExactResultFollowsTheMatrixTheRunStartedFrom) {
     CInverseDlg dialog;
     RunModal(dialog, [&] {
-        // (3, 1; 0, 3), cells column by column.
-        TypeInto(dialog, 500, "3");
-        TypeInto(dialog, 501, "0");
-        TypeInto(dialog, 502, "1");
-        TypeInto(dialog, 503, "3");
+        TypeMatrix(dialog, {{"3", "1"}, {"0", "3"}});
         ChooseFromContextMenu(dialog, 500, "Exact Result");
         CExactResultWnd& exact = dialog.ExactResultWindow();
         ASSERT_EQ(exact.GetDlgItemText(CExactResultWnd::CellId(0, 1)), "-1/9");
@@ -137,15 +118,8 @@ TEST(InverseDialogTest, ExactRowReductionFromTheContextMenu) {
     CInverseDlg dialog;
     RunModal(dialog, [&] {
         QTest::keyClick(Item(dialog, IDC_MATRIX_ROWS), Qt::Key_Down);
-        const auto type = [&] {
-            const char* typed[3][3] = {{"2", "-1", "0"}, {"-1", "2", "-1"}, {"0", "-1", "2"}};
-            for (int r = 0; r < 3; ++r) {
-                for (int c = 0; c < 3; ++c) {
-                    TypeInto(dialog, 500 + c * 3 + r, typed[r][c]);
-                }
-            }
-        };
-        type();
+        const Rows textbook{{"2", "-1", "0"}, {"-1", "2", "-1"}, {"0", "-1", "2"}};
+        TypeMatrix(dialog, textbook);
         QTest::mouseClick(Item(dialog, IDC_MATRIX_RESULT), Qt::LeftButton);
         EXPECT_EQ(dialog.DisplayGrid().GetText(1, 0), "0.51");
         // Switching is an entry change: the identity is back, and the next run starts from
@@ -153,7 +127,7 @@ TEST(InverseDialogTest, ExactRowReductionFromTheContextMenu) {
         ChooseFromContextMenu(dialog, 500, "Exact Row Reduction");
         EXPECT_EQ(Texts(dialog.DisplayGrid(), 3),
                   (Rows{{"1", "0", "0"}, {"0", "1", "0"}, {"0", "0", "1"}}));
-        type();
+        TypeMatrix(dialog, textbook);
         QTest::mouseClick(Item(dialog, IDC_MATRIX_RESULT), Qt::LeftButton);
         EXPECT_EQ(dialog.StatusText(), "Completed!");
         EXPECT_EQ(Texts(dialog.EntryGrid(), 3),
@@ -162,7 +136,6 @@ TEST(InverseDialogTest, ExactRowReductionFromTheContextMenu) {
             Texts(dialog.DisplayGrid(), 3),
             (Rows{{"0.75", "0.50", "0.25"}, {"0.50", "1", "0.50"}, {"0.25", "0.50", "0.75"}}));
     });
-    SelectExactRowReduction(0);
 }
 
 } // namespace
