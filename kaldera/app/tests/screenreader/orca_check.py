@@ -134,6 +134,22 @@ class Session:
                        check=True)
         time.sleep(0.3)
 
+    def fill(self, *texts):
+        """Types texts into the fields from the focused one on, Tab between them."""
+        for index, text in enumerate(texts):
+            if index > 0:
+                self.keys("Tab")
+            self.type(text)
+
+    def press_until_heard(self, key, pattern, presses):
+        """Presses key, at most presses times, until Orca says something matching pattern."""
+        for _ in range(presses):
+            self.keys(key)
+            heard = self.wait_for(pattern, 2)
+            if heard:
+                return heard
+        return None
+
     def choose(self, name):
         """Chooses the menu item called name through its accessible action."""
         self.start([SYSTEM_PYTHON, os.path.join(HERE, "do_action.py"), name],
@@ -157,11 +173,7 @@ def run(session):
     session.choose("Quadratic Equation")
     expect("Quadratic Equation opens", r"Quadratic Equation dialog", 15)
     session.begin_step()
-    session.type("1")
-    session.keys("Tab")
-    session.type("-3")
-    session.keys("Tab")
-    session.type("2")
+    session.fill("1", "-3", "2")
     expect("typing in Quadratic Equation speaks its roots", r"X1: 2\.0000, X2: 1\.0000")
 
     session.begin_step()
@@ -180,28 +192,17 @@ def run(session):
     session.begin_step()
     session.choose("Gaussian Elimination")
     expect("Gaussian Elimination opens", r"Gaussian Elimination dialog", 15)
-    session.type("2")
-    session.keys("Tab")
-    session.type("4")
+    session.fill("2", "4")
     session.begin_step()
-    for _ in range(6):
-        session.keys("shift+Tab")
-        if session.wait_for(r"^Step push button", 2):
-            break
+    session.press_until_heard("shift+Tab", r"^Step push button", 6)
     session.begin_step()
     session.keys("space")
     expect("Step speaks its message", r"The row 0 was divided by 2")
     session.begin_step()
-    for _ in range(6):
-        session.keys("shift+Tab")
-        if session.wait_for(r"^Number of Rows", 2):
-            break
+    session.press_until_heard("shift+Tab", r"^Number of Rows", 6)
     expect("the Rows list speaks its value", r"^2 Rows", 3)
     session.begin_step()
-    for _ in range(14):
-        session.keys("Tab")
-        if session.wait_for(r"^Result, row 0, column 0", 2):
-            break
+    session.press_until_heard("Tab", r"^Result, row 0, column 0", 14)
     session.begin_step()
     session.keys("Right")
     expect("a Result cell is spoken with its place", r"^Result, row 0, column 1, ")
@@ -214,11 +215,7 @@ def run(session):
     session.begin_step()
     session.choose("Quadratic Equation")
     expect("Quadratic Equation opens again", r"Quadratic Equation dialog", 15)
-    session.type("1")
-    session.keys("Tab")
-    session.type("-3")
-    session.keys("Tab")
-    session.type("2")
+    session.fill("1", "-3", "2")
     session.begin_step()
     session.choose("Plot")
     # The tool behind it is the one dialog open.
