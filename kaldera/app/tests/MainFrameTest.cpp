@@ -13,6 +13,7 @@
 #include "MessageBox.h"
 #include "MessageBoxCapture.h"
 #include "PlotTestSupport.h"
+#include "ProgramFixture.h"
 #include "RowReductionIds.h"
 #include "RunSettings.h"
 #include "Settings.h"
@@ -54,33 +55,16 @@
 
 namespace {
 
-// Closes the main window as the user would end the program. The frame ends the event loop
-// on its way out; running the application loop once more clears that, so the next test's
-// dialogs and windows work again.
-void CloseMainWindow() {
-    if (MainFrame()) {
-        MainFrame()->DestroyWindow();
-    }
-    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-    QCoreApplication::exec();
-}
-
 std::string ProfileFile() {
     return std::string(std::getenv("XDG_CONFIG_HOME")) + "/" + kProfileFileName;
 }
 
-// Starts the program as main() does, without the modal banner, and closes the main window
-// at the end (the frame deletes itself).
-class MainFrameFixture : public ::testing::Test {
+// The program as main() starts it, with the Options menu's check marks to read; the help
+// window goes at the end too.
+class MainFrameFixture : public ProgramFixture {
 protected:
-    void SetUp() override {
-        app.SetShowBanner(false);
-        ASSERT_TRUE(app.InitInstance());
-        frame = MainFrame();
-        ASSERT_NE(frame, nullptr);
-    }
     void TearDown() override {
-        CloseMainWindow();
+        ProgramFixture::TearDown();
         WinHelp(HELP_QUIT);
     }
     void Command(int id) { frame->OnCommand(BN_CLICKED, id); }
@@ -97,15 +81,6 @@ protected:
         }
         return result;
     }
-
-    CSolverApp app;
-    CMainFrame* frame = nullptr;
-};
-
-struct MenuLine {
-    int position;
-    std::string text;
-    int id; // -1 pop-up, 0 separator
 };
 
 TEST_F(MainFrameFixture, MenuBarHoldsEveryItem) {

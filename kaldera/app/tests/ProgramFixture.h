@@ -25,6 +25,17 @@ inline CDialog* OpenModalDialog() {
     return nullptr;
 }
 
+// Closes the main window as the user would end the program. The frame ends the event loop
+// on its way out; running the application loop once more clears that, so the next test's
+// dialogs and windows work again.
+inline void CloseMainWindow() {
+    if (MainFrame()) {
+        MainFrame()->DestroyWindow();
+    }
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
+}
+
 // The program started as main() starts it, without the banner: tests open its tools from the
 // main window, as the user does.
 class ProgramFixture : public ::testing::Test {
@@ -43,11 +54,7 @@ protected:
             }
         });
     }
-    void TearDown() override {
-        frame->DestroyWindow();
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        QCoreApplication::exec();
-    }
+    void TearDown() override { CloseMainWindow(); }
 
     // Opens the tool of command from the main window, runs action on it while it is on the
     // screen and closes it with Escape (Cancel); then lets the windows closed on the way go,
