@@ -46,9 +46,21 @@ int PrintWeightPosition(int weight) {
 
 namespace {
 
-// The section and key of ExactRowReduction, a setting of this program's own.
+// The sections and keys of FinePlot and ExactRowReduction, settings of this program's own.
+constexpr const char* kPlotSection = "PLOT SECTION";
+constexpr const char* kFinePlotItem = "FINE ITEM";
 constexpr const char* kExactSection = "ROW REDUCTION";
 constexpr const char* kExactItem = "EXACT ITEM";
+
+// Writes a setting that has a section of its own once it differs from its default, or is in
+// the file already: a file that never had it on stays as the first three settings wrote it.
+bool WriteOnceChosen(const char* section, const char* key, int value, int defaultValue) {
+    const bool stored = GetPrivateProfileString(section, key, "\n", kProfileFileName) != "\n";
+    if (value == defaultValue && !stored) {
+        return true;
+    }
+    return WritePrivateProfileString(section, key, std::to_string(value), kProfileFileName);
+}
 
 } // namespace
 
@@ -86,23 +98,11 @@ bool SaveSettings() {
                                    LoadResString(IDS_PRINT_SIZE_ITEM),
                                    std::to_string(RunSettings().PrintSize), kProfileFileName) &&
          ok;
-    // A file that never had Fine Plot on stays as the three settings wrote it.
-    const bool finePlotStored =
-        GetPrivateProfileString(kPlotSection, kFinePlotItem, "\n", kProfileFileName) != "\n";
-    if (RunSettings().FinePlot != DefaultFinePlot || finePlotStored) {
-        ok = WritePrivateProfileString(kPlotSection, kFinePlotItem,
-                                       std::to_string(RunSettings().FinePlot), kProfileFileName) &&
-             ok;
-    }
-    // The same for Exact Row Reduction.
-    const bool exactStored =
-        GetPrivateProfileString(kExactSection, kExactItem, "\n", kProfileFileName) != "\n";
-    if (RunSettings().ExactRowReduction != DefaultExactRowReduction || exactStored) {
-        ok = WritePrivateProfileString(kExactSection, kExactItem,
-                                       std::to_string(RunSettings().ExactRowReduction),
-                                       kProfileFileName) &&
-             ok;
-    }
+    ok =
+        WriteOnceChosen(kPlotSection, kFinePlotItem, RunSettings().FinePlot, DefaultFinePlot) && ok;
+    ok = WriteOnceChosen(kExactSection, kExactItem, RunSettings().ExactRowReduction,
+                         DefaultExactRowReduction) &&
+         ok;
     return ok;
 }
 

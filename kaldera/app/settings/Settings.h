@@ -15,9 +15,6 @@ bool IsPrintWeight(int value);     // 400, 700, 900
 int PrintSizeFromProfile(int value);
 // Options menu position of a print weight (6, 7, 8), -1 for other values.
 int PrintWeightPosition(int weight);
-// Fine Plot's section and key, of a section of their own.
-constexpr const char* kPlotSection = "PLOT SECTION";
-constexpr const char* kFinePlotItem = "FINE ITEM";
 // A stored Fine Plot as used: 1 is on; anything else, and a missing value, is off.
 int FinePlotFromProfile(int value);
 
