@@ -1,6 +1,7 @@
 #include "Accessibility.h"
 
 #include "AccessibleEvents.h"
+#include "AccessibleMarks.h"
 #include "AssistiveTechnology.h"
 #include "ClientObjectAccessible.h"
 #include "ComboBoxAccessible.h"
@@ -24,9 +25,7 @@
 
 namespace {
 
-constexpr const char* kStaticTextProperty = "kalderaStaticText";
 constexpr const char* kFrameWindowProperty = "kalderaFrameWindow";
-constexpr const char* kAnnouncerProperty = "kalderaAnnouncer";
 // Set on a cell of a display grid: its place ("Result, row 0, column 1").
 constexpr const char* kCellPlaceProperty = "kalderaCellPlace";
 // Set on an indicator; its value is the indicator's state.
@@ -180,13 +179,13 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
     if (!widget) {
         return nullptr;
     }
-    if (widget->property(kStaticTextProperty).toBool()) {
+    if (IsMarkedStaticText(widget)) {
         return new CStaticTextAccessible(widget);
     }
     if (className == QLatin1String("CHelpBrowser")) {
         return new CHelpTextAccessible(widget);
     }
-    if (widget->property(kAnnouncerProperty).toBool()) {
+    if (IsAnnouncer(widget)) {
         return new CAnnouncerAccessible(widget);
     }
     if (widget->property(kIndicatorOnProperty).isValid()) {
@@ -228,17 +227,6 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
 
 } // namespace
 
-void MarkAsStaticText(QWidget* widget) {
-    if (widget) {
-        widget->setProperty(kStaticTextProperty, true);
-    }
-}
-
-bool IsStaticText(const QWidget* widget) {
-    return widget &&
-           (qobject_cast<const QLabel*>(widget) || widget->property(kStaticTextProperty).toBool());
-}
-
 void LabelControl(QWidget* label, QWidget* control) {
     if (!label || !control) {
         return;
@@ -262,7 +250,7 @@ void MarkAsTableCell(QWidget* widget, const QString& place) {
     if (!widget) {
         return;
     }
-    const bool wasMarked = widget->property(kStaticTextProperty).toBool();
+    const bool wasMarked = IsMarkedStaticText(widget);
     MarkAsStaticText(widget);
     widget->setProperty(kCellPlaceProperty, place);
     // A plain label whose interface Qt made already (when it was shown) would not be read as a
@@ -272,12 +260,6 @@ void MarkAsTableCell(QWidget* widget, const QString& place) {
         if (a11y && !dynamic_cast<CStaticTextAccessible*>(a11y)) {
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(a11y));
         }
-    }
-}
-
-void MarkAsAnnouncer(QWidget* widget) {
-    if (widget) {
-        widget->setProperty(kAnnouncerProperty, true);
     }
 }
 
@@ -315,7 +297,7 @@ void AnnounceTextChange(QWidget* widget) {
     }
     NoteTextChange(widget);
     // Qt's own controls announce their changes; painted statics need it done for them.
-    if (!widget->property(kStaticTextProperty).toBool()) {
+    if (!IsMarkedStaticText(widget)) {
         return;
     }
     if (widget->accessibleName().isEmpty()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AccessibleEvents.h"
+#include "AccessibleMarks.h"
 
 #include <functional>
 
@@ -25,8 +26,7 @@ class QWidget;
 //   exposed with the role StaticText, its accessible name (or else its "text" property) as
 //   name and its "text" property as value, like a label. AnnounceTextChange tells assistive
 //   technology that its text changed (name and value change events); SetWindowText calls it
-//   for marked widgets.
-void MarkAsStaticText(QWidget* widget);
+//   for marked widgets. MarkAsStaticText and IsStaticText are in AccessibleMarks.h.
 // A cell of a grid of results, which the keyboard reaches: read as a table cell named by its
 // place and its text ("Result, row 0, column 1, 0.50"; "blank" while it is empty), or by its
 // text alone with an empty place (a cell whose description says its place).
@@ -40,8 +40,6 @@ void AnnounceTextChange(QWidget* widget);
 // interface (setting its accessible name does).
 void MarkAsIndicator(QWidget* widget);
 void SetIndicatorState(QWidget* widget, bool on);
-// Whether widget is a static text: a plain label or a widget marked as static text.
-bool IsStaticText(const QWidget* widget);
 // A label for a control that shows no caption of its own (a drop-down list, whose accessible
 // name is its current item): label becomes the control's labelled-by relation (for a static
 // text label) and its text, without '&' marks and a closing ':', the control's description.

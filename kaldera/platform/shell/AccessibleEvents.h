@@ -15,5 +15,3 @@ bool AccessibleEventsHeard();
 // FocusClientElement send (the QAccessible::Event number), also where no accessibility bridge
 // would pass it on. An empty hook removes it.
 void SetAccessibleEventHook(std::function<void(QWidget* widget, int event)> hook);
-// The widget that tells changes (SpokenChanges.h): read as a notification named by its text.
-void MarkAsAnnouncer(QWidget* widget);

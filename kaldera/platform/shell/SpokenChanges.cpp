@@ -1,7 +1,7 @@
 #include "SpokenChanges.h"
 
-#include "Accessibility.h"
 #include "AccessibleEvents.h"
+#include "AccessibleMarks.h"
 #include "AssistiveTechnology.h"
 
 #include <QAccessible>
