@@ -20,8 +20,6 @@ std::function<int(const MessageBoxInfo&)>& Hook() {
     return hook;
 }
 
-int g_beeps = 0;
-
 QMessageBox::Icon IconOf(unsigned type) {
     switch (type & 0xF0u) {
     case MB_ICONSTOP:
@@ -102,13 +100,4 @@ int MessageBox(CWnd* owner, std::string_view text, std::string_view caption, uns
 
 int AfxMessageBox(std::string_view text, unsigned type) {
     return MessageBox(nullptr, text, {}, type);
-}
-
-void MessageBeep(unsigned) {
-    ++g_beeps;
-    QApplication::beep();
-}
-
-int BeepCount() {
-    return g_beeps;
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+// The beep comes with the message boxes' calls, as the old system declared them together; the
+// window core, which only beeps, includes Beep.h alone.
+#include "Beep.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -39,8 +43,3 @@ struct MessageBoxInfo {
 };
 // While set, message boxes call hook instead of showing a window and return its answer.
 void SetMessageBoxHook(std::function<int(const MessageBoxInfo&)> hook);
-
-// The standard short beep (MessageBeep(-1) on the old system). BeepCount counts every beep,
-// for tests.
-void MessageBeep(unsigned type = 0xFFFFFFFFu);
-int BeepCount();

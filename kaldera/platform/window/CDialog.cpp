@@ -1,6 +1,7 @@
 #include "CDialog.h"
 
 #include "Accessibility.h"
+#include "Beep.h"
 #include "CDialogWidget.h"
 #include "CMenu.h"
 #include "CWinThread.h"
@@ -8,7 +9,6 @@
 #include "ControlClass.h"
 #include "Fonts.h"
 #include "MenuBuilder.h"
-#include "MessageBox.h"
 #include "RadioGroup.h"
 #include "SpokenChanges.h"
 
