@@ -35,12 +35,13 @@ QMessageBox::Icon IconOf(unsigned type) {
     }
 }
 
-struct ButtonSpec {
+// A button of the box, and the answer it gives.
+struct BoxButton {
     QMessageBox::StandardButton button;
     int result;
 };
 
-std::vector<ButtonSpec> ButtonsOf(unsigned type) {
+std::vector<BoxButton> ButtonsOf(unsigned type) {
     switch (type & 0x0Fu) {
     case MB_OKCANCEL:
         return {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}};
@@ -83,16 +84,16 @@ int MessageBox(CWnd* owner, std::string_view text, std::string_view caption, uns
                                                     : QApplication::activeWindow();
     QMessageBox box(IconOf(type), QString::fromStdString(info.caption),
                     QString::fromStdString(info.text), QMessageBox::NoButton, parent);
-    const std::vector<ButtonSpec> buttons = ButtonsOf(type);
-    for (const ButtonSpec& spec : buttons) {
-        box.addButton(spec.button);
+    const std::vector<BoxButton> buttons = ButtonsOf(type);
+    for (const BoxButton& offered : buttons) {
+        box.addButton(offered.button);
     }
     box.setDefaultButton(buttons.front().button);
     box.setEscapeButton(buttons.back().button);
     const auto clicked = static_cast<QMessageBox::StandardButton>(box.exec());
-    for (const ButtonSpec& spec : buttons) {
-        if (spec.button == clicked) {
-            return spec.result;
+    for (const BoxButton& offered : buttons) {
+        if (offered.button == clicked) {
+            return offered.result;
         }
     }
     return buttons.back().result;
