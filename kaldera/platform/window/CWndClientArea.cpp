@@ -4,17 +4,9 @@
 
 #include "CDialogWidget.h"
 #include "ClientObjectAccessible.h"
+#include "QtString.h"
 
-#include <QString>
 #include <QWidget>
-
-namespace {
-
-QString ToQt(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-} // namespace
 
 bool CWnd::OnMouseWheel(unsigned, int, CPoint) {
     return false;

@@ -23,11 +23,7 @@ bool IsCharacter(const QKeyEvent& e) {
     return c == 8 || (c >= 0x20 && c != 0x7F);
 }
 
-} // namespace
-
 // The links alive now: a widget's property may outlive its link while the widget dies.
-namespace {
-
 std::unordered_set<const CWndLink*>& LiveLinks() {
     static std::unordered_set<const CWndLink*> links;
     return links;
