@@ -46,16 +46,9 @@ CSize BaseUnitsOf(const QFont& font) {
     return {(letters + 26) / 52, metrics.height()};
 }
 
-// The program's main window, as the application object has it (none in the layer's tests
-// without one): the owner of last resort, and where a dialog's menu sends the commands it
-// leaves.
-CWnd* MainWindow() {
-    const CWinThread* app = AfxGetThread();
-    return app ? app->m_pMainWnd : nullptr;
-}
-
 // The owner of a dialog without a parent: the program's window that is active (so Graph
-// Setup opened from a plot window sits over that window), else the main window.
+// Setup opened from a plot window sits over that window), else the main window (none in the
+// layer's tests without an application object).
 QWidget* OwnerWidget(CWnd* parent) {
     if (parent && parent->GetSafeHwnd()) {
         return parent->GetSafeHwnd()->window();
@@ -64,7 +57,7 @@ QWidget* OwnerWidget(CWnd* parent) {
         active && active->isVisible() && active->isEnabled() && CWnd::FromHandle(active)) {
         return active;
     }
-    CWnd* main = MainWindow();
+    CWnd* main = AfxGetMainWnd();
     return main && main->GetSafeHwnd() ? main->GetSafeHwnd()->window() : nullptr;
 }
 
@@ -357,7 +350,7 @@ void CDialog::OnMenuCommand(int id) {
         return;
     }
     // Commands of a dialog's menu that it does not handle go on to the main window.
-    if (CWnd* main = MainWindow(); main && main != this) {
+    if (CWnd* main = AfxGetMainWnd(); main && main != this) {
         main->OnCommand(BN_CLICKED, id);
     }
 }
