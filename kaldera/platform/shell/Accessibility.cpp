@@ -10,6 +10,7 @@
 #include "SpokenChanges.h"
 
 #include "ControlClass.h"
+#include "DialogTemplate.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -238,12 +239,8 @@ void LabelControl(QWidget* label, QWidget* control) {
     } else {
         text = label->property("text").toString();
     }
-    text.remove(u'&');
-    text = text.trimmed();
-    if (text.endsWith(u':')) {
-        text.chop(1);
-    }
-    control->setAccessibleDescription(text.trimmed());
+    control->setAccessibleDescription(
+        QString::fromStdString(CaptionLabel(text.toStdString())).trimmed());
 }
 
 void MarkAsTableCell(QWidget* widget, const QString& place) {
