@@ -19,11 +19,6 @@ constexpr COLORREF GridColour = RGB(192, 192, 192);
 constexpr COLORREF LabelColour = RGB(128, 0, 0);
 constexpr COLORREF White = RGB(255, 255, 255);
 
-// Zoom factors below 1 cannot come from Graph Setup; treat them as 1 rather than divide by 0.
-int ZoomFactor(const CGraphState& state) {
-    return std::max(1, state.zoom);
-}
-
 // Grid spacing in device pixels: zoom x step when zoomed in, step / zoom (truncating) when out.
 int GridSpacing(const CGraphState& state) {
     return state.zoomIn ? ZoomFactor(state) * state.gridStep : state.gridStep / ZoomFactor(state);
@@ -61,12 +56,6 @@ CRect YLetterRect(const CGraphState& state, CDC& dc) {
     const CSize size = dc.GetTextExtent("Y");
     const int top = state.plotRect.bottom - 15;
     return CRect{state.centreX + 5, top, state.centreX + 5 + size.cx, top + size.cy};
-}
-
-// The smallest number of grid lines of spacing s that leave room for a label of the given
-// extent and 2 pixels between labels.
-int LinesPerLabel(int extent, int s) {
-    return std::max(1, (extent + 2 + s - 1) / s);
 }
 
 // Fine Plot's tick labels: on every k-th grid line counted from the axis, k the fewest lines
@@ -238,6 +227,14 @@ void SetupMapping(CGraphState& state, CDC& dc) {
     state.xFrom = -hw;
     state.xTo = hw;
     state.plotRect = CRect{-hw, -hh, hw, hh};
+}
+
+int ZoomFactor(const CGraphState& state) {
+    return std::max(1, state.zoom);
+}
+
+int LinesPerLabel(int extent, int s) {
+    return std::max(1, (extent + 2 + s - 1) / s);
 }
 
 bool SamplesEveryColumn(const CGraphState& state) {

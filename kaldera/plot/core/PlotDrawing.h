@@ -26,6 +26,14 @@ void DrawAxesAndGrid(CGraphState& state, CDC& dc);
 // Maps function units onto the plot area and turns state.plotRect into function units.
 void SetupMapping(CGraphState& state, CDC& dc);
 
+// The zoom factor: one below 1 cannot come from Graph Setup, and is taken as 1 rather than
+// divide by 0.
+int ZoomFactor(const CGraphState& state);
+
+// The fewest grid lines (or ticks) of spacing s that leave room for a label of the given
+// extent and 2 pixels before the next label: Fine Plot labels every that many.
+int LinesPerLabel(int extent, int s);
+
 // Whether curves are sampled at every device pixel column: Fine Plot when zoomed in by more
 // than 1. Otherwise a curve is sampled once per function unit.
 bool SamplesEveryColumn(const CGraphState& state);

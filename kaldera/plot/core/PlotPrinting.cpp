@@ -18,8 +18,7 @@ void TextCentredOn(CDC& dc, int x, int y, const std::string& text) {
 int TicksPerXNumber(const CGraphState& state, const CRect& g, int tickStep, int labelStep,
                     CDC& dc) {
     const int ticks = std::max(0, (state.centreX - g.left - 1) / tickStep);
-    const int widest = dc.GetTextExtent(AxisNumberText("-", ticks * labelStep)).cx;
-    return std::max(1, (widest + 2 + tickStep - 1) / tickStep);
+    return LinesPerLabel(dc.GetTextExtent(AxisNumberText("-", ticks * labelStep)).cx, tickStep);
 }
 
 } // namespace

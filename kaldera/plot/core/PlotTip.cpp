@@ -8,10 +8,6 @@
 
 namespace {
 
-int ZoomFactor(const CGraphState& state) {
-    return std::max(1, state.zoom);
-}
-
 // x with two decimals and a decimal point whatever the locale.
 std::string TwoDecimals(double x) {
     char text[32];
