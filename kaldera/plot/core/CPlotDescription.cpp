@@ -9,6 +9,10 @@ std::string PlotTitle(const CPlotDescription& description) {
                                      : description.title;
 }
 
+std::string CurveName(const CPlotDescription& description, std::size_t k) {
+    return k < description.legend.size() ? description.legend[k] : std::string("F(x)");
+}
+
 CPlotDescription PlotDescriptionFromFacts(const CPlotFacts& facts,
                                           std::vector<CurveEvaluator> evaluators,
                                           std::function<std::string()> equationText,

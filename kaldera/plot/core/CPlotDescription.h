@@ -4,6 +4,7 @@
 #include "CurveStyle.h"
 #include "PlotFacts.h"
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@ struct CPlotCurveDescription {
     // Points whose samples get a vertical marker line down to y = 0 (in the pen of style
     // entry 1) when a segment was just drawn to them; empty means none.
     std::function<std::vector<double>()> markers = {};
+
+    // Whether the curve is drawn now: it has an evaluator and the tool has not switched it off.
+    bool IsDrawn() const { return evaluate && (!enabled || enabled()); }
 };
 
 // What a tool states about its plot; the plot window, its painting and its printing do the
@@ -43,6 +47,8 @@ struct CPlotDescription {
 
 // The window and printed title: the fixed title, else the string titleId.
 std::string PlotTitle(const CPlotDescription& description);
+// Curve k as the read-outs and a screen reader name it: its legend entry, else "F(x)".
+std::string CurveName(const CPlotDescription& description, std::size_t k);
 
 // A tool's plot from the facts its model states and the evaluators of its curves (curve k
 // is evaluators[k]; enabled[k], where given, switches it).

@@ -465,7 +465,7 @@ void DrawPlot(CGraphState& state, const CPlotDescription& description, const CCu
     const std::size_t count = std::min<std::size_t>(description.curves.size(), MaxPlotCurves);
     for (std::size_t k = 0; k < count; ++k) {
         const CPlotCurveDescription& curve = description.curves[k];
-        if (!curve.evaluate || (curve.enabled && !curve.enabled())) {
+        if (!curve.IsDrawn()) {
             continue;
         }
         dc.SelectObject(CPen{pens[k].penStyle, 1, pens[k].color});

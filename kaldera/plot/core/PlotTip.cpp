@@ -86,14 +86,12 @@ std::string ReadoutText(const CGraphState& state, const CPlotDescription& descri
     const std::size_t count = std::min<std::size_t>(description.curves.size(), MaxPlotCurves);
     for (std::size_t k = 0; k < count; ++k) {
         const CPlotCurveDescription& curve = description.curves[k];
-        if (!curve.evaluate || (curve.enabled && !curve.enabled())) {
+        if (!curve.IsDrawn()) {
             continue;
         }
         char value[32];
         FormatResult(value, curve.evaluate(x));
-        const std::string name =
-            k < description.legend.size() ? description.legend[k] : std::string("F(x)");
-        text += "   " + name + " = " + value;
+        text += "   " + CurveName(description, k) + " = " + value;
     }
     return text;
 }

@@ -133,9 +133,8 @@ std::string CPlotWnd::AccessibleDescription() const {
     std::vector<std::string> names;
     const std::size_t count = std::min<std::size_t>(m_description.curves.size(), MaxPlotCurves);
     for (std::size_t k = 0; k < count; ++k) {
-        const CPlotCurveDescription& curve = m_description.curves[k];
-        if (curve.evaluate && (!curve.enabled || curve.enabled())) {
-            names.push_back(k < m_description.legend.size() ? m_description.legend[k] : "F(x)");
+        if (m_description.curves[k].IsDrawn()) {
+            names.push_back(CurveName(m_description, k));
         }
     }
     std::string text = ZoomText(GraphState()) + ". ";
