@@ -19,7 +19,7 @@ int PrintWeightPosition(int weight);
 int FinePlotFromProfile(int value);
 
 // Reads the settings. Valid background and weight values are handed to the select
-// operations (which move the Options check marks); others are ignored. PrintSize and FinePlot
+// operations (which check them in the Options menu); others are ignored. PrintSize and FinePlot
 // are stored; ExactRowReduction is selected (1 for 1, else 0).
 // Temporary files that killed runs left beside the profile file are removed first. Returns
 // false when the profile file is there but cannot be read: the defaults stay, and the end of

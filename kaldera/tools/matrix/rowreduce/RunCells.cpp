@@ -8,8 +8,8 @@
 
 namespace {
 
-// The overflow flag is cleared at the start of every run and nothing in a run sets it: every
-// cell a run writes shows a number, in both arithmetics.
+// No step of a run checks for an overflow: every cell a run writes shows its number
+// (FormatResultNumber), in both arithmetics.
 
 // Two decimals: the number of a cell is what atof reads from its text.
 struct CTwoDecimals {

@@ -10,9 +10,6 @@
 #include "WindowPlacement.h"
 #include "WindowTypes.h"
 
-#include <QString>
-#include <QWidget>
-
 #include <algorithm>
 #include <vector>
 
@@ -92,7 +89,10 @@ void RegisterWindowResources(const CReportLayout& layout) {
 
 } // namespace
 
-CExactResultWnd::CExactResultWnd() : CDialog(IDD_EXACT_RESULT) {}
+CExactResultWnd::CExactResultWnd()
+    : CDialog(IDD_EXACT_RESULT), m_keys(std::make_unique<CKeyboardTable>()) {}
+
+CExactResultWnd::~CExactResultWnd() = default;
 
 void CExactResultWnd::ShowReport(const CExactReport& report, CWnd* owner) {
     m_report = report;
@@ -149,21 +149,14 @@ void CExactResultWnd::LayOutReport() {
         }
     }
     m_controls = std::move(kept); // the controls of the old report beyond the new one go
-    // A table to the keyboard: Tab comes to the first cell, the arrow keys go from cell to
-    // cell, each read with its fraction and, as its description, its place and the fraction
-    // in words.
-    auto* table = static_cast<CKeyboardTable*>(GetSafeHwnd()->findChild<QObject*>(
-        QStringLiteral("kalderaExactTable"), Qt::FindDirectChildrenOnly));
-    if (!table) {
-        table = new CKeyboardTable(GetSafeHwnd());
-        table->setObjectName(QStringLiteral("kalderaExactTable"));
-    }
+    // Each cell is read with its fraction and, as its description, its place and the
+    // fraction in words.
     for (int row = 0; row < m_report.cellDescriptions.Rows(); ++row) {
         for (int column = 0; column < m_report.cellDescriptions.Columns(); ++column) {
             if (CWnd* cell = GetDlgItem(CellId(row, column))) {
-                MarkAsTableCell(cell->GetSafeHwnd(), QString());
+                MarkAsTableCell(cell->GetSafeHwnd(), {});
                 cell->SetAccessibleDescription(m_report.cellDescriptions.At(row, column));
-                table->AddCell(cell->GetSafeHwnd(), column, row);
+                m_keys->AddCell(cell->GetSafeHwnd(), column, row);
             }
         }
     }

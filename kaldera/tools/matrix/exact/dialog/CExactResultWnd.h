@@ -9,6 +9,8 @@
 #include <map>
 #include <memory>
 
+class CKeyboardTable;
+
 // The window that shows an exact result beside a row-reduction tool: a heading, the matrix
 // as fractions in lowest terms, the lines of the report. Modeless; it opens at the size its
 // texts need, within the screen's work area (what does not fit is reached with scroll bars).
@@ -19,6 +21,7 @@
 class CExactResultWnd : public CDialog {
 public:
     CExactResultWnd();
+    ~CExactResultWnd() override;
 
     // Shows the report: opened beside owner when the window is not open, in place otherwise.
     void ShowReport(const CExactReport& report, CWnd* owner);
@@ -58,5 +61,8 @@ private:
 
     CExactReport m_report;
     std::map<int, std::unique_ptr<CWnd>> m_controls; // by control id
-    CSize m_frame;                                   // window size less client size, when opened
+    // The fraction cells as a table to the keyboard: Tab comes to the first cell, the arrow
+    // keys go from cell to cell.
+    std::unique_ptr<CKeyboardTable> m_keys;
+    CSize m_frame; // window size less client size, when opened
 };
