@@ -4,7 +4,6 @@
 #include "ExactResultIds.h"
 
 #include "CDialog.h"
-#include "WindowPlacement.h"
 
 #include <map>
 #include <memory>
@@ -32,11 +31,6 @@ public:
 
     bool OnCommand(unsigned code, int id) override;
     bool OnContextMenu(CWnd* control, CPoint screenPoint) override;
-
-    // Where the window goes beside the tool (WindowPlacement.h).
-    static CRect PlaceBeside(const CRect& tool, int width, int height, const CRect& area) {
-        return ::PlaceBeside(tool, width, height, area);
-    }
 
     // The size of a window whose texts need width x height: all of it where the work area
     // allows, else the area's width or height, with room for the scroll bar (scrollBars: the

@@ -2,6 +2,7 @@
 
 #include "AssistiveTechnology.h"
 #include "LargeEntries.h"
+#include "WindowPlacement.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -152,7 +153,7 @@ TEST(ExactResultWnd, StandsBesideTheToolWithinTheScreen) {
         {"no known screen", tool, 520, 120, {}, {878, 100, 1398, 220}},
     };
     for (const Case& c : cases) {
-        const CRect r = CExactResultWnd::PlaceBeside(c.tool, c.width, c.height, c.area);
+        const CRect r = PlaceBeside(c.tool, c.width, c.height, c.area);
         EXPECT_EQ(std::vector<int>({r.left, r.top, r.right, r.bottom}),
                   std::vector<int>({c.placed.left, c.placed.top, c.placed.right, c.placed.bottom}))
             << c.name;
