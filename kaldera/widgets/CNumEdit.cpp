@@ -159,8 +159,8 @@ void CNumEdit::OnTextChanged(bool userEdit) {
         return;
     }
     // Typed, pasted, dropped, undone, or set by assistive technology through the
-    // accessibility interface: checked alike.
-    // Pasted, dropped or undone text may hold only characters that could have been typed.
+    // accessibility interface: checked alike, and it may hold only characters that could have
+    // been typed.
     const bool typeable = NumEditAcceptsInsertion(m_typeFlags, GetWindowText());
     if (!typeable || CheckText(text) != NumTextCheck::Pass) {
         RefuseChange(m_previousText);

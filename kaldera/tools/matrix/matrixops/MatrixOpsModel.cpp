@@ -68,7 +68,7 @@ CTextMatrix MatrixOpsResultTexts(MatrixOperation op, const CValueMatrix& a, cons
     CTextMatrix texts(shape.rows, shape.columns);
     for (int r = 0; r < shape.rows; ++r) {
         for (int c = 0; c < shape.columns; ++c) {
-            // The flag is cleared at the start of the run and nothing sets it: a number.
+            // No step checks for an overflow: the number's own text.
             texts.At(r, c) = fit ? FormatResultNumber(values.At(r, c)) : mismatch;
         }
     }

@@ -36,7 +36,7 @@ CLineResult ComputeLine(const CLineInput& in, CLineState& line) {
     line.equation = equation;
 
     out.equation = equation;
-    // The flag stays set through the three texts once the power set it.
+    // That one overflow shows in all three texts.
     out.slope = FormatResult({m, overflowed});
     out.intercept = FormatResult({b, overflowed});
     out.distance = FormatResult({distance, overflowed});

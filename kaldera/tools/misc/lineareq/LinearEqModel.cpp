@@ -37,7 +37,7 @@ CResultTable TabulateLinearEq(const CLinearEqInput& in) {
     CResultTable table;
     double x = in.initialX;
     for (CResultRow& row : table) {
-        // The flag is cleared at the start of the run and nothing sets it: X is a number.
+        // X shows as a number: nothing in the table checks it for an overflow.
         row = {FormatResultNumber(x), ValueText(in.f[0], x), ValueText(in.f[1], x), Comment(in, x)};
         x += in.increment;
     }

@@ -45,7 +45,7 @@ CResultTable TabulateTrig(const CTrigInput& in) {
     CResultTable out;
     double x = in.initialX;
     for (CResultRow& row : out) {
-        // The flag is cleared at the start of every row: X itself always shows as a number.
+        // X itself always shows as a number; only a row's values can have overflowed.
         std::string xText = FormatResultNumber(x);
         TidyEquationText(xText);
         row.push_back(std::move(xText));
