@@ -1,3 +1,4 @@
+#include "AccessibleEventHookReset.h"
 #include "CWinApp.h"
 #include "Platform.h"
 
@@ -18,5 +19,6 @@ int main(int argc, char** argv) {
     InitPlatform();
     CWinApp theApp; // AfxGetApp() for the tests; m_pMainWnd as each test sets it
     testing::InitGoogleTest(&argc, argv);
+    RemoveAccessibleEventHookAfterEachTest();
     return RUN_ALL_TESTS();
 }

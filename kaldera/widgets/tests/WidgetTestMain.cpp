@@ -1,7 +1,9 @@
 // GoogleTest main for the Qt tests of widgets, tools, plots and the shell: one QApplication on
 // the offscreen platform with the layer set up, a private configuration folder (settings files
-// written by tests live there), message boxes captured, never shown, and every test started
-// from the run's default settings, with none stored.
+// written by tests live there), message boxes captured, never shown, every test started from
+// the run's default settings, with none stored, and no test's accessible event hook left for
+// the next.
+#include "AccessibleEventHookReset.h"
 #include "MessageBoxCapture.h"
 #include "RunSettingsReset.h"
 
@@ -67,5 +69,6 @@ int main(int argc, char** argv) {
     ::testing::UnitTest::GetInstance()->listeners().Append(
         new CConfigFolderEmptier(config.path().toStdString()));
     ResetRunSettingsBeforeEachTest();
+    RemoveAccessibleEventHookAfterEachTest();
     return RUN_ALL_TESTS();
 }
