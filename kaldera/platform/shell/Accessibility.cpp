@@ -32,10 +32,6 @@ constexpr const char* kCellPlaceProperty = "kalderaCellPlace";
 // Set on an indicator; its value is the indicator's state.
 constexpr const char* kIndicatorOnProperty = "kalderaIndicatorOn";
 
-void Send(QWidget* widget, QAccessibleEvent& event) {
-    SendAccessibleEvent(widget, event);
-}
-
 // A painted static text: read like a label.
 class CStaticTextAccessible : public QAccessibleWidget {
 public:
@@ -279,11 +275,11 @@ void SetIndicatorState(QWidget* widget, bool on) {
     }
     widget->setProperty(kIndicatorOnProperty, on);
     QAccessibleEvent nameChanged(widget, QAccessible::NameChanged);
-    Send(widget, nameChanged);
+    SendAccessibleEvent(widget, nameChanged);
     QAccessibleEvent descriptionChanged(widget, QAccessible::DescriptionChanged);
-    Send(widget, descriptionChanged);
+    SendAccessibleEvent(widget, descriptionChanged);
     QAccessibleValueChangeEvent valueChanged(widget, CIndicatorAccessible::StateText(widget));
-    Send(widget, valueChanged);
+    SendAccessibleEvent(widget, valueChanged);
 }
 
 void AnnounceTextChange(QWidget* widget) {
@@ -299,10 +295,10 @@ void AnnounceTextChange(QWidget* widget) {
     }
     if (widget->accessibleName().isEmpty()) {
         QAccessibleEvent nameChanged(widget, QAccessible::NameChanged);
-        Send(widget, nameChanged);
+        SendAccessibleEvent(widget, nameChanged);
     }
     QAccessibleValueChangeEvent valueChanged(widget, widget->property("text"));
-    Send(widget, valueChanged);
+    SendAccessibleEvent(widget, valueChanged);
 }
 
 void InstallAccessibility() {
