@@ -47,7 +47,13 @@ QString IndicatorName(int id) {
     }
 }
 
-QLabel* PaneAt(QWidget* bar, int index) {
+// Lock states: from the window system where it tells, else seen from key presses (all off
+// until toggled).
+bool g_locks[3] = {false, false, false};
+
+} // namespace
+
+QLabel* StatusBarPane(QWidget* bar, int index) {
     if (!bar) {
         return nullptr;
     }
@@ -58,12 +64,6 @@ QLabel* PaneAt(QWidget* bar, int index) {
     }
     return nullptr;
 }
-
-// Lock states: from the window system where it tells, else seen from key presses (all off
-// until toggled).
-bool g_locks[3] = {false, false, false};
-
-} // namespace
 
 bool CStatusBar::Create(CFrameWnd* parent, int id) {
     auto* main = parent ? qobject_cast<QMainWindow*>(parent->GetSafeHwnd()) : nullptr;
@@ -118,7 +118,7 @@ bool CStatusBar::SetIndicators(const int* ids, int count) {
 }
 
 void CStatusBar::SetPaneText(int index, std::string_view text) {
-    QLabel* pane = PaneAt(GetSafeHwnd(), index);
+    QLabel* pane = StatusBarPane(GetSafeHwnd(), index);
     const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     if (pane && pane->text() != shown) {
         pane->setText(shown);
@@ -127,11 +127,11 @@ void CStatusBar::SetPaneText(int index, std::string_view text) {
 }
 
 void CStatusBar::KeepPaneChangeUntold(int index) {
-    ForgetTextChange(PaneAt(GetSafeHwnd(), index));
+    ForgetTextChange(StatusBarPane(GetSafeHwnd(), index));
 }
 
 std::string CStatusBar::GetPaneText(int index) const {
-    const QLabel* pane = PaneAt(GetSafeHwnd(), index);
+    const QLabel* pane = StatusBarPane(GetSafeHwnd(), index);
     return pane ? pane->text().toStdString() : std::string();
 }
 
@@ -145,7 +145,7 @@ void CStatusBar::UpdateIndicators() {
         if (id >= ID_INDICATOR_CAPS && id <= ID_INDICATOR_SCRL) {
             const bool on = g_locks[id - ID_INDICATOR_CAPS];
             SetPaneText(i, on ? IndicatorText(id) : std::string());
-            SetIndicatorState(PaneAt(GetSafeHwnd(), i), on);
+            SetIndicatorState(StatusBarPane(GetSafeHwnd(), i), on);
         }
     }
 }

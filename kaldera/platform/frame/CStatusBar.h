@@ -8,6 +8,8 @@
 #include <vector>
 
 class CFrameWnd;
+class QLabel;
+class QWidget;
 
 // A status bar at the bottom of a frame: the message pane (ID_SEPARATOR) and indicator panes
 // (ID_INDICATOR_CAPS, _NUM, _SCRL show their strings "CAP", "NUM", "SCRL" while the lock is
@@ -28,6 +30,10 @@ public:
 private:
     std::vector<int> m_ids;
 };
+
+// Pane index of the status bar widget bar (0, the message pane; then the indicators), or
+// nullptr when it has none.
+QLabel* StatusBarPane(QWidget* bar, int index);
 
 // Tells the status bar that a lock key (ID_INDICATOR_CAPS, _NUM or _SCRL) was pressed; the
 // indicators follow these presses because the window system reports no lock state.

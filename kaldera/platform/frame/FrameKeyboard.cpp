@@ -1,6 +1,7 @@
 #include "FrameKeyboard.h"
 
 #include "AssistiveTechnology.h"
+#include "CStatusBar.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -28,16 +29,6 @@ std::vector<QToolButton*> Buttons(QToolBar* bar) {
         }
     }
     return buttons;
-}
-
-// The pane of the status bar that shows the messages (the one that stretches).
-QWidget* MessagePane(QStatusBar* bar) {
-    for (QLabel* pane : bar->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (pane->property("kalderaPane").toInt() == 0) {
-            return pane;
-        }
-    }
-    return nullptr;
 }
 
 bool Inside(const QWidget* widget, const QWidget* area) {
@@ -73,7 +64,7 @@ bool FocusArea(QMainWindow* window, int index) {
     }
     case 2: {
         auto* bar = window->findChild<QStatusBar*>();
-        QWidget* pane = bar ? MessagePane(bar) : nullptr;
+        QWidget* pane = StatusBarPane(bar, 0); // the message pane
         if (!pane) {
             return false;
         }
