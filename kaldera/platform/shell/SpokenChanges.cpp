@@ -3,12 +3,12 @@
 #include "AccessibleEvents.h"
 #include "AccessibleMarks.h"
 #include "AssistiveTechnology.h"
+#include "ShownText.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
@@ -25,22 +25,9 @@ constexpr const char* kSpokenLabelProperty = "kalderaSpokenLabel";
 constexpr const char* kUntoldProperty = "kalderaUntold";
 constexpr const char* kToldTextProperty = "kalderaToldText";
 
-QString TextOf(const QWidget* text) {
-    if (const auto* label = qobject_cast<const QLabel*>(text)) {
-        return label->text();
-    }
-    if (const auto* list = qobject_cast<const QComboBox*>(text)) {
-        return list->currentText();
-    }
-    if (const auto* field = qobject_cast<const QLineEdit*>(text)) {
-        return field->text();
-    }
-    return text->property("text").toString();
-}
-
 // "label: text", or the text; empty when there is nothing to tell.
 QString Telling(const QWidget* text) {
-    const QString shown = TextOf(text).trimmed();
+    const QString shown = ShownText(text).trimmed();
     if (shown.isEmpty()) {
         return {};
     }

@@ -2,9 +2,9 @@
 
 #include "Accessibility.h"
 #include "QtString.h"
+#include "ShownText.h"
 
 #include <QAbstractButton>
-#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,10 +12,6 @@
 
 #include <algorithm>
 #include <vector>
-
-// The text of a window: a top-level window's caption, a static's or a button's text, a group
-// box's title, an edit's contents, a drop-down list's current item, and the "text" property
-// of the painted statics.
 
 namespace {
 // The edits whose text SetWindowText is writing now, innermost last (a change notice may set
@@ -60,28 +56,7 @@ void CWnd::SetWindowText(std::string_view text) {
 }
 
 std::string CWnd::GetWindowText() const {
-    if (!m_hWnd) {
-        return {};
-    }
-    if (auto* edit = qobject_cast<QLineEdit*>(m_hWnd)) {
-        return FromQt(edit->text());
-    }
-    if (m_hWnd->isWindow()) {
-        return FromQt(m_hWnd->windowTitle());
-    }
-    if (auto* button = qobject_cast<QAbstractButton*>(m_hWnd)) {
-        return FromQt(button->text());
-    }
-    if (auto* group = qobject_cast<QGroupBox*>(m_hWnd)) {
-        return FromQt(group->title());
-    }
-    if (auto* label = qobject_cast<QLabel*>(m_hWnd)) {
-        return FromQt(label->text());
-    }
-    if (auto* combo = qobject_cast<QComboBox*>(m_hWnd)) {
-        return FromQt(combo->currentText());
-    }
-    return FromQt(m_hWnd->property("text").toString());
+    return m_hWnd ? FromQt(ShownText(m_hWnd)) : std::string();
 }
 
 void CWnd::SetDlgItemText(int id, std::string_view text) {
