@@ -54,9 +54,7 @@ public:
     int changes110 = 0;
     int clicks120 = 0;
     int selChanges = 0;
-    int notices = 0;
     int radioClicks = 0;
-    bool mapsNotice = false;
 
     static const MessageMap s_messageMap;
     const MessageMap* GetMessageMap() const override { return &s_messageMap; }
@@ -76,14 +74,10 @@ private:
     void OnOther() { ++clicks120; }
     void OnSelChange() { ++selChanges; }
     void OnRadio(int) { ++radioClicks; }
-    LRESULT OnNotice(WPARAM, LPARAM) {
-        ++notices;
-        return 0;
-    }
 };
 
-// The notice handler is mapped, but answers only while mapsNotice is set: otherwise the test
-// sends the message to a dialog without it (the next class).
+// No handler for WM_USER + 1, which the dialog then takes as "set default id"; the next class
+// maps it.
 inline const MessageMap CTestDlg::s_messageMap{&CDialog::s_messageMap,
                                                {
                                                    OnEnChange(110, &CTestDlg::OnChange110),
